@@ -1,5 +1,5 @@
 #pragma once
-// The card points of each group of the hand (Part 4.103).
+// The card points of each group of the hand.
 
 #include <array>
 #include <span>

@@ -1,5 +1,5 @@
 #pragma once
-// The hand's points: the group totals less the melds that count (`completePoints`, Part 0.7).
+// The hand's points: the group totals less the melds that count (`completePoints`).
 
 #include <array>
 

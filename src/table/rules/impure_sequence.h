@@ -1,5 +1,5 @@
 #pragma once
-// The impure-sequence check: a run of one suit whose gaps jokers fill (Part 4.102).
+// The impure-sequence check: a run of one suit whose gaps jokers fill.
 
 #include "table/rules/card.h"
 #include "table/rules/wild.h"

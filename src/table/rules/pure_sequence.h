@@ -1,5 +1,5 @@
 #pragma once
-// The pure-sequence check: a run of one suit with no jokers (Part 4.102).
+// The pure-sequence check: a run of one suit with no jokers.
 
 #include "table/rules/card.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The set check: naturals of one rank in distinct suits, with any number of jokers (Part 4.102).
+// The set check: naturals of one rank in distinct suits, with any number of jokers.
 
 #include "table/rules/card.h"
 #include "table/rules/wild.h"
