@@ -17,7 +17,9 @@ std::int64_t monotonicNs() {
 }
 
 // Frame k is shown at k * 1000 / 30 ms, rounded down, so frames never drift from the second.
-Millis frameTime(std::int64_t k) { return k * 1000 / kFramesPerSecond; }
+Millis frameTime(std::int64_t k) {
+    return k * 1000 / kFramesPerSecond;
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ void Pending::cancel() {
     clockAlive_.reset();
 }
 
-bool Pending::active() const { return clock_ && clockAlive_ && *clockAlive_ && clock_->isActive(id_); }
+bool Pending::active() const {
+    return clock_ && clockAlive_ && *clockAlive_ && clock_->isActive(id_);
+}
 
 Clock::Clock(Mode mode) : mode_(mode), startNs_(monotonicNs()) {
     if (mode_ == Mode::Real) {
@@ -60,7 +64,9 @@ Clock::Clock(Mode mode) : mode_(mode), startNs_(monotonicNs()) {
     }
 }
 
-Clock::~Clock() { *alive_ = false; }
+Clock::~Clock() {
+    *alive_ = false;
+}
 
 Millis Clock::now() const {
     if (mode_ == Mode::Manual) return manualNow_;
@@ -70,14 +76,17 @@ Millis Clock::now() const {
 std::int64_t Clock::frameNumber() const {
     const Millis t = now();
     std::int64_t k = t * kFramesPerSecond / 1000;
-    while (frameTime(k + 1) <= t) ++k;
-    while (k > 0 && frameTime(k) > t) --k;
+    while (frameTime(k + 1) <= t)
+        ++k;
+    while (k > 0 && frameTime(k) > t)
+        --k;
     return k;
 }
 
 Millis Clock::nextFrameTime(Millis after) const {
     std::int64_t k = after * kFramesPerSecond / 1000 + 1;
-    while (frameTime(k) <= after) ++k;
+    while (frameTime(k) <= after)
+        ++k;
     return frameTime(k);
 }
 
@@ -125,7 +134,9 @@ void Clock::cancel(std::uint64_t id) {
     rearm();
 }
 
-bool Clock::isActive(std::uint64_t id) const { return entries_.count(id) != 0; }
+bool Clock::isActive(std::uint64_t id) const {
+    return entries_.count(id) != 0;
+}
 
 int Clock::frameSubscribers() const {
     return static_cast<int>(
@@ -170,7 +181,8 @@ void Clock::rearm() {
         return;
     }
     Millis due = entries_.begin()->second.due;
-    for (const auto& kv : entries_) due = std::min(due, kv.second.due);
+    for (const auto& kv : entries_)
+        due = std::min(due, kv.second.due);
     wake_->start(static_cast<int>(std::clamp<Millis>(due - now(), 0, 24 * 3600 * 1000)));
 }
 
@@ -181,7 +193,9 @@ void Clock::advance(Millis ms) {
     manualNow_ = target;
 }
 
-void Clock::advanceFrame() { advance(nextFrameTime(manualNow_) - manualNow_); }
+void Clock::advanceFrame() {
+    advance(nextFrameTime(manualNow_) - manualNow_);
+}
 
 Timer::Timer(Clock& clock, Millis period, std::function<void()> tick)
     : clock_(clock), period_(std::max<Millis>(period, 1)), tick_(std::move(tick)) {}
@@ -203,16 +217,22 @@ void Timer::schedule() {
     });
 }
 
-void Timer::stop() { pending_.cancel(); }
+void Timer::stop() {
+    pending_.cancel();
+}
 
 void Timer::reset() {
     pending_.cancel();
     count_ = 0;
 }
 
-void Scope::after(Millis delay, std::function<void()> fn) { hold(clock_.after(delay, std::move(fn))); }
+void Scope::after(Millis delay, std::function<void()> fn) {
+    hold(clock_.after(delay, std::move(fn)));
+}
 
-void Scope::nextFrame(std::function<void()> fn) { hold(clock_.nextFrame(std::move(fn))); }
+void Scope::nextFrame(std::function<void()> fn) {
+    hold(clock_.nextFrame(std::move(fn)));
+}
 
 void Scope::hold(Pending pending) {
     // Drop what has already run, so a long-lived scope does not grow.
@@ -224,11 +244,13 @@ void Scope::hold(Pending pending) {
 void Scope::clear() {
     std::vector<Pending> old;
     old.swap(held_);
-    for (auto& p : old) p.cancel();
+    for (auto& p : old)
+        p.cancel();
 }
 
 int Scope::size() const {
-    return static_cast<int>(std::count_if(held_.begin(), held_.end(), [](const Pending& p) { return p.active(); }));
+    return static_cast<int>(
+        std::count_if(held_.begin(), held_.end(), [](const Pending& p) { return p.active(); }));
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ class Clock;
 // A cancellable handle to something the clock will run: it cancels on destruction, so whoever holds the
 // handle owns the pending work. Moving a handle moves the ownership.
 class Pending {
-public:
+  public:
     Pending() = default;
     Pending(Pending&& other) noexcept;
     Pending& operator=(Pending&& other) noexcept;
@@ -34,7 +34,7 @@ public:
     // True while the work is still to run (a repeating frame subscription stays active until cancelled).
     bool active() const;
 
-private:
+  private:
     friend class Clock;
     Pending(Clock* clock, std::uint64_t id, std::shared_ptr<bool> clockAlive)
         : clock_(clock), id_(id), clockAlive_(std::move(clockAlive)) {}
@@ -44,7 +44,7 @@ private:
 };
 
 class Clock {
-public:
+  public:
     enum class Mode { Real, Manual };
     explicit Clock(Mode mode = Mode::Real);
     ~Clock();
@@ -74,7 +74,7 @@ public:
     // Number of frame subscriptions alive: a screen at rest has none.
     int frameSubscribers() const;
 
-private:
+  private:
     friend class Pending;
     struct Entry {
         Millis due = 0;
@@ -103,7 +103,7 @@ private:
 // A repeating timer in the manner the tables expect: `start` has no effect while it runs (it keeps its
 // phase), `stop` halts it, `reset` halts it and zeroes its count. Ticks every `period` ms from the start.
 class Timer {
-public:
+  public:
     Timer(Clock& clock, Millis period, std::function<void()> tick);
     void start();
     void stop();
@@ -112,7 +112,7 @@ public:
     int currentCount() const { return count_; }
     Millis period() const { return period_; }
 
-private:
+  private:
     void schedule();
     Clock& clock_;
     Millis period_;
@@ -125,7 +125,7 @@ private:
 // Owns pending work of one lifetime (a table, a hand, a deal): clearing or destroying the scope cancels
 // everything it holds.
 class Scope {
-public:
+  public:
     explicit Scope(Clock& clock) : clock_(clock) {}
     Clock& clock() const { return clock_; }
     void after(Millis delay, std::function<void()> fn);
@@ -134,7 +134,7 @@ public:
     void clear();
     int size() const;
 
-private:
+  private:
     Clock& clock_;
     std::vector<Pending> held_;
 };

@@ -44,8 +44,9 @@ const std::map<QString, Key>& keys() {
         {"passPhrase", textKey(&Settings::passPhrase)},
         {"salt", textKey(&Settings::salt)},
         {"initVector", textKey(&Settings::initVector)},
-        {"fullScreen", {Key::Kind::Flag, [](Settings& s, const QJsonValue& v) { s.fullScreen = v.toBool(); },
-                        [](const Settings& s) { return QJsonValue(s.fullScreen); }}},
+        {"fullScreen",
+         {Key::Kind::Flag, [](Settings& s, const QJsonValue& v) { s.fullScreen = v.toBool(); },
+          [](const Settings& s) { return QJsonValue(s.fullScreen); }}},
     };
     return table;
 }
@@ -73,7 +74,8 @@ std::optional<Settings> loadSettings(const QString& path, QString* error) {
         return std::nullopt;
     };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("settings file %1 cannot be read").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("settings file %1 cannot be read").arg(path));
     QJsonParseError parse{};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isObject())
@@ -94,7 +96,8 @@ std::optional<Settings> loadSettings(const QString& path, QString* error) {
 
 QByteArray settingsToJson(const Settings& settings) {
     QJsonObject obj;
-    for (const auto& [name, key] : keys()) obj.insert(name, key.get(settings));
+    for (const auto& [name, key] : keys())
+        obj.insert(name, key.get(settings));
     return QJsonDocument(obj).toJson(QJsonDocument::Indented);
 }
 

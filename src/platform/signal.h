@@ -14,7 +14,7 @@ namespace platform {
 
 // Unsubscribes on destruction; holding it keeps the subscription.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> undo) : undo_(std::move(undo)) {}
     Subscription(Subscription&& o) noexcept : undo_(std::exchange(o.undo_, nullptr)) {}
@@ -33,13 +33,13 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(undo_); }
 
-private:
+  private:
     std::function<void()> undo_;
 };
 
 // A group of subscriptions of one lifetime.
 class Subscriptions {
-public:
+  public:
     void add(Subscription s) { held_.push_back(std::move(s)); }
     Subscriptions& operator+=(Subscription s) {
         add(std::move(s));
@@ -51,13 +51,13 @@ public:
     }
     std::size_t size() const { return held_.size(); }
 
-private:
+  private:
     std::vector<Subscription> held_;
 };
 
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Slot = std::function<void(Args...)>;
     Signal() = default;
     Signal(const Signal&) = delete;
@@ -78,12 +78,12 @@ public:
     void raise(Args... args) const {
         if (slots_->empty()) return;
         const std::uint64_t last = nextId_;
-        std::shared_ptr<Slots> slots = slots_;
+        std::shared_ptr<Slots> list = slots_;
         std::shared_ptr<bool> alive = alive_;
         std::uint64_t after = 0;
         for (;;) {
-            auto it = slots->upper_bound(after);
-            if (it == slots->end() || it->first >= last) break;
+            auto it = list->upper_bound(after);
+            if (it == list->end() || it->first >= last) break;
             after = it->first;
             Slot copy = it->second;  // the listener may unsubscribe itself while it runs
             copy(args...);
@@ -93,7 +93,7 @@ public:
 
     std::size_t size() const { return slots_->size(); }
 
-private:
+  private:
     using Slots = std::map<std::uint64_t, Slot>;
     std::shared_ptr<Slots> slots_ = std::make_shared<Slots>();
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -48,8 +48,8 @@ TEST(ImpureSequence, KnownGroups) {
     }
 }
 
-// The text read the ace low as soon as the jokers could reach a low natural, and so refused these runs,
-// which hold with the ace high. Its other answers stay.
+// Reading the ace low as soon as the jokers could reach a low natural would refuse these runs,
+// which hold with the ace high.
 TEST(ImpureSequence, AceReadHighWhereReadingItLowWouldRefuseTheRun) {
     struct Case {
         const char* group;

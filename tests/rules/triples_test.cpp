@@ -32,7 +32,7 @@ TEST(Set, KnownGroups) {
     }
 }
 
-// The text compared suits only between neighbouring naturals and the first with the last, so a repeated
+// Comparing suits only between neighbouring naturals and the first with the last lets a repeated
 // suit passed in some orders. A set's naturals must differ in suit, and so five naturals always fail.
 TEST(Set, RepeatedSuitFailsInEveryOrder) {
     const CheckForTriples check;

@@ -8,7 +8,7 @@ namespace {
 constexpr int kHighestLowNatural = 10;
 constexpr int kWidestGap = 12;
 
-// The text's ace rule: visiting each position once, over the list as it changes, a natural r from 2 to
+// The ace read low: visiting each position once, over the list as it changes, a natural r from 2 to
 // 10 that the jokers could reach from a low ace (at least r - 2 of them) turns the first ace into a 1,
 // moved to the end. An entry that moves into the visited position is skipped.
 std::vector<int> readAceLow(std::vector<int> ranks, int jokers) {
@@ -45,7 +45,7 @@ bool CheckForValidImpureSeq::checkImpureSeq(Group group, WildRank wild) const {
     if (naturals.jokers == 0 || naturals.ranks.empty()) return false;
     const Suit suit = naturals.suits.front();
     if (!std::ranges::all_of(naturals.suits, [suit](Suit s) { return s == suit; })) return false;
-    // The text read the ace low as soon as the jokers could reach a low natural, which refused runs that
+    // Reading the ace low as soon as the jokers could reach a low natural alone would refuse runs that
     // hold with the ace high; both readings are tried.
     return jokersBridge(naturals.ranks, naturals.jokers) ||
            jokersBridge(readAceLow(naturals.ranks, naturals.jokers), naturals.jokers);

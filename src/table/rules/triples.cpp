@@ -5,7 +5,7 @@
 namespace rules {
 namespace {
 
-// Whether no suit is repeated. The text compared only neighbours and the first with the last, which let
+// Whether no suit is repeated. Comparing only neighbours and the first with the last would let
 // a repeated suit through depending on order; a set's naturals must all differ in suit.
 bool distinctSuits(const std::vector<Suit>& suits) {
     for (auto it = suits.begin(); it != suits.end(); ++it) {

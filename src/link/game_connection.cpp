@@ -1,0 +1,145 @@
+#include "link/game_connection.h"
+
+#include <stdexcept>
+
+#include "link/command.h"
+#include "link/game_events.h"
+
+namespace wire {
+
+Rummy_GMSocketConnection::Rummy_GMSocketConnection(const VariantLink& variant, platform::Clock& clock,
+                                                   platform::Network& network, const CipherKeys& keys)
+    : variant_(variant), clock_(clock), network_(network), enc_(keys), connTmr_(clock, kRetryPeriod, [this] {
+          ChkConn();
+      }) {
+    GameServerPort = variant.defaultPort;
+}
+
+Rummy_GMSocketConnection::~Rummy_GMSocketConnection() {
+    *alive_ = false;
+    socketSubs_.clear();
+}
+
+Rummy_GMSocketConnection::State Rummy_GMSocketConnection::state() const {
+    if (socket_ && socket_->isConnected()) return State::Joined;
+    if (failed_) return State::Failed;
+    return socket_ ? State::Connecting : State::Idle;
+}
+
+void Rummy_GMSocketConnection::newGameSocketConnection() {
+    platform::guarded("game connect", [this] {
+        reader_.clear();
+        socketSubs_.clear();
+        if (socket_) socket_->close();
+        socket_.reset();
+        failed_ = false;
+        // Without a host there is nothing to try, and nothing to retry.
+        if (GM_IP_ADDRESS.isEmpty()) return;
+        socket_ = network_.openSocket();
+        socketSubs_ += socket_->connected.connect([this] { SockConnected(); });
+        socketSubs_ += socket_->dataArrived.connect([this] { onData(); });
+        socketSubs_ += socket_->closedByPeer.connect([this] { CloseEvent(); });
+        socketSubs_ += socket_->failed.connect([this](const QString&, bool) { SockError(); });
+        socket_->connectTo(GM_IP_ADDRESS, GameServerPort, kConnectTimeout);
+    });
+}
+
+void Rummy_GMSocketConnection::RemoveGameSocketConnection() {
+    if (!socket_) return;
+    socketSubs_.clear();
+    socket_->close();
+    reader_.clear();
+    socket_.reset();
+    if (variant_.releaseStopsRetry) connTmr_.stop();
+}
+
+void Rummy_GMSocketConnection::SockConnected() {
+    failed_ = false;
+    raise(game::SOCKETCONNECTED);
+    connTmr_.stop();
+    SendJoinGm();
+}
+
+void Rummy_GMSocketConnection::SendJoinGm() {
+    const QString last =
+        variant_.joinsWithTournamentId ? QString::number(TrmntID) : PlayerIP.value_or(QStringLiteral("null"));
+    const auto cmd = buildCommand(Form::Game, QStringLiteral("JOINTBL"),
+                                  {UName, QString::number(TableID), QString::number(GameID()), MType, last});
+    if (cmd) SendData(*cmd);
+}
+
+void Rummy_GMSocketConnection::CloseEvent() {
+    raise(game::SOCKETDISCONNECTED);
+    RemoveGameSocketConnection();
+    connTmr_.stop();
+    newGameSocketConnection();
+}
+
+void Rummy_GMSocketConnection::SockError() {
+    failed_ = true;
+    connTmr_.start();
+    raise(game::TRYINGCONNECTION);
+}
+
+void Rummy_GMSocketConnection::ChkConn() {
+    RemoveGameSocketConnection();
+    newGameSocketConnection();
+}
+
+void Rummy_GMSocketConnection::closeSocket() {
+    platform::guarded("game close", [this] {
+        connTmr_.stop();
+        socketSubs_.clear();
+        reader_.clear();
+        if (socket_) socket_->close();
+        socket_.reset();
+        failed_ = false;
+    });
+}
+
+bool Rummy_GMSocketConnection::SendData(const QString& cmd) {
+    if (!socket_ || !socket_->isConnected()) return false;
+    const auto frame = encipheredFrame(enc_, cmd);
+    return frame && socket_->write(*frame);
+}
+
+void Rummy_GMSocketConnection::CashoutURL() {
+    platform::guarded("game leave", [this] {
+        if (const auto cmd = buildCommand(Form::Game, QStringLiteral("LOGGEDOUTPLAYER"), {UName}))
+            SendData(*cmd);
+    });
+    closeSocket();
+    if (variant_.cashoutRaisesEvent) raise(game::CASHOUT, COstatus);
+}
+
+void Rummy_GMSocketConnection::removeViewOnCashout() {
+    raise(game::CASHOUT, COstatus);
+}
+
+void Rummy_GMSocketConnection::GameExit() {
+    closeSocket();
+    raise(game::CASHOUT, COstatus);
+}
+
+void Rummy_GMSocketConnection::cashOut(int status) {
+    COstatus = status;
+    CashoutURL();
+}
+
+void Rummy_GMSocketConnection::onData() {
+    if (!socket_) return;
+    const std::vector<QByteArray> bodies = reader_.feed(socket_->readAll());
+    const std::shared_ptr<bool> alive = alive_;
+    for (const QByteArray& body : bodies) {
+        const QString plain = enc_.decrypt(QString::fromLatin1(body));
+        const bool ping = plain.startsWith(QLatin1String("PING")) || plain.startsWith(QLatin1String("PONG"));
+        if (!ping && (!variant_.logNeedsPermission || isAllowedLog)) raise(game::LOG, plain);
+        if (!*alive) return;
+        for (const QStringList& command : splitCommands(Form::Game, plain)) {
+            platform::guarded("game command", [&] { checkGameString(command); });
+            if (!*alive) return;
+        }
+    }
+}
+
+}  // namespace wire
