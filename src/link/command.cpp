@@ -1,6 +1,7 @@
 #include "link/command.h"
 
-#include <QRegularExpression>
+#include "platform/json.h"
+
 #include <cmath>
 #include <limits>
 
@@ -50,11 +51,7 @@ QString buildReport(Form form, const QString& word, const QStringList& fields) {
 }
 
 double wireNumber(const QString& text) {
-    static const QRegularExpression decimal(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    if (!decimal.match(t).hasMatch()) return std::numeric_limits<double>::quiet_NaN();
-    return t.toDouble();
+    return platform::readNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 double wireNumber(const QStringList& fields, int index) {
