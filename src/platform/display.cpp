@@ -20,7 +20,12 @@ constexpr const char* kPolygonUrl = "qrc:/qml/Rummy/Display/Polygon.qml";
 // The share of the monitor that a desktop window takes along its tighter side.
 constexpr double kScreenShare = 0.9;
 
-QSizeF stageShape(Orientation o) {
+// The stage is the design area, 1080 by 1920, in either orientation: it is stretched to the window, so a
+// landscape screen lays a landscape layout out by scaling it onto the same stage.
+const QSizeF kStage(kStageShort, kStageLong);
+
+// The window's shape in an orientation: the phone held upright or turned.
+QSizeF windowShape(Orientation o) {
     return o == Orientation::Portrait ? QSizeF(kStageShort, kStageLong) : QSizeF(kStageLong, kStageShort);
 }
 
@@ -28,7 +33,7 @@ QSizeF stageShape(Orientation o) {
 QSize fittedWindow(Orientation o) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSizeF room = screen ? QSizeF(screen->availableGeometry().size()) * kScreenShare : QSizeF(540, 960);
-    return stageShape(o).scaled(room, Qt::KeepAspectRatio).toSize();
+    return windowShape(o).scaled(room, Qt::KeepAspectRatio).toSize();
 }
 
 bool isMobile() {
@@ -50,7 +55,7 @@ QQuickItem* plainItem(QQuickItem* item, const QString& name) {
 struct Display::Impl {
     Impl(Display& display, Clock& c) : clock(c), router(display, window.stage()) {
         engine.addImportPath(kImportPath);
-        window.setStageSize(stageShape(orientation));
+        window.setStageSize(kStage);
         window.resize(fittedWindow(orientation));
         window.onPointer = [this](QEvent* e) { return router.handle(e); };
         window.onBack = [&display] { display.back.raise(); };
@@ -85,7 +90,6 @@ Orientation Display::orientation() const {
 void Display::setOrientation(Orientation o) {
     if (o == impl_->orientation) return;
     impl_->orientation = o;
-    impl_->window.setStageSize(stageShape(o));
     if (fullScreen() || isMobile()) return;
     // The window turns: its shape swaps, unless the turned window would not fit the monitor.
     const QSize turned = impl_->window.size().transposed();

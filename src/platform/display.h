@@ -44,8 +44,9 @@ namespace platform {
 
 enum class Orientation { Portrait, Landscape };
 
-// A stage is 1080 by 1920 design units standing, 1920 by 1080 lying; it is stretched to fill the window
-// exactly (x and y scale on their own), so stage positions hold whatever the window's size.
+// The stage is 1080 by 1920 design units in either orientation; it is stretched to fill the window
+// exactly (x and y scale on their own), so stage positions and scales hold whatever the window's shape.
+// A landscape screen is a node scaled to fill the stage, which the landscape window then unstretches.
 inline constexpr double kStageShort = 1080;
 inline constexpr double kStageLong = 1920;
 
@@ -69,7 +70,7 @@ class Display {
     // --- the window ---
     void show();
     Orientation orientation() const;
-    // Switches the stage's shape; on a desktop the window turns with it.
+    // Turns the window (on a desktop its shape swaps); the stage keeps its design area.
     void setOrientation(Orientation o);
     QSizeF stageSize() const;
     bool fullScreen() const;

@@ -102,18 +102,19 @@ TEST_F(DisplayTest, OrientationSwitchTurnsTheWindowAndKeepsStageMapping) {
     EXPECT_EQ(display.stageSize(), QSizeF(1080, 1920));
     EXPECT_EQ(display.stageToWindow({1080, 1920}), QPointF(before.width(), before.height()));
 
+    // The window turns; the stage keeps its design area and is stretched onto it.
     display.setOrientation(Orientation::Landscape);
     settle();
-    EXPECT_EQ(display.stageSize(), QSizeF(1920, 1080));
+    EXPECT_EQ(display.stageSize(), QSizeF(1080, 1920));
     EXPECT_EQ(display.windowSize(), before.transposed());
-    EXPECT_EQ(display.stageToWindow({1920, 1080}), QPointF(before.height(), before.width()));
-    EXPECT_EQ(display.windowToStage({before.height() / 2.0, 0}), QPointF(960, 0));
+    EXPECT_TRUE(near(display.stageToWindow({1080, 1920}), QPointF(before.height(), before.width())));
+    EXPECT_TRUE(near(display.windowToStage({before.height() / 2.0, 0}), QPointF(540, 0)));
 
-    Node card = placed("Card", "card", {960, 540});
+    Node card = placed("Card", "card", {540, 960});
     EXPECT_TRUE(display.tap("card"));
     display.resize({400, 100});  // exact fit: x and y stretch on their own
     settle();
-    EXPECT_TRUE(near(display.stageToWindow({960, 540}), {200, 50}));
+    EXPECT_TRUE(near(display.stageToWindow({540, 960}), {200, 50}));
 }
 
 }  // namespace
