@@ -1,0 +1,201 @@
+#include "platform/display.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QScreen>
+
+#include "platform/display_assets.h"
+#include "platform/display_node_access.h"
+#include "platform/display_picture.h"
+#include "platform/input_router.h"
+#include "platform/input_synth.h"
+#include "platform/window_stage.h"
+
+namespace platform {
+namespace {
+// Where the display's own QML types live (import Rummy.Display).
+constexpr const char* kImportPath = "qrc:/qml";
+constexpr const char* kPolygonUrl = "qrc:/qml/Rummy/Display/Polygon.qml";
+// The share of the monitor that a desktop window takes along its tighter side.
+constexpr double kScreenShare = 0.9;
+
+// The stage is the design area, 1080 by 1920, in either orientation: it is stretched to the window, so a
+// landscape screen lays a landscape layout out by scaling it onto the same stage.
+const QSizeF kStage(kStageShort, kStageLong);
+
+// The window's shape in an orientation: the phone held upright or turned.
+QSizeF windowShape(Orientation o) {
+    return o == Orientation::Portrait ? QSizeF(kStageShort, kStageLong) : QSizeF(kStageLong, kStageShort);
+}
+
+// A desktop window of the stage's shape that fits the monitor.
+QSize fittedWindow(Orientation o) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSizeF room = screen ? QSizeF(screen->availableGeometry().size()) * kScreenShare : QSizeF(540, 960);
+    return windowShape(o).scaled(room, Qt::KeepAspectRatio).toSize();
+}
+
+bool isMobile() {
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
+QQuickItem* plainItem(QQuickItem* item, const QString& name) {
+    item->setObjectName(name);
+    item->setProperty("text", QString());
+    item->setProperty("stateNo", 0);
+    return item;
+}
+}  // namespace
+
+struct Display::Impl {
+    Impl(Display& display, Clock& c) : clock(c), router(display, window.stage()) {
+        engine.addImportPath(kImportPath);
+        window.setStageSize(kStage);
+        window.resize(fittedWindow(orientation));
+        window.onPointer = [this](QEvent* e) { return router.handle(e); };
+        window.onBack = [&display] { display.back.raise(); };
+    }
+
+    Clock& clock;
+    QQmlEngine engine;
+    AssetLibrary assets{engine};
+    StageWindow window;
+    Router router;
+    Orientation orientation = Orientation::Portrait;
+};
+
+Display::Display(Clock& clock) : impl_(std::make_unique<Impl>(*this, clock)) {}
+Display::~Display() = default;
+
+Clock& Display::clock() const {
+    return impl_->clock;
+}
+
+void Display::show() {
+    if (isMobile())
+        impl_->window.showFullScreen();
+    else
+        impl_->window.show();
+}
+
+Orientation Display::orientation() const {
+    return impl_->orientation;
+}
+
+void Display::setOrientation(Orientation o) {
+    if (o == impl_->orientation) return;
+    impl_->orientation = o;
+    if (fullScreen() || isMobile()) return;
+    // The window turns: its shape swaps, unless the turned window would not fit the monitor.
+    const QSize turned = impl_->window.size().transposed();
+    const QSize fitted = fittedWindow(o);
+    const bool fits = turned.width() <= fitted.width() + 1 && turned.height() <= fitted.height() + 1;
+    impl_->window.resize(fits ? turned : fitted);
+}
+
+QSizeF Display::stageSize() const {
+    return impl_->window.stageSize();
+}
+
+bool Display::fullScreen() const {
+    return impl_->window.windowStates() & Qt::WindowFullScreen;
+}
+
+void Display::setFullScreen(bool on) {
+    if (on)
+        impl_->window.showFullScreen();
+    else
+        impl_->window.showNormal();
+}
+
+QSize Display::windowSize() const {
+    return impl_->window.size();
+}
+void Display::resize(QSize size) {
+    impl_->window.resize(size);
+}
+
+QImage Display::grab() {
+    return impl_->window.grabWindow();
+}
+
+QPointF Display::stageToWindow(QPointF stage) const {
+    return impl_->window.stage()->mapToScene(stage);
+}
+QPointF Display::windowToStage(QPointF window) const {
+    return impl_->window.stage()->mapFromScene(window);
+}
+
+void Display::addAssetFolder(const QString& folder) {
+    impl_->assets.addFolder(folder);
+}
+
+Node Display::create(const QString& asset, const QString& name) {
+    QQuickItem* item = impl_->assets.create(asset);
+    if (!name.isEmpty()) item->setObjectName(name);
+    return NodeAccess::own(this, item);
+}
+
+Node Display::container(const QString& name) {
+    return NodeAccess::own(this, plainItem(new QQuickItem, name));
+}
+Node Display::picture(const QString& name) {
+    return NodeAccess::own(this, plainItem(new PictureItem, name));
+}
+
+Node Display::polygon(const QString& name) {
+    QQuickItem* item = impl_->assets.createFrom(QUrl(kPolygonUrl));
+    item->setObjectName(name);
+    return NodeAccess::own(this, item);
+}
+
+NodeRef Display::stage() const {
+    return NodeAccess::ref(const_cast<Display*>(this), impl_->window.stage());
+}
+NodeRef Display::find(const QString& name) const {
+    return stage().child(name);
+}
+
+void Display::startDrag(const NodeRef& node, DragOptions options) {
+    impl_->router.startDrag(NodeAccess::item(node), options);
+}
+
+void Display::stopDrag() {
+    impl_->router.stopDrag();
+}
+bool Display::dragging() const {
+    return impl_->router.dragging();
+}
+
+bool Display::tap(const QString& name, PointerSource source) {
+    const NodeRef node = find(name);
+    if (!node || !node.visible()) return false;
+    const QPointF centre = node.stageBounds().center();
+    press(centre, source);
+    release(centre, source);
+    return true;
+}
+
+void Display::press(QPointF stage, PointerSource source) {
+    sendPointer(&impl_->window, source, PointerPhase::Down, stageToWindow(stage));
+}
+
+void Display::move(QPointF stage, PointerSource source) {
+    sendPointer(&impl_->window, source, PointerPhase::Move, stageToWindow(stage));
+}
+
+void Display::release(QPointF stage, PointerSource source) {
+    sendPointer(&impl_->window, source, PointerPhase::Up, stageToWindow(stage));
+}
+
+void Display::pressEscape() {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&impl_->window, &e);
+}
+
+}  // namespace platform

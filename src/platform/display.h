@@ -1,0 +1,130 @@
+#pragma once
+// The application's one window and the display tree that C++ drives.
+//
+// Asset conventions (for whoever draws a QML asset):
+// - An asset is a file Name.qml in a registered asset folder; its root is an Item (or any visual type)
+//   with a width and height: its box, which is also the area the pointer hits.
+// - Named parts set `objectName`; C++ finds them by that name (ids are QML's own business). Only named
+//   items are hit by the pointer; unnamed ones are drawings that hits pass through.
+// - Text goes in a `property string text` on the root (or on a named part) that the drawing binds to.
+//   Text is drawn with the shared `PlainText` (import Rummy.Display), never with markup; editable text
+//   with the shared `TextField`.
+// - Numbered states: the root declares `property int stateNo: 0` and draws itself from it (states are
+//   numbered from 0). Optional: `property int stateCount` (default 1), `property var stateLabels`
+//   (an object from label to state number, e.g. ({ idle: 0, pressed: 1 })), `property var stopStates`
+//   (state numbers where playing stops), `property bool loops` (play goes from the last state to 0
+//   instead of stopping there).
+// - Playing advances one state per display frame, and stops on arriving at a stop state or at the last
+//   state (unless the asset loops).
+// - Optional `property real originX`, `originY`: the origin in the box (default 0, 0, the top-left
+//   corner); a node's position places its origin, and it scales and turns about it. A card says
+//   `originX: width / 2; originY: height / 2`.
+// - Optional `property bool hitSelf`, `hitChildren` (default true): false makes the item, or its parts,
+//   transparent to the pointer; a button with `hitChildren: false` is hit as one piece.
+// - Colours set on Rectangle (color, border.color), Text and TextInput (color) and ShapePath (fillColor,
+//   strokeColor) take a node's tint; keep colours there rather than in pictures when they must tint.
+// - Assets hold no logic and no animations that logic waits for, and take no input themselves: there are
+//   no MouseAreas, as C++ routes the pointer.
+
+#include "platform/signal.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/display_node.h"
+#include "platform/input_event.h"
+
+namespace platform {
+
+enum class Orientation { Portrait, Landscape };
+
+// The stage is 1080 by 1920 design units in either orientation; it is stretched to fill the window
+// exactly (x and y scale on their own), so stage positions and scales hold whatever the window's shape.
+// A landscape screen is a node scaled to fill the stage, which the landscape window then unstretches.
+inline constexpr double kStageShort = 1080;
+inline constexpr double kStageLong = 1920;
+
+struct DragOptions {
+    // Where the node is held, from its position; by default where the finger went down, so the node
+    // keeps to the finger as it was grabbed.
+    std::optional<QPointF> grabOffset{};
+    // The node's position stays within these bounds (parent coordinates).
+    std::optional<QRectF> bounds{};
+};
+
+class Display {
+  public:
+    explicit Display(Clock& clock);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    Clock& clock() const;
+
+    // --- the window ---
+    void show();
+    Orientation orientation() const;
+    // Turns the window (on a desktop its shape swaps); the stage keeps its design area.
+    void setOrientation(Orientation o);
+    QSizeF stageSize() const;
+    bool fullScreen() const;
+    void setFullScreen(bool on);
+    QSize windowSize() const;
+    void resize(QSize size);
+    // What the window shows now, drawn at once (works off screen with the software renderer).
+    QImage grab();
+    QPointF stageToWindow(QPointF stage) const;
+    QPointF windowToStage(QPointF window) const;
+
+    // Escape or the back key.
+    Signal<> back;
+    // Every pointer event that no node stopped, after its bubbling.
+    Signal<PointerEvent&> pointer;
+
+    // --- the tree ---
+    // Adds a folder to look for assets in: a resource prefix ("qrc:/assets/") or a directory. Folders
+    // are searched in the order they were added.
+    void addAssetFolder(const QString& folder);
+    // A new node drawn by asset `asset` (Name.qml), named `name`. Throws std::runtime_error if the asset
+    // is missing or broken.
+    Node create(const QString& asset, const QString& name = {});
+    // A new empty node, for grouping.
+    Node container(const QString& name = {});
+    // A new node showing a picture set from C++.
+    Node picture(const QString& name = {});
+    // A new node filled with a polygon set from C++.
+    Node polygon(const QString& name = {});
+    // The root of the tree: stage units, origin top-left.
+    NodeRef stage() const;
+    // The first item named `name` anywhere on the stage ("a/b" for b inside a).
+    NodeRef find(const QString& name) const;
+
+    // --- dragging ---
+    // Makes `node` follow the pointer until the release or stopDrag(). Only while the pointer is down.
+    void startDrag(const NodeRef& node, DragOptions options = {});
+    void stopDrag();
+    // Whether the pointer went past the drag threshold since it went down.
+    bool dragging() const;
+
+    // --- test hooks: they send real Qt mouse or touch events to the window ---
+    // Presses and releases at the centre of the item named `name`; false if there is none on stage.
+    bool tap(const QString& name, PointerSource source = PointerSource::Mouse);
+    void press(QPointF stage, PointerSource source = PointerSource::Mouse);
+    void move(QPointF stage, PointerSource source = PointerSource::Mouse);
+    void release(QPointF stage, PointerSource source = PointerSource::Mouse);
+    // Sends Escape as a key press.
+    void pressEscape();
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// Hit flags, pointer listeners and coordinate conversion of a node.
+#include "platform/display_node.h"
+
+#include <QQuickItem>
+
+#include "platform/display.h"
+#include "platform/display_node_access.h"
+#include "platform/display_node_data.h"
+#include "platform/failure.h"
+
+namespace platform {
+namespace {
+QQuickItem* asItem(QObject* o) {
+    return static_cast<QQuickItem*>(o);
+}
+
+QQuickItem* stageOf(const Display* display) {
+    return display ? NodeAccess::item(display->stage()) : nullptr;
+}
+
+Subscription listen(QObject* item, std::optional<PointerKind> kind, std::function<void(PointerEvent&)> fn) {
+    if (!item) return {};
+    return NodeData::of(asItem(item))->pointer.connect([kind, fn = std::move(fn)](PointerEvent& e) {
+        if (!kind || e.kind == *kind) guarded("pointer listener", [&] { fn(e); });
+    });
+}
+}  // namespace
+
+void NodeRef::setHitSelf(bool on) {
+    if (item_) NodeData::of(asItem(item_))->hitSelf = on;
+}
+
+void NodeRef::setHitChildren(bool on) {
+    if (item_) NodeData::of(asItem(item_))->hitChildren = on;
+}
+
+Subscription NodeRef::onPointer(std::function<void(PointerEvent&)> fn) {
+    return listen(item_, std::nullopt, std::move(fn));
+}
+
+Subscription NodeRef::onPress(std::function<void(PointerEvent&)> fn) {
+    return listen(item_, PointerKind::Press, std::move(fn));
+}
+
+Subscription NodeRef::onRelease(std::function<void(PointerEvent&)> fn) {
+    return listen(item_, PointerKind::Release, std::move(fn));
+}
+
+Subscription NodeRef::onClick(std::function<void(PointerEvent&)> fn) {
+    return listen(item_, PointerKind::Click, std::move(fn));
+}
+
+QPointF NodeRef::toStage(QPointF local) const {
+    QQuickItem* stage = stageOf(display_);
+    return item_ && stage ? asItem(item_)->mapToItem(stage, local) : local;
+}
+
+QPointF NodeRef::fromStage(QPointF stage) const {
+    QQuickItem* root = stageOf(display_);
+    return item_ && root ? asItem(item_)->mapFromItem(root, stage) : stage;
+}
+
+QRectF NodeRef::stageBounds() const {
+    QQuickItem* stage = stageOf(display_);
+    if (!item_ || !stage) return {};
+    return asItem(item_)->mapRectToItem(stage, QRectF(0, 0, width(), height()));
+}
+
+bool NodeRef::hits(QPointF stage) const {
+    return item_ && QRectF(0, 0, width(), height()).contains(fromStage(stage));
+}
+
+bool NodeRef::overlaps(const NodeRef& other) const {
+    return valid() && other.valid() && stageBounds().intersects(other.stageBounds());
+}
+
+}  // namespace platform

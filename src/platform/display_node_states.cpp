@@ -1,0 +1,132 @@
+// Text, numbered states and playing, and the content of picture and polygon nodes.
+#include "platform/display_node.h"
+
+#include <QJSValue>
+#include <QQuickItem>
+#include <QVariantList>
+#include <stdexcept>
+
+#include "platform/display.h"
+#include "platform/display_node_data.h"
+#include "platform/display_picture.h"
+
+namespace platform {
+namespace {
+QQuickItem* asItem(QObject* o) {
+    return static_cast<QQuickItem*>(o);
+}
+
+// A `var` property of an asset arrives as a JavaScript value; this makes it a plain variant.
+QVariant plain(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<QJSValue>()) return v.value<QJSValue>().toVariant();
+    return v;
+}
+
+int countOf(const QObject* o) {
+    const QVariant v = o->property("stateCount");
+    return v.isValid() ? std::max(1, v.toInt()) : 1;
+}
+
+bool isStopState(const QObject* o, int n) {
+    for (const QVariant& s : plain(o->property("stopStates")).toList()) {
+        if (s.toInt() == n) return true;
+    }
+    return false;
+}
+
+int labelled(const QObject* o, const QString& label) {
+    const QVariantMap labels = plain(o->property("stateLabels")).toMap();
+    const auto it = labels.find(label);
+    if (it == labels.end()) {
+        throw std::invalid_argument("no state labelled '" + label.toStdString() + "' in '" +
+                                    o->objectName().toStdString() + "'");
+    }
+    return it->toInt();
+}
+
+void show(QObject* o, int n) {
+    o->setProperty("stateNo", std::clamp(n, 0, countOf(o) - 1));
+}
+
+// One frame of playing: the next state, then stop on a stop state or at the end.
+void step(QObject* o, NodeData* d) {
+    const int count = countOf(o);
+    int next = o->property("stateNo").toInt() + 1;
+    const bool loops = o->property("loops").toBool();
+    if (next >= count) {
+        if (!loops) return d->playing.cancel();
+        next = 0;
+    }
+    o->setProperty("stateNo", next);
+    if (isStopState(o, next) || (!loops && next == count - 1)) d->playing.cancel();
+}
+}  // namespace
+
+QString NodeRef::text() const {
+    return item_ ? item_->property("text").toString() : QString();
+}
+
+void NodeRef::setText(const QString& text) {
+    if (item_) item_->setProperty("text", text);
+}
+
+int NodeRef::state() const {
+    return item_ ? item_->property("stateNo").toInt() : 0;
+}
+int NodeRef::stateCount() const {
+    return item_ ? countOf(item_) : 0;
+}
+
+bool NodeRef::playing() const {
+    NodeData* d = item_ ? NodeData::find(asItem(item_)) : nullptr;
+    return d && d->playing.active();
+}
+
+void NodeRef::gotoAndStop(int n) {
+    if (!item_) return;
+    stop();
+    show(item_, n);
+}
+
+void NodeRef::gotoAndStop(const QString& label) {
+    if (item_) gotoAndStop(labelled(item_, label));
+}
+
+void NodeRef::gotoAndPlay(int n) {
+    gotoAndStop(n);
+    play();
+}
+
+void NodeRef::gotoAndPlay(const QString& label) {
+    if (item_) gotoAndPlay(labelled(item_, label));
+}
+
+void NodeRef::play() {
+    if (!item_ || !display_ || playing()) return;
+    NodeData* d = NodeData::of(asItem(item_));
+    QPointer<QObject> item = item_;
+    d->playing = display_->clock().everyFrame([item, d] {
+        if (item) step(item, d);
+    });
+}
+
+void NodeRef::stop() {
+    if (NodeData* d = item_ ? NodeData::find(asItem(item_)) : nullptr) d->playing.cancel();
+}
+
+void NodeRef::setImage(const QImage& image) {
+    if (auto* picture = qobject_cast<PictureItem*>(item_.data())) picture->setImage(image);
+}
+
+void NodeRef::setPolygon(const QList<QPointF>& points, const QColor& colour) {
+    if (!item_) return;
+    QVariantList path;
+    path.reserve(points.size() + 1);
+    for (const QPointF& p : points)
+        path.append(p);
+    if (!points.isEmpty()) path.append(points.first());  // closed
+    item_->setProperty("points", path);
+    item_->setProperty("color", colour);
+}
+
+}  // namespace platform

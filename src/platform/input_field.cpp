@@ -1,0 +1,78 @@
+#include "platform/input_field.h"
+
+#include <QQuickItem>
+
+#include "platform/display_node_access.h"
+#include "platform/failure.h"
+
+namespace platform {
+
+// Hears the text input's Qt signals for as long as the field lives (the connections go with it).
+class TextFieldRelay : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TextFieldRelay(TextField& field) : field_(field) {}
+
+  public Q_SLOTS:
+    void onEdited() {
+        guarded("text field edit", [this] { field_.edited.raise(field_.text()); });
+    }
+    void onEntered() {
+        guarded("text field enter", [this] { field_.entered.raise(); });
+    }
+
+  private:
+    TextField& field_;
+};
+
+struct TextField::Relay : TextFieldRelay {
+    using TextFieldRelay::TextFieldRelay;
+};
+
+namespace {
+void relay(QObject* from, const char* signal, QObject* to, const char* slot) {
+    const QMetaObject* mo = from->metaObject();
+    const int index = mo->indexOfSignal(signal);
+    if (index < 0) return;
+    QObject::connect(from, mo->method(index), to,
+                     to->metaObject()->method(to->metaObject()->indexOfSlot(slot)));
+}
+}  // namespace
+
+TextField::TextField(const NodeRef& node) : node_(node), relay_(std::make_unique<Relay>(*this)) {
+    QQuickItem* item = NodeAccess::item(node);
+    if (!item) return;
+    relay(item, "textEdited()", relay_.get(), "onEdited()");
+    relay(item, "accepted()", relay_.get(), "onEntered()");
+}
+
+TextField::~TextField() = default;
+
+QString TextField::text() const {
+    return node_.text();
+}
+void TextField::setText(const QString& text) {
+    NodeRef(node_).setText(text);
+}
+
+void TextField::setFocus() {
+    if (QQuickItem* item = NodeAccess::item(node_)) item->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+bool TextField::hasFocus() const {
+    QQuickItem* item = NodeAccess::item(node_);
+    return item && item->hasActiveFocus();
+}
+
+void TextField::setMaxLength(int length) {
+    if (QQuickItem* item = NodeAccess::item(node_)) item->setProperty("maximumLength", length);
+}
+
+void TextField::setMasked(bool masked) {
+    if (QQuickItem* item = NodeAccess::item(node_)) item->setProperty("masked", masked);
+}
+
+}  // namespace platform
+
+#include "input_field.moc"

@@ -1,0 +1,40 @@
+#pragma once
+// An editable text line of an asset (a part drawn with the shared TextField): C++ reads and sets its
+// text, gives it the focus, limits its length, masks it for passwords, and hears edits and Enter.
+
+#include "platform/signal.h"
+
+#include <QString>
+#include <memory>
+
+#include "platform/display_node.h"
+
+namespace platform {
+
+class TextField {
+  public:
+    // `node` is the field's item, e.g. panel.child("inpName").
+    explicit TextField(const NodeRef& node);
+    ~TextField();
+    TextField(const TextField&) = delete;
+    TextField& operator=(const TextField&) = delete;
+
+    QString text() const;
+    void setText(const QString& text);
+    void setFocus();
+    bool hasFocus() const;
+    void setMaxLength(int length);
+    void setMasked(bool masked);
+
+    // The player changed the text (not raised for setText).
+    Signal<const QString&> edited;
+    // The player pressed Enter.
+    Signal<> entered;
+
+  private:
+    struct Relay;
+    NodeRef node_;
+    std::unique_ptr<Relay> relay_;
+};
+
+}  // namespace platform

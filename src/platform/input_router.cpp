@@ -1,0 +1,150 @@
+
+#include "platform/input_router.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QStyleHints>
+#include <QTouchEvent>
+#include <algorithm>
+
+#include "platform/display.h"
+#include "platform/display_node_access.h"
+#include "platform/display_node_data.h"
+#include "platform/failure.h"
+#include "platform/input_hit.h"
+
+namespace platform {
+namespace {
+// How far, in window pixels, a pressed pointer moves before it drags: a shaky tap stays a tap.
+double dragThreshold() {
+    return QGuiApplication::styleHints()->startDragDistance();
+}
+
+QPointF clampTo(QPointF p, const std::optional<QRectF>& bounds) {
+    if (!bounds) return p;
+    return {std::clamp(p.x(), bounds->left(), bounds->right()),
+            std::clamp(p.y(), bounds->top(), bounds->bottom())};
+}
+}  // namespace
+
+bool Router::handle(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            return handleMouse(static_cast<QMouseEvent*>(e));
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return handleTouch(static_cast<QTouchEvent*>(e));
+        default:
+            return true;  // double clicks are two clicks here
+    }
+}
+
+bool Router::handleMouse(const QMouseEvent* e) {
+    // Mouse events that a platform made out of touches would be a second copy of the same finger.
+    if (e->source() != Qt::MouseEventNotSynthesized) return true;
+    const QPointF pos = e->scenePosition();
+    if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) down(pos, Source::Mouse);
+    if (source_ != Source::Mouse) return true;
+    if (e->type() == QEvent::MouseMove) moved(pos);
+    if (e->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) up(pos);
+    return true;
+}
+
+bool Router::handleTouch(const QTouchEvent* e) {
+    if (e->type() == QEvent::TouchCancel) {
+        if (source_ == Source::Touch) reset();
+        return true;
+    }
+    for (const QEventPoint& p : e->points()) {
+        if (source_ == Source::None && p.state() == QEventPoint::Pressed) {
+            touchId_ = p.id();
+            down(p.scenePosition(), Source::Touch);
+        } else if (source_ == Source::Touch && p.id() == touchId_) {
+            if (p.state() == QEventPoint::Released)
+                up(p.scenePosition());
+            else if (p.state() == QEventPoint::Updated)
+                moved(p.scenePosition());
+        }
+    }
+    return true;
+}
+
+void Router::down(QPointF pos, Source source) {
+    if (source_ != Source::None) return;  // one pointer at a time
+    source_ = source;
+    pressPos_ = lastPos_ = pos;
+    dragging_ = false;
+    pressed_ = topmostAt(stage_, pos);
+    if (pressed_ && pressed_->inherits("QQuickTextInput")) pressed_->forceActiveFocus(Qt::MouseFocusReason);
+    deliver(PointerKind::Press, pressed_, pos);
+}
+
+void Router::moved(QPointF pos) {
+    lastPos_ = pos;
+    if (!dragging_) {
+        if (QLineF(pressPos_, pos).length() < dragThreshold()) return;
+        dragging_ = true;
+        deliver(PointerKind::DragStart, pressed_, pos);
+    }
+    follow(pos);
+    deliver(PointerKind::DragMove, pressed_, pos);
+}
+
+void Router::up(QPointF pos) {
+    if (pos != lastPos_) moved(pos);  // a release away from the last move moved there first
+    const QPointer<QQuickItem> target = topmostAt(stage_, pos, follow_.item);
+    deliver(PointerKind::Release, target, pos);
+    if (dragging_)
+        deliver(PointerKind::Drop, target, pos);
+    else if (target && target == pressed_)
+        deliver(PointerKind::Click, target, pos);
+    reset();
+}
+
+void Router::reset() {
+    source_ = Source::None;
+    touchId_ = -1;
+    dragging_ = false;
+    pressed_ = nullptr;
+    follow_ = {};
+}
+
+void Router::startDrag(QQuickItem* node, const DragOptions& options) {
+    if (source_ == Source::None || !node || !node->parentItem()) return;
+    const NodeRef ref = NodeAccess::ref(&display_, node);
+    const QPointF held = node->parentItem()->mapFromScene(pressPos_);
+    follow_ = {node, options.grabOffset.value_or(held - ref.position()), options.bounds};
+}
+
+void Router::follow(QPointF pos) {
+    if (!follow_.item || !follow_.item->parentItem()) return;
+    const QPointF held = follow_.item->parentItem()->mapFromScene(pos);
+    NodeAccess::ref(&display_, follow_.item).setPosition(clampTo(held - follow_.offset, follow_.bounds));
+}
+
+// Bubbles from `target` up through its ancestors, then to the display. The chain is taken first, as
+// listeners may take items out of the tree.
+void Router::deliver(PointerKind kind, QQuickItem* target, QPointF pos) {
+    QList<QPointer<QQuickItem>> chain;
+    for (QQuickItem* at = target; at; at = at->parentItem())
+        chain.append(at);
+    PointerEvent e;
+    e.kind = kind;
+    e.target = NodeAccess::ref(&display_, target);
+    e.name = target ? target->objectName() : QString();
+    e.pressed = NodeAccess::ref(&display_, pressed_);
+    e.stage = stage_->mapFromScene(pos);
+    for (const QPointer<QQuickItem>& at : chain) {
+        if (!at) continue;
+        if (NodeData* d = NodeData::find(at)) d->pointer.raise(e);
+        if (e.stopped) return;
+    }
+    guarded("display pointer listener", [&] { display_.pointer.raise(e); });
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// Routes the window's mouse and touch events through the display tree: one pointer at a time, hit tested
+// in C++, bubbling from the item hit up to the stage and then to the display's listeners.
+
+#include "platform/input_event.h"
+
+#include <QEvent>
+#include <QPointF>
+#include <QPointer>
+#include <QQuickItem>
+#include <optional>
+
+class QMouseEvent;
+class QTouchEvent;
+
+namespace platform {
+
+class Display;
+struct DragOptions;
+
+class Router {
+  public:
+    Router(Display& display, QQuickItem* stage) : display_(display), stage_(stage) {}
+    // Takes one pointer event of the window.
+    bool handle(QEvent* e);
+    void startDrag(QQuickItem* node, const DragOptions& options);
+    void stopDrag() { follow_ = {}; }
+    bool dragging() const { return dragging_; }
+
+  private:
+    enum class Source { None, Mouse, Touch };
+    bool handleMouse(const QMouseEvent* e);
+    bool handleTouch(const QTouchEvent* e);
+    void down(QPointF pos, Source source);
+    void moved(QPointF pos);
+    void up(QPointF pos);
+    void reset();
+    void follow(QPointF pos);
+    void deliver(PointerKind kind, QQuickItem* target, QPointF pos);
+
+    Display& display_;
+    QQuickItem* stage_;
+    Source source_ = Source::None;
+    int touchId_ = -1;
+    QPointer<QQuickItem> pressed_;
+    QPointF pressPos_;
+    QPointF lastPos_;
+    bool dragging_ = false;
+    struct Follow {
+        QPointer<QQuickItem> item;
+        QPointF offset;
+        std::optional<QRectF> bounds;
+    } follow_;
+};
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/input_synth.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTouchEvent>
+
+namespace platform {
+namespace {
+// The one touch point that synthetic fingers use.
+constexpr int kTouchPointId = 1;
+
+const QPointingDevice* touchScreen() {
+    static const QPointingDevice device(
+        "synthetic touch screen", 0x7f00, QInputDevice::DeviceType::TouchScreen,
+        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    return &device;
+}
+
+void sendMouse(QWindow* window, PointerPhase phase, QPointF pos) {
+    const QEvent::Type type = phase == PointerPhase::Down ? QEvent::MouseButtonPress
+                              : phase == PointerPhase::Up ? QEvent::MouseButtonRelease
+                                                          : QEvent::MouseMove;
+    const Qt::MouseButton button = phase == PointerPhase::Move ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = phase == PointerPhase::Up ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, pos, pos, window->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &e);
+}
+
+void sendTouch(QWindow* window, PointerPhase phase, QPointF pos) {
+    const QEvent::Type type = phase == PointerPhase::Down ? QEvent::TouchBegin
+                              : phase == PointerPhase::Up ? QEvent::TouchEnd
+                                                          : QEvent::TouchUpdate;
+    const QEventPoint::State state = phase == PointerPhase::Down ? QEventPoint::Pressed
+                                     : phase == PointerPhase::Up ? QEventPoint::Released
+                                                                 : QEventPoint::Updated;
+    const QEventPoint point(kTouchPointId, state, pos, window->mapToGlobal(pos));
+    QTouchEvent e(type, touchScreen(), Qt::NoModifier, {point});
+    QCoreApplication::sendEvent(window, &e);
+}
+}  // namespace
+
+void sendPointer(QWindow* window, PointerSource source, PointerPhase phase, QPointF windowPos) {
+    if (source == PointerSource::Mouse)
+        sendMouse(window, phase, windowPos);
+    else
+        sendTouch(window, phase, windowPos);
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/display_node_data.h"
+
+#include "platform/window_stage.h"
+
+#include <QKeyEvent>
+
+#include "platform/failure.h"
+
+namespace platform {
+namespace {
+bool isPointer(QEvent::Type t) {
+    switch (t) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool isBack(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    return key == Qt::Key_Escape || key == Qt::Key_Back;
+}
+}  // namespace
+
+StageWindow::StageWindow() : stage_(new QQuickItem(contentItem())) {
+    setColor(Qt::black);
+    // A window's size changes when the platform says so, possibly later than asked: follow it.
+    connect(this, &QWindow::widthChanged, this, &StageWindow::fit);
+    connect(this, &QWindow::heightChanged, this, &StageWindow::fit);
+}
+
+void StageWindow::setStageSize(QSizeF size) {
+    stage_->setSize(size);
+    fit();
+}
+
+void StageWindow::fit() {
+    if (stage_->width() <= 0 || stage_->height() <= 0) return;
+    NodeData* d = NodeData::of(stage_);
+    d->scaleX = width() / stage_->width();
+    d->scaleY = height() / stage_->height();
+    d->transformChanged();
+}
+
+bool StageWindow::event(QEvent* e) {
+    if (isPointer(e->type()) && onPointer) {
+        e->accept();  // taken here, so Qt makes no mouse events out of touches
+        return onPointer(e);
+    }
+    if (isBack(e)) {
+        e->accept();
+        if (onBack) guarded("back key", onBack);
+        return true;
+    }
+    return QQuickWindow::event(e);
+}
+
+}  // namespace platform

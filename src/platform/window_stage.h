@@ -1,0 +1,34 @@
+#pragma once
+// The one window: it holds the stage, stretches it to fill the window exactly, and hands pointer events
+// and the back key to C++ before Qt Quick sees them.
+
+#include <QQuickItem>
+
+#include <QQuickWindow>
+#include <QSizeF>
+#include <functional>
+
+namespace platform {
+
+class StageWindow : public QQuickWindow {
+    Q_OBJECT
+
+  public:
+    StageWindow();
+    QQuickItem* stage() const { return stage_; }
+    QSizeF stageSize() const { return stage_->size(); }
+    void setStageSize(QSizeF size);
+
+    // Gets every mouse and touch event; returns whether it took it (it always should).
+    std::function<bool(QEvent*)> onPointer;
+    std::function<void()> onBack;
+
+  protected:
+    bool event(QEvent* e) override;
+
+  private:
+    void fit();
+    QQuickItem* stage_;
+};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    width: 10
+    height: nonsense.height
+    NoSuchType {}
+}

@@ -1,0 +1,48 @@
+#include "display_fixture.h"
+
+#include <QImage>
+
+namespace platform::testing {
+namespace {
+
+// The window pixel at a stage point.
+QColor pixelAt(Display& display, const QImage& shot, QPointF stage) {
+    const QPoint p = (display.stageToWindow(stage) * shot.devicePixelRatio()).toPoint();
+    return shot.pixelColor(p);
+}
+
+TEST_F(DisplayTest, GrabShowsTheSceneAsDrawn) {
+    Node card = placed("Card", "card", {300, 400});
+    Node dim = placed("Card", "dim", {780, 400});
+    dim.setTint(ColorTransform::darken(0.5));
+    Node ring = display.polygon("ring");
+    ring.setPolygon({{0, 0}, {400, 0}, {0, 400}}, QColor("#00c000"));
+    ring.setPosition({100, 1000});
+    display.stage().addChild(ring);
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    Node avatar = display.picture("avatar");
+    avatar.setImage(red);
+    avatar.setSize(200, 200);
+    avatar.setPosition({700, 1100});
+    display.stage().addChild(avatar);
+    Node button = placed("Button", "button", {540, 1600});
+    button.setText("Drop");
+
+    const QImage shot = display.grab();
+    shot.save("/tmp/display_grab.png");
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size() / shot.devicePixelRatio(), kWindow);
+    EXPECT_EQ(pixelAt(display, shot, {300, 400}), QColor(Qt::white));
+    EXPECT_EQ(pixelAt(display, shot, {780, 400}), QColor(128, 128, 128));
+    EXPECT_EQ(pixelAt(display, shot, {150, 1050}), QColor("#00c000"));
+    EXPECT_EQ(pixelAt(display, shot, {450, 1350}), QColor(Qt::black));  // outside the triangle
+    EXPECT_EQ(pixelAt(display, shot, {800, 1200}), QColor(Qt::red));
+    EXPECT_EQ(pixelAt(display, shot, {560, 1610}), QColor(Qt::blue));
+
+    dim.setTint({});  // the first colours come back
+    EXPECT_EQ(pixelAt(display, display.grab(), {780, 400}), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace platform::testing

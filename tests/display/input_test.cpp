@@ -1,0 +1,183 @@
+#include "display_fixture.h"
+#include "platform/input_field.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyleHints>
+#include <QWindow>
+
+namespace platform::testing {
+namespace {
+
+// Records what reaches the display after bubbling, as "Kind:name".
+struct Heard {
+    explicit Heard(Display& display)
+        : sub(display.pointer.connect([this](PointerEvent& e) { events.push_back(label(e)); })) {}
+    static std::string label(const PointerEvent& e) {
+        static const char* kinds[] = {"press", "release", "click", "dragStart", "dragMove", "drop"};
+        return std::string(kinds[static_cast<int>(e.kind)]) + ":" + e.name.toStdString();
+    }
+    std::vector<std::string> events;
+    Subscription sub;
+};
+
+using Strings = std::vector<std::string>;
+
+class InputTest : public DisplayTest {
+  protected:
+    // The drag threshold in stage units along x.
+    double threshold() const {
+        return QGuiApplication::styleHints()->startDragDistance() * display.stageSize().width() /
+               display.windowSize().width();
+    }
+    Heard heard{display};
+};
+
+TEST_F(InputTest, TopmostNamedItemWinsAndDisabledOrSwitchedOffItemsAreTransparent) {
+    Node panel = placed("Panel", "panel", {100, 100});
+    // btnCancel lies under a disabled cover; a button is hit as one piece (its face is not named apart).
+    EXPECT_TRUE(display.tap("btnCancel"));
+    EXPECT_TRUE(display.tap("btnOk"));
+    EXPECT_EQ(heard.events, (Strings{"press:btnCancel", "release:btnCancel", "click:btnCancel", "press:btnOk",
+                                     "release:btnOk", "click:btnOk"}));
+
+    heard.events.clear();
+    Node top = placed("Card", "card", {250, 360});  // over btnOk
+    display.tap("btnOk");
+    EXPECT_EQ(heard.events.front(), "press:card");
+    top.setHitSelf(false);
+    heard.events.clear();
+    display.tap("btnOk");
+    EXPECT_EQ(heard.events.front(), "press:btnOk");
+    panel.setHitChildren(false);
+    heard.events.clear();
+    display.tap("btnOk");
+    EXPECT_EQ(heard.events.front(), "press:panel");
+    top.setVisible(false);
+    panel.setHitSelf(false);
+    heard.events.clear();
+    display.tap("btnOk");
+    EXPECT_EQ(heard.events.front(), "press:");  // bare stage
+}
+
+TEST_F(InputTest, EventsBubbleWithTheHitNameAndCanBeStopped) {
+    Node panel = placed("Panel", "panel");
+    Strings order;
+    auto onButton = panel.child("btnOk").onClick(
+        [&](PointerEvent& e) { order.push_back("btnOk<" + e.name.toStdString()); });
+    auto onPanel = panel.onClick([&](PointerEvent& e) { order.push_back("panel<" + e.name.toStdString()); });
+    auto onStage =
+        display.stage().onPress([&](PointerEvent& e) { order.push_back("stage<" + e.name.toStdString()); });
+    display.tap("btnOk");
+    EXPECT_EQ(order, (Strings{"stage<btnOk", "btnOk<btnOk", "panel<btnOk"}));
+    EXPECT_EQ(heard.events.back(), "click:btnOk");
+
+    order.clear();
+    heard.events.clear();
+    auto stopper = panel.child("btnOk").onClick([](PointerEvent& e) { e.stop(); });
+    display.tap("btnOk");
+    EXPECT_EQ(order, (Strings{"stage<btnOk", "btnOk<btnOk"}));
+    EXPECT_EQ(heard.events, (Strings{"press:btnOk", "release:btnOk"}));
+}
+
+TEST_F(InputTest, ReleaseGoesToTheItemUnderTheFingerAndOnlyTheSameItemClicks) {
+    Node panel = placed("Panel", "panel");
+    const QPointF ok = display.find("btnOk").stageBounds().center();
+    const QPointF cancel = display.find("btnCancel").stageBounds().center();
+    display.press(ok);
+    display.release(cancel);  // far: a drag, so no click either way
+    EXPECT_EQ(heard.events.front(), "press:btnOk");
+    EXPECT_EQ(heard.events.back(), "drop:btnCancel");
+    EXPECT_NE(std::find(heard.events.begin(), heard.events.end(), "release:btnCancel"), heard.events.end());
+    EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), "click:btnOk"), 0);
+}
+
+TEST_F(InputTest, AShakyTapStaysATapPastTheThresholdItDrags) {
+    for (PointerSource source : {PointerSource::Mouse, PointerSource::Touch}) {
+        SCOPED_TRACE(source == PointerSource::Mouse ? "mouse" : "touch");
+        Node card = placed("Card", "card", {540, 960});
+        heard.events.clear();
+        display.press({540, 960}, source);
+        display.move({540 + threshold() * 0.8, 960}, source);
+        EXPECT_FALSE(display.dragging());
+        display.release({540, 960}, source);
+        EXPECT_EQ(heard.events, (Strings{"press:card", "release:card", "click:card"}));
+
+        heard.events.clear();
+        display.press({540, 960}, source);
+        display.move({540 + threshold() * 1.2, 960}, source);
+        EXPECT_TRUE(display.dragging());
+        display.release({540, 960}, source);
+        EXPECT_EQ(heard.events, (Strings{"press:card", "dragStart:card", "dragMove:card", "dragMove:card",
+                                         "release:card", "drop:card"}));
+    }
+}
+
+TEST_F(InputTest, ASecondPointerIsIgnoredWhileOneIsDown) {
+    Node a = placed("Card", "a", {200, 200});
+    Node b = placed("Card", "b", {800, 800});
+    display.press({200, 200}, PointerSource::Touch);
+    display.press({800, 800}, PointerSource::Mouse);
+    display.release({800, 800}, PointerSource::Mouse);
+    display.release({200, 200}, PointerSource::Touch);
+    EXPECT_EQ(heard.events, (Strings{"press:a", "release:a", "click:a"}));
+}
+
+TEST_F(InputTest, ADraggedNodeFollowsThePointerWithinBoundsAndReportsTheDropTarget) {
+    Node zone = placed("Card", "zone", {800, 1500});
+    Node card = placed("Card", "card", {300, 300});
+    auto sub = card.onPointer([&](PointerEvent& e) {
+        if (e.kind == PointerKind::DragStart) display.startDrag(card, {.bounds = QRectF(0, 0, 1000, 1600)});
+    });
+    display.press({320, 330});  // held 20 right of and 30 below the origin
+    display.move({420, 330});
+    EXPECT_TRUE(near(card.position(), {400, 300}));
+    display.move({820, 1530});
+    EXPECT_TRUE(near(card.position(), {800, 1500}));
+    display.move({2000, 1530});  // held back by the bounds
+    EXPECT_TRUE(near(card.position(), {1000, 1500}));
+    display.move({820, 1530});
+    display.release({820, 1530});
+    EXPECT_EQ(heard.events.back(), "drop:zone");  // the card under the finger is passed over
+    display.move({100, 100});
+    EXPECT_TRUE(near(card.position(), {800, 1500}));  // it follows no more
+}
+
+TEST_F(InputTest, EscapeRaisesBack) {
+    int backs = 0;
+    auto sub = display.back.connect([&] { ++backs; });
+    display.pressEscape();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(InputTest, TextFieldsTakeTextFocusLimitsAndEnter) {
+    Node login = placed("Login", "login");
+    TextField name(login.child("inpName"));
+    TextField password(login.child("inpPassword"));
+    Strings edits;
+    int enters = 0;
+    auto e1 = name.edited.connect([&](const QString& t) { edits.push_back(t.toStdString()); });
+    auto e2 = name.entered.connect([&] { ++enters; });
+    name.setMaxLength(3);
+    name.setText("ab");
+    EXPECT_TRUE(edits.empty());  // only the player's edits are heard
+    display.tap("inpName");
+    EXPECT_TRUE(name.hasFocus());
+    auto type = [&](Qt::Key key, const QString& text) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);
+    };
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    type(Qt::Key_C, "c");
+    type(Qt::Key_D, "d");  // past the limit
+    type(Qt::Key_Return, "\r");
+    EXPECT_EQ(name.text(), "abc");
+    EXPECT_EQ(edits, (Strings{"abc"}));
+    EXPECT_EQ(enters, 1);
+    password.setFocus();
+    EXPECT_TRUE(password.hasFocus());
+    EXPECT_FALSE(name.hasFocus());
+}
+
+}  // namespace
+}  // namespace platform::testing
