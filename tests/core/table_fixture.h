@@ -13,6 +13,11 @@
 #include "support/fake_network.h"
 #include "table/core/model.h"
 
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace table::testing {
 
 // Sounds as names played and stops counted; the assets named in `missing` do not exist.
