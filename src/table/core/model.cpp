@@ -159,8 +159,8 @@ void Rummy_Model::reloadForNewRound(const Wiring& w, const wire::SocketEvent& e)
 void Rummy_Model::watcherSeat(const Wiring& w, const wire::SocketEvent& e) {
     const wire::Record* r = recordOf(e);
     if (!r) return;
-    const double seat = r->number(w.entry);
-    watcherSeat_ = std::isfinite(seat) ? std::optional<int>(static_cast<int>(seat)) : std::nullopt;
+    // A seat that is not one of the table's is no seat to ask for.
+    watcherSeat_ = wholeIn(r->number(w.entry), 1, kSeats);
     raise(w.notice);
 }
 
