@@ -1,5 +1,6 @@
 // The game command reader: each command the variant knows becomes one event for the table model, or ends
 // the player's stay at the table.
+#include <limits>
 #include <vector>
 
 #include "link/command.h"
@@ -95,8 +96,10 @@ Payload payloadOf(const Row& row, const QStringList& cmd, const VariantLink& var
         case Shape::Text1:
             return Record().set(row.entry, wireText(cmd, 1));
         case Shape::Joker: {
+            // The cut card: an empty field is no card (as a number it would read as 0, the two of clubs).
             Record r;
-            r.set("jkCard", wireNumber(cmd, 1));
+            const bool empty = cmd.size() > 1 && cmd.at(1).trimmed().isEmpty();
+            r.set("jkCard", empty ? std::numeric_limits<double>::quiet_NaN() : wireNumber(cmd, 1));
             if (variant.variant != Variant::Point) r.set("StrRound", wireText(cmd, 2));
             return r;
         }

@@ -212,7 +212,8 @@ TEST(GameReader, PayloadsCarryTheCommandOrItsConvertedFields) {
     EXPECT_EQ(std::get<QString>(pool.heard[0].payload),
               "TURN|3|30|15!JOKER|!JOKER!WATCHERSEAT|x!TANGO|9!REJOIN|1!");
     EXPECT_EQ(std::get<Record>(pool.heard[1].payload).list("urturn"), (QStringList{"TURN", "3", "30", "15"}));
-    EXPECT_EQ(std::get<Record>(pool.heard[2].payload).number("jkCard"), 0);
+    EXPECT_TRUE(
+        std::isnan(std::get<Record>(pool.heard[2].payload).number("jkCard")));  // no card, not the 2 of clubs
     EXPECT_TRUE(std::isnan(std::get<Record>(pool.heard[3].payload).number("jkCard")));
     EXPECT_FALSE(std::get<Record>(pool.heard[3].payload).text("StrRound").has_value());
     EXPECT_TRUE(std::isnan(std::get<Record>(pool.heard[4].payload).number("WtchrSeat")));
