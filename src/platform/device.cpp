@@ -49,6 +49,7 @@ bool Device::openInBrowser(const QUrl& url) {
 }
 
 void Device::requestExit(int code) {
+    exitRequested.raise(code);
     QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
 }
 

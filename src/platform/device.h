@@ -39,6 +39,8 @@ class Device {
 
     // Asks the application to leave with `code`, once the current event has been handled.
     void requestExit(int code = 0);
+    // Raised at once by requestExit, before the application leaves.
+    Signal<int> exitRequested;
 
     // The application's own version text, e.g. "0.1.0".
     static QString version();

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <functional>
 
 #include "platform/display_tint.h"
@@ -95,6 +96,8 @@ class NodeRef {
     int state() const;  // the item's stateNo
     int stateCount() const;
     bool playing() const;
+    // The state a label names; none if the asset has no such label.
+    std::optional<int> stateOf(const QString& label) const;
     // Shows state `n` and stops. An unknown label throws std::invalid_argument; `n` is clamped.
     void gotoAndStop(int n);
     void gotoAndStop(const QString& label);

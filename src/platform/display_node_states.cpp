@@ -77,6 +77,14 @@ int NodeRef::stateCount() const {
     return item_ ? countOf(item_) : 0;
 }
 
+std::optional<int> NodeRef::stateOf(const QString& label) const {
+    if (!item_) return std::nullopt;
+    const QVariantMap labels = plain(item_->property("stateLabels")).toMap();
+    const auto it = labels.find(label);
+    if (it == labels.end()) return std::nullopt;
+    return it->toInt();
+}
+
 bool NodeRef::playing() const {
     NodeData* d = item_ ? NodeData::find(asItem(item_)) : nullptr;
     return d && d->playing.active();

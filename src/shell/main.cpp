@@ -2,7 +2,17 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "platform/clock.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
+#include "platform/display.h"
 #include "platform/settings.h"
+#include "platform/store.h"
+#include "platform/tcp.h"
+#include "platform/web.h"
+#include "shell/shell.h"
+#include "table/core/play_sound.h"
+#include "table/core/table_root.h"
 
 namespace {
 
@@ -38,5 +48,21 @@ int main(int argc, char** argv) {
     platform::Settings settings;
     if (!readSettings(argc, argv, &settings)) return 2;
     QGuiApplication app(argc, argv);
-    return 0;
+    QGuiApplication::setApplicationName(QStringLiteral("rummy"));
+
+    platform::Clock clock(platform::Clock::Mode::Real);
+    platform::Display display(clock);
+    display.addAssetFolder(QStringLiteral("qrc:/assets/"));
+    const auto network = platform::makeQtNetwork(clock);
+    platform::HttpsWebService web(settings.webHost, settings.caFile);
+    platform::LocalStore store;
+    const platform::CredentialStore credentials;
+    platform::Device device;
+    const table::TableModules tables = table::compiledInTables(
+        {clock, display, *network, settings, /*makeView=*/{}, [] { return table::platformSounds(); }});
+
+    shell::Main shell({clock, display, *network, web, store, credentials, device, settings, tables, /*makeLobby=*/{}});
+    shell.MainInit();
+    display.show();
+    return QGuiApplication::exec();
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Where the shell's overlays stand: each has a lobby layout and a table layout (a table is shown on the
+// portrait stage stretched for the landscape window, so its overlays are squeezed to match).
+
+#include <QPointF>
+
+#include "platform/display_node.h"
+
+namespace shell {
+
+struct Placement {
+    QPointF position;
+    double scaleX = 1;
+    double scaleY = 1;
+    void apply(platform::NodeRef node) const {
+        node.setPosition(position);
+        node.setScaleX(scaleX);
+        node.setScaleY(scaleY);
+    }
+};
+
+inline constexpr Placement kBoxLobby{{0, 0}, 1, 1};
+inline constexpr Placement kBoxTable{{280, -300}, 0.5, 1.7};
+inline constexpr Placement kBannerLobby{{0, 0}, 1, 1};
+inline constexpr Placement kBannerTable{{260, 0}, 0.565, 1.8};
+inline constexpr Placement kSwitcherLobby{{810, 1290}, 1, 1};
+inline constexpr Placement kSwitcherTable{{80, 5}, 0.6, 1.8};
+// A table module's root fills the portrait stage with its landscape layout.
+inline constexpr Placement kTableRoot{{0, 0}, 0.565, 1.78};
+
+}  // namespace shell

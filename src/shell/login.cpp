@@ -1,0 +1,140 @@
+// The login screen: name and password, remember-me, show-password, the site's pages, and the play-money
+// refill that the lobby sends through the shell.
+#include <QUrl>
+
+#include "link/command.h"
+#include "shell/shell.h"
+
+namespace shell {
+
+namespace {
+const QString kInvalidLogin = QStringLiteral("Invalid Username or password. Try again");
+const QString kLinkDown = QStringLiteral("No connection to the server yet. Please try again in a moment.");
+constexpr int kMarkOff = 1;
+constexpr int kMarkOn = 2;
+constexpr int kWaitRest = 1;
+constexpr int kWaitPlay = 2;
+}  // namespace
+
+void Main::ShowLogin() {
+    if (login_ && login_.parent()) return;
+    if (st_.isLoggedIn) return;
+    platform::guarded("ShowLogin", [this] {
+        loadingTicker_.cancel();
+        loading_.reset();
+        if (dbSocket_) dbSocket_->newSocketConnection();
+        LoginInit();
+    });
+}
+
+void Main::LoginInit() {
+    login_ = sv_.display.create(QStringLiteral("LoginMC"), QStringLiteral("Login_mc"));
+    addOnTop(login_);
+    loginFields_ = std::make_unique<LoginFields>(login_);
+    auto clearError = [this](platform::PointerEvent&) { login_.child(QStringLiteral("ErrMsg_txt")).setText({}); };
+    loginSubs_ += login_.child(QStringLiteral("Uname_txt")).onPress(clearError);
+    loginSubs_ += login_.child(QStringLiteral("Psw_txt")).onPress(clearError);
+    login_.child(QStringLiteral("Wait_mc")).gotoAndStop(kWaitRest);
+    login_.child(QStringLiteral("ErrMsg_txt")).setText({});
+    auto button = [this](const char* name, std::function<void()> action) {
+        loginSubs_ += login_.child(QString::fromLatin1(name)).onClick([action = std::move(action)](platform::PointerEvent&) {
+            action();
+        });
+    };
+    button("Login_btn", [this] { SendLogin(); });
+    button("Tick_btn", [this] { RememberLogin(); });
+    button("forgotPassword_Btn", [this] { sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + "ForgotPassword.asp")); });
+    button("SignUp_btn", [this] { sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + "index.asp")); });
+    button("DisplayPassword_Btn", [this] { showPassword(); });
+    button("Cancel_btn", [this] { sv_.device.requestExit(); });
+    loginSubs_ += loginFields_->password.entered.connect([this] { SendLogin(); });
+
+    // A password left in the plain store moves to the protected one.
+    const QString plain = sv_.store.value(QStringLiteral("PassWord"), QString());
+    if (!plain.isEmpty()) {
+        sv_.store.setValue(QStringLiteral("PassWord"), QString());
+        credentialCall_ = sv_.credentials.writePassword(plain, [](platform::CredentialResult) {});
+    }
+    loginFields_->name.setText({});
+    loginFields_->password.setText({});
+    login_.child(QStringLiteral("Tick_mc")).gotoAndStop(kMarkOff);
+    const QString name = sv_.store.value(QStringLiteral("UserName"), QString());
+    if (name.isEmpty()) return;
+    auto fill = [this, name](platform::CredentialResult result, const QString& password) {
+        if (result != platform::CredentialResult::Done || password.isEmpty()) return;
+        loginFields_->name.setText(name);
+        loginFields_->password.setText(password);
+        login_.child(QStringLiteral("Tick_mc")).gotoAndStop(kMarkOn);
+    };
+    if (!plain.isEmpty()) {
+        fill(platform::CredentialResult::Done, plain);
+        return;
+    }
+    credentialCall_ = sv_.credentials.readPassword(fill);
+}
+
+void Main::setLoginPending(bool pending) {
+    loginPending_ = pending;
+    login_.child(QStringLiteral("Login_btn")).setVisible(!pending);
+    if (pending)
+        login_.child(QStringLiteral("Wait_mc")).gotoAndPlay(kWaitPlay);
+    else
+        login_.child(QStringLiteral("Wait_mc")).gotoAndStop(kWaitRest);
+}
+
+void Main::backToReady(const QString& error) {
+    if (!login_) return;
+    setLoginPending(false);
+    login_.child(QStringLiteral("ErrMsg_txt")).setText(error);
+}
+
+void Main::SendLogin() {
+    platform::guarded("SendLogin", [this] {
+        if (loginPending_) return;  // no second login while one waits for its answer
+        login_.child(QStringLiteral("ErrMsg_txt")).setText({});
+        const QString name = loginFields_->name.text();
+        const QString password = loginFields_->password.text();
+        if (name.isEmpty() || password.isEmpty()) return backToReady(kInvalidLogin);
+        if (!wire::fitsForm(wire::Form::Lobby, name) || !wire::fitsForm(wire::Form::Lobby, password))
+            return backToReady(kInvalidLogin);
+        st_.UserName = name;
+        st_.PassWord = password;
+        dbSocket_->NickName = name;
+        dbSocket_->Pswd = password;
+        setLoginPending(true);
+        // A login the link could not carry is not waited for: the player may try again.
+        if (!dbSocket_->SendJoinLobby()) backToReady(kLinkDown);
+    });
+}
+
+void Main::RememberLogin() {
+    platform::NodeRef mark = login_.child(QStringLiteral("Tick_mc"));
+    mark.gotoAndStop(mark.state() == kMarkOn ? kMarkOff : kMarkOn);
+}
+
+void Main::showPassword() {
+    platform::NodeRef mark = login_.child(QStringLiteral("ShowPasswordMC"));
+    const bool show = mark.state() != 2;
+    mark.gotoAndStop(show ? 2 : 1);
+    loginFields_->password.setMasked(!show);
+}
+
+void Main::rememberCredentials() {
+    if (!login_) return;
+    if (login_.child(QStringLiteral("Tick_mc")).state() == kMarkOn) {
+        sv_.store.setValue(QStringLiteral("UserName"), st_.UserName);
+        credentialCall_ = sv_.credentials.writePassword(st_.PassWord.value_or(QString()), [](platform::CredentialResult) {});
+    } else {
+        sv_.store.setValue(QStringLiteral("UserName"), QString());
+        credentialCall_ = sv_.credentials.deletePassword([](platform::CredentialResult) {});
+    }
+}
+
+void Main::refillPlayMoney() {
+    if (!dbSocket_) return;
+    if (const auto cmd = wire::buildCommand(wire::Form::Lobby, QStringLiteral("REFILLPLAYMONEY"),
+                                            {st_.UserName, QString::number(st_.SkinID)}))
+        dbSocket_->DBSendData(*cmd);
+}
+
+}  // namespace shell

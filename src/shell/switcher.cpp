@@ -1,0 +1,115 @@
+// The active-tables switcher: one entry per open table, a glow where a table waits for the player, and
+// the shell's tap handler that opens, closes and uses it.
+#include "shell/shell.h"
+
+namespace shell {
+namespace {
+constexpr int kLobbyLook = 1;
+constexpr int kTableLook = 2;
+constexpr int kGlowOff = 1;
+constexpr int kGlowOn = 2;
+constexpr int kEntries = 3;
+QString entryName(int k) { return QStringLiteral("active%1").arg(k); }
+}  // namespace
+
+int Main::entryOf(const QString& name) const {
+    for (int k = 1; k <= kEntries; ++k)
+        if (name == entryName(k)) return k;
+    return 0;
+}
+
+void Main::onShellTap(platform::PointerEvent& e) {
+    if (e.kind != platform::PointerKind::Release) return;
+    platform::guarded("onUp", [&] {
+        const bool shown = switcher_ && switcher_.parent();
+        if (e.name == QLatin1String("ActiveTables")) {
+            shown ? removeActiveTablePopUp() : addActiveTablePopUp();
+            return;
+        }
+        if (entryOf(e.name) > 0) {
+            if (shown) switcher_.gotoAndStop(kTableLook);
+            showActiveTables(e.name);
+            return;
+        }
+        if (st_.playerOnLobby && shown) removeActiveTablePopUp();
+    });
+}
+
+void Main::addActiveTablePopUp() {
+    if (!switcher_) switcher_ = sv_.display.create(QStringLiteral("ActiveTablePopUp"), QStringLiteral("ActiveTablesTab"));
+    if (!switcher_.parent()) {
+        if (tableLoadNumber_ - 1 < 1) return;
+        addOnTop(switcher_);
+        if (lobby_) lobby_->removeAvtarPopUp();
+    }
+    layOutSwitcher();
+    handleActiveTablePopUp();
+}
+
+void Main::layOutSwitcher() {
+    if (st_.playerOnLobby) {
+        switcher_.gotoAndStop(kLobbyLook);
+        kSwitcherLobby.apply(switcher_);
+    } else {
+        switcher_.gotoAndStop(kTableLook);
+        kSwitcherTable.apply(switcher_);
+        addOnTop(switcher_);
+    }
+}
+
+void Main::removeActiveTablePopUp() {
+    if (switcher_ && switcher_.parent()) switcher_.removeFromParent();
+}
+
+void Main::handleActiveTablePopUp() {
+    const int open = tableLoadNumber_ - 1;
+    for (int k = 1; k <= kEntries; ++k) {
+        const bool covered = st_.playerOnLobby ? k > open : k <= open;
+        switcher_.child(QStringLiteral("activeDisble%1").arg(k)).setVisible(covered);
+    }
+}
+
+void Main::showActiveTables(const QString& name) {
+    if (tableRoots_.empty()) {
+        st_.isGameOpen = false;
+        return;
+    }
+    st_.isGameOpen = true;
+    const int k = entryOf(name);
+    if (k < 1 || k > static_cast<int>(tableRoots_.size())) return;
+    table::TableModule* root = tableRoots_.at(k - 1);
+    sv_.display.setOrientation(platform::Orientation::Landscape);
+    root->takeFocus();
+    addOnTop(root->node());
+    setFront(false);
+    inFront_ = root;
+    addActiveTablePopUp();
+    switcher_.child(QStringLiteral("turnGlowMC%1").arg(k)).gotoAndStop(kGlowOff);
+    switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(k);
+}
+
+void Main::notifyTurnToOtherTablesLobby(const table::TurnNotice& notice) {
+    platform::guarded("turn notice", [&] {
+        lastTurnNo_ = notice.turnNo;
+        BlinkTableOnTurn(notice.tableID);
+    });
+}
+
+void Main::BlinkTableOnTurn(double tableId) {
+    const int glow = lastTurnNo_ == 1 ? kGlowOn : kGlowOff;
+    if (st_.playerOnLobby) {
+        if (onTop(switcher_)) {
+            switcher_.gotoAndStop(kLobbyLook);
+        } else if (lobby_ && onTop(lobby_->node())) {
+            addActiveTablePopUp();
+        }
+    }
+    if (!switcher_) return;
+    for (int k = 1; k <= static_cast<int>(activeTables_.size()) && k <= kEntries; ++k) {
+        if (activeTables_.at(k - 1) != tableId) continue;
+        if (!st_.playerOnLobby && tableRoots_.at(k - 1) == inFront_) continue;
+        switcher_.child(QStringLiteral("turnGlowMC%1").arg(k)).gotoAndStop(glow);
+    }
+}
+
+}  // namespace shell

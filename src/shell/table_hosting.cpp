@@ -1,0 +1,240 @@
+// Hosting of up to three tables: opening on the lobby's request, loading, showing in front, the lobby
+// back to the front, unloading, and the logouts that unload every table.
+#include <algorithm>
+
+#include "link/command.h"
+#include "platform/json.h"
+#include "shell/shell.h"
+
+namespace shell {
+namespace {
+constexpr int kMaxTables = 3;
+constexpr int kTournamentGame = 17;
+}  // namespace
+
+bool Main::isTableOpen(int tableId) const {
+    if (std::find(activeTables_.begin(), activeTables_.end(), tableId) != activeTables_.end()) return true;
+    return std::any_of(loads_.begin(), loads_.end(), [tableId](const Request& r) { return r.tableId == tableId; });
+}
+
+void Main::OpenGame(const lobby::OpenGameRequest& request) {
+    try {
+        const int tables = tableLoadNumber_ - 1 + static_cast<int>(loads_.size());
+        if (!st_.isLoggedIn || st_.isLogout || tables >= kMaxTables) {
+            // The lobby marked the table as opened before asking; a refused open must not stay marked.
+            if (lobby_) std::erase(lobby_->openTableArray(), request.TableId);
+            return;
+        }
+        Request r;
+        r.stem = request.RummyToOpen;
+        r.tableId = request.TableId;
+        r.moneyType = request.MoneyType;
+        r.userName = st_.UserName;
+        r.fromLobbyList = true;
+        loads_.push_back(r);
+        startNextLoad();
+    } catch (const std::exception& e) {
+        reportShellError(QString::fromUtf8(e.what()));
+    }
+}
+
+// Loads run one after another, each completing as a later event in the slot after the open tables.
+void Main::startNextLoad() {
+    if (loadStep_.active() || loads_.empty()) return;
+    loadStep_ = sv_.clock.after(0, [this] {
+        Request r = loads_.front();
+        loads_.erase(loads_.begin());
+        platform::guarded("tableLoadComplete", [&] { tableLoadComplete(r); });
+        startNextLoad();
+    });
+}
+
+void Main::tableLoadComplete(Request r) {
+    std::unique_ptr<table::TableModule> root = sv_.tables.create(r.stem);
+    if (!root || tableLoadNumber_ > kMaxTables) {
+        // A load that fails leaves nothing marked as open.
+        if (lobby_ && r.fromLobbyList) std::erase(lobby_->openTableArray(), r.tableId);
+        if (r.tournament) std::erase(runningTourneys_, r.tournamentId);
+        return;
+    }
+    const int slot = tableLoadNumber_;
+    root->UserName = r.userName;
+    if (r.tournament) {
+        root->TournamentID = platform::printNumber(r.tournamentId);
+        root->MoneyType = QStringLiteral("R");
+    } else {
+        root->MoneyType = r.moneyType;
+    }
+    root->TblID = r.tableId;
+    table::TableModule* raw = root.get();
+    loaded_.push_back(std::move(root));
+    addOnTop(raw->node());
+    kTableRoot.apply(raw->node());
+    tableRoots_.push_back(raw);
+    activeTables_.push_back(raw->TblID);
+    ++tableLoadNumber_;
+    subs_ += raw->TurnDispatchLobby.connect([this](const table::TurnNotice& n) { notifyTurnToOtherTablesLobby(n); });
+    raw->takeFocus();
+    sv_.display.setOrientation(platform::Orientation::Landscape);
+    inFront_ = raw;
+    if (openActiveTableCnt_ > 0) {
+        continueReopenChain(slot);
+    } else if (startTourneyTBL_) {
+        startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);
+    }
+    setFront(false);
+    addActiveTablePopUp();
+    if (switcher_) switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(slot);
+    // The root builds its table now that it is shown with its identity.
+    raw->attach(this);
+}
+
+void Main::setFront(bool lobbyInFront) {
+    st_.playerOnLobby = lobbyInFront;
+    st_.msgBoxOnLobby = lobbyInFront;
+    if (lobbyInFront) inFront_ = nullptr;
+}
+
+void Main::updateTableCounter() {
+    if (!lobby_) return;
+    const int open = tableLoadNumber_ - 1;
+    lobby_->setActiveTableCount(open > 0 ? std::optional<int>(open) : std::nullopt);
+}
+
+void Main::bringLobbyToFront() {
+    sv_.display.setOrientation(platform::Orientation::Portrait);
+    updateTableCounter();
+    setFront(true);
+    if (lobby_) {
+        addOnTop(lobby_->node());
+        lobby_->takeFocus();
+        lobby_->removeTourneyDetails();
+    }
+    removeActiveTablePopUp();
+}
+
+void Main::handleChildIndex() {
+    platform::guarded("handleChildIndex", [this] { bringLobbyToFront(); });
+}
+
+// Takes the table at `index` out of the lists and off the display; it is freed once the event that
+// asked for this has been handled, since the request may come from inside the table itself.
+void Main::removeTable(int index) {
+    table::TableModule* root = tableRoots_.at(index);
+    if (root->GmID() == kTournamentGame) {
+        if (const auto id = platform::readNumber(root->TournamentID)) std::erase(runningTourneys_, *id);
+    }
+    --tableLoadNumber_;
+    if (lobby_) std::erase(lobby_->openTableArray(), root->TblID);
+    activeTables_.erase(activeTables_.begin() + index);
+    tableRoots_.erase(tableRoots_.begin() + index);
+    if (inFront_ == root) inFront_ = nullptr;
+    root->shutDown();
+    root->node().removeFromParent();
+    const auto owned = std::find_if(loaded_.begin(), loaded_.end(), [root](const auto& p) { return p.get() == root; });
+    if (owned != loaded_.end()) {
+        unloaded_.push_back(std::move(*owned));
+        loaded_.erase(owned);
+        scope_.after(0, [this] { unloaded_.clear(); });
+    }
+}
+
+void Main::unloadTable(int tblId) {
+    try {
+        int index = -1;
+        if (inFront_ && inFront_->TblID == tblId) {
+            index = static_cast<int>(std::find(tableRoots_.begin(), tableRoots_.end(), inFront_) - tableRoots_.begin());
+        } else {
+            const auto it = std::find(activeTables_.begin(), activeTables_.end(), tblId);
+            if (it != activeTables_.end()) index = static_cast<int>(it - activeTables_.begin());
+        }
+        if (index >= 0 && index < static_cast<int>(tableRoots_.size())) removeTable(index);
+        bringLobbyToFront();
+    } catch (const std::exception& e) {
+        reportShellError(QString::fromUtf8(e.what()));
+    }
+}
+
+void Main::tableEnded(int tblId) {
+    platform::guarded("tableEnded", [&] {
+        const auto it = std::find(activeTables_.begin(), activeTables_.end(), tblId);
+        if (it == activeTables_.end()) return;
+        const int index = static_cast<int>(it - activeTables_.begin());
+        const bool wasInFront = inFront_ == tableRoots_.at(index);
+        removeTable(index);
+        // Only a table in front gives the front back to the lobby; another table stays where it is.
+        if (wasInFront || tableRoots_.empty()) {
+            bringLobbyToFront();
+        } else {
+            updateTableCounter();
+            if (switcher_ && switcher_.parent()) handleActiveTablePopUp();
+        }
+    });
+}
+
+void Main::logOutPlayerfromAllTables() {
+    platform::guarded("logOutPlayerfromAllTables", [this] {
+        // The list of open tables is walked, not the slots, so that none is passed over.
+        while (!tableRoots_.empty()) unloadTable(tableRoots_.front()->TblID);
+    });
+}
+
+void Main::ForcefulLogout() {
+    platform::guarded("ForcefulLogout", [this] {
+        while (!tableRoots_.empty()) {
+            table::TableModule* root = tableRoots_.front();
+            root->logOutAllTables(st_.UserName);
+            const int before = static_cast<int>(tableRoots_.size());
+            unloadTable(root->TblID);
+            if (static_cast<int>(tableRoots_.size()) == before) removeTable(0);
+        }
+    });
+}
+
+void Main::startTourney(const QString& userName, int tableId, double tournamentId) {
+    platform::guarded("startTourney", [&] {
+        if (st_.isLogout) return;
+        if (tableLoadNumber_ + static_cast<int>(loads_.size()) >= 4) {
+            showMsgPopUp(QStringLiteral("Please close one of the Tables for starting tournament"));
+            return;
+        }
+        st_.UserName = userName;
+        Request r;
+        r.stem = table::kTournamentStem;
+        r.tableId = tableId;
+        r.userName = userName;
+        r.tournamentId = tournamentId;
+        r.tournament = true;
+        loads_.push_back(r);
+        runningTourneys_.push_back(tournamentId);
+        startTourneyTBL_ = false;
+        startNextLoad();
+    });
+}
+
+void Main::onTournamentStarted(const wire::Record& record) {
+    startTourneyTBL_ = true;
+    pendingTourneyId_ = record.number(QStringLiteral("tourneyID"));
+    pendingTableId_ = static_cast<int>(platform::readNumber(record.text(QStringLiteral("tableID")).value_or(QString())).value_or(0));
+    if (lobby_) lobby_->removeTourneyDetails();
+    if (activeTables_.empty() && loads_.empty()) startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);
+}
+
+void Main::registerUnregisterPlayerForTuorney(const QString& action, double tourneyId, const QString& playerName,
+                                              const QString& registrationOn, double entryFee,
+                                              const QString& registrationType) {
+    platform::guarded("registerUnregisterPlayerForTuorney", [&] {
+        QString word;
+        if (action == QLatin1String("Register")) word = QStringLiteral("REGISTERPLAYER");
+        if (action == QLatin1String("Unregister")) word = QStringLiteral("UNREGISTERPLAYER");
+        if (word.isEmpty() || !dbSocket_) return;
+        const auto cmd = wire::buildCommand(
+            wire::Form::Lobby, word,
+            {platform::printNumber(tourneyId), QString::number(st_.SkinID), playerName, QString(), registrationOn,
+             platform::printNumber(entryFee), st_.playerIP.value_or(QStringLiteral("null")),
+             QStringLiteral("502718364"), registrationType});
+        if (cmd) dbSocket_->DBSendData(*cmd);
+    });
+}
+
+}  // namespace shell

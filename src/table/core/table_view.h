@@ -1,0 +1,37 @@
+#pragma once
+// The table view as the table's root sees it; the view itself is built in the layer above.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/signal.h"
+
+namespace table {
+
+class Rummy_Model;
+class Rummy_Controller;
+
+class TableView {
+public:
+    virtual ~TableView() = default;
+    virtual platform::NodeRef node() const = 0;
+    // Tears the table screen down: subscriptions, timers, open questions, cards and panels.
+    virtual void disposeView() = 0;
+    // The turn notice: 1 the player must act, 2 another player's turn.
+    platform::Signal<int> TurnDispatch;
+};
+
+// What a view is built with.
+struct TableViewContext {
+    Rummy_Model& model;
+    Rummy_Controller& controller;
+    platform::Display& display;
+    // Hands an error text to the shell (the Tournament view reports its failures so).
+    std::function<void(const QString&)> traceErrorLogs;
+};
+
+using TableViewFactory = std::function<std::unique_ptr<TableView>(const TableViewContext&)>;
+
+}  // namespace table

@@ -1,0 +1,119 @@
+// The login screen against a scripted lobby server.
+#include <gtest/gtest.h>
+
+#include "support/shell_rig.h"
+
+namespace {
+
+using testing_support::ShellRig;
+
+struct Login : ::testing::Test {
+    ShellRig rig;
+    void SetUp() override {
+        rig.start();
+        rig.finishLoading();
+    }
+    void enter(const QString& name, const QString& password) {
+        rig.field("Uname_txt").setText(name);
+        rig.field("Psw_txt").setText(password);
+    }
+};
+
+TEST_F(Login, SendsOneLoginWithTheAddressAndWaitsForTheAnswer) {
+    enter("asha", "p#ss|w!");
+    rig.tap("Login_btn");
+    rig.tap("Login_btn");
+    EXPECT_EQ(rig.lobbySent(), QStringList{"LOGIN\tasha\tp#ss|w!\t1\t203.0.113.7\n"});
+    EXPECT_FALSE(rig.shows("Login_btn"));
+}
+
+TEST_F(Login, AnEmptyFieldAndARefusedLoginShowTheSameLine) {
+    enter("asha", "");
+    rig.tap("Login_btn");
+    EXPECT_EQ(rig.find("ErrMsg_txt").text(), "Invalid Username or password. Try again");
+    EXPECT_TRUE(rig.lobbySent().isEmpty());
+    enter("asha", "wrong");
+    rig.tap("Login_btn");
+    rig.lobbySays("USERINFO\tFAILED\t");
+    EXPECT_EQ(rig.find("ErrMsg_txt").text(), "Invalid Username or password. Try again");
+    EXPECT_TRUE(rig.shows("Login_btn"));
+}
+
+TEST_F(Login, ALoginTheLinkCouldNotCarryReturnsToReady) {
+    rig.lobbyLine().peerClose();  // the lobby link is down; a new attempt is in flight
+    enter("asha", "secret");
+    rig.tap("Login_btn");
+    EXPECT_TRUE(rig.shows("Login_btn"));
+    rig.lobbyLine().accept();
+    rig.tap("Login_btn");
+    EXPECT_EQ(rig.lobbySent(), QStringList{"LOGIN\tasha\tsecret\t1\t203.0.113.7\n"});
+}
+
+TEST_F(Login, ALoginCutOffBeforeItsAnswerReturnsToReady) {
+    enter("asha", "secret");
+    rig.tap("Login_btn");
+    rig.lobbyLine().peerClose();
+    rig.settle();
+    EXPECT_TRUE(rig.shows("Login_btn"));
+}
+
+TEST_F(Login, RefusalsShowTheirMessageAndOkLeaves) {
+    struct Case {
+        QString command;
+        QString text;
+    } cases[] = {
+        {"USERINFO\tFAILED\t(@)", "User is suspended.\nPlease contact administrator"},
+        {"USERINFO\tFAILED\t(#)", "Your account is not activated.\nPlease check your email inbox (or spam) and click on "
+                                  "the activation link."},
+        {"LOGOUTIP", "Multiple logins from same IP not allowed. Login failed."},
+        {"IPBANNED", "Your IP address is banned.\nPlease contact administrator "},
+        {"BANNED", "Username is banned.\nPlease contact administrator"},
+    };
+    for (const Case& c : cases) {
+        ShellRig r;
+        r.start();
+        r.finishLoading();
+        r.field("Uname_txt").setText("asha");
+        r.field("Psw_txt").setText("secret");
+        r.tap("Login_btn");
+        r.lobbySays(c.command);
+        EXPECT_EQ(r.find("MsgBox_mc/msg_txt").text(), c.text);
+        EXPECT_FALSE(r.shows("Login_btn"));
+        r.tap("ok_btn");
+        EXPECT_EQ(r.exits, 1);
+        EXPECT_EQ(r.lobbySent().last(), "LOGGEDOUTPLAYER|asha!");
+    }
+}
+
+TEST_F(Login, ANameThatCannotStandInACommandIsRefusedAsInvalid) {
+    enter("as\tha", "secret");
+    rig.tap("Login_btn");
+    EXPECT_EQ(rig.find("ErrMsg_txt").text(), "Invalid Username or password. Try again");
+    EXPECT_TRUE(rig.lobbySent().isEmpty());
+}
+
+TEST_F(Login, WithoutACredentialStoreNothingIsRememberedAnywhere) {
+    rig.tap("Tick_btn");
+    EXPECT_EQ(rig.find("Tick_mc").state(), 2);
+    enter("asha", "secret");
+    rig.tap("Login_btn");
+    rig.lobbySays("USERINFO\tOK\t(x)\t\t\tAsha");
+    rig.settle(100);
+    EXPECT_EQ(rig.store.value("UserName"), "asha");  // the name as typed
+    QFile file(rig.store.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("secret"));
+}
+
+TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
+    rig.tap("forgotPassword_Btn");
+    rig.tap("SignUp_btn");
+    ASSERT_EQ(rig.opened.size(), 2u);
+    EXPECT_TRUE(rig.opened[0].toString().endsWith("ForgotPassword.asp"));
+    EXPECT_TRUE(rig.opened[1].toString().endsWith("index.asp"));
+    rig.tap("Cancel_btn");
+    EXPECT_EQ(rig.exits, 1);
+    EXPECT_TRUE(rig.lobbySent().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// From launch to the login screen: the version check's outcomes, the web failures and the loading.
+#include <gtest/gtest.h>
+
+#include "support/shell_rig.h"
+
+namespace {
+
+using testing_support::ShellRig;
+
+TEST(Startup, AnAcceptedVersionLoadsToTheLoginScreen) {
+    ShellRig rig;
+    rig.start();
+    EXPECT_TRUE(rig.shows("loading_Mc"));
+    rig.settle(4000);
+    EXPECT_FALSE(rig.find("loading_Mc"));
+    EXPECT_TRUE(rig.shows("Login_mc"));
+    EXPECT_EQ(rig.net.attempts(), 1);  // the lobby link opens with the login screen
+    EXPECT_EQ(rig.shell.state().playerIP, "203.0.113.7");
+}
+
+TEST(Startup, EachRefusalShowsItsTextAndOkLeaves) {
+    struct Case {
+        QByteArray reply;
+        int status;
+        QString text;
+    } cases[] = {
+        {"\"N#Y\"", 200, "The site is closed for maintenance by Administrator.\nPlease try again later"},
+        {"\"0.1.0#N\"", 200, "We are working. Please visit later"},
+        {"\"0.1.0\"", 200, "We are working. Please visit later"},
+        {"not json", 200, "Please Update Application for New version"},
+        {"", 500, "Internal Server Error. Please Retry"},
+        {"", 404, "Could not connect. Please Retry"},
+    };
+    for (const Case& c : cases) {
+        ShellRig rig;
+        rig.shell.MainInit();
+        rig.web.answer(shell::kWebApiPath + "getclientversion", c.status, c.reply);
+        rig.settle();
+        EXPECT_EQ(rig.find("MsgBox_mc/msg_txt").text(), c.text) << c.reply.toStdString();
+        EXPECT_FALSE(rig.find("loading_Mc"));
+        rig.tap("ok_btn");
+        EXPECT_EQ(rig.exits, 1) << c.reply.toStdString();
+        EXPECT_EQ(rig.store.value("KillTimerState"), "Stopped");
+    }
+}
+
+TEST(Startup, ADifferentVersionOffersTheUpgrade) {
+    for (const char* reply : {"\"0.1.0 #Y\"", "\"0.0.9#Y\"", "\"0.2.0#N\""}) {
+        ShellRig yes;
+        yes.shell.MainInit();
+        yes.web.answer(shell::kWebApiPath + "getclientversion", 200, reply);
+        yes.settle();
+        EXPECT_EQ(yes.find("YesNoBox_mc/msg_txt").text(), "New version is available.\nDo you want to upgrade?");
+        yes.tap("Yes_btn");
+        ASSERT_EQ(yes.opened.size(), 1u);
+        EXPECT_TRUE(yes.opened[0].toString().endsWith("update.asp"));
+        EXPECT_EQ(yes.exits, 1);
+    }
+    ShellRig no;
+    no.shell.MainInit();
+    no.web.answer(shell::kWebApiPath + "getclientversion", 200, "\"9#Y\"");
+    no.settle();
+    no.tap("No_btn");
+    EXPECT_TRUE(no.opened.empty());
+    EXPECT_EQ(no.exits, 1);
+}
+
+TEST(Startup, TheLaterOfTwoFailuresReplacesTheFirstAndUnansweredCallsShowNothing) {
+    ShellRig rig;
+    rig.shell.MainInit();
+    rig.web.answer(shell::kWebApiPath + "getclientversion", 0);
+    rig.settle();
+    EXPECT_FALSE(rig.find("MsgBox_mc"));
+    rig.web.answer(500);
+    rig.settle();
+    EXPECT_EQ(rig.find("MsgBox_mc/msg_txt").text(), "Internal Server Error. Please Retry");
+}
+
+TEST(Startup, TheLoadingPercentCountsToOneHundred) {
+    ShellRig rig;
+    rig.start();
+    std::optional<QString> lastPercent;
+    for (int frame = 0; frame < 120 && rig.find("loading_Mc"); ++frame) {
+        lastPercent = rig.find("loadingPercent_txt").text();
+        rig.clock.advanceFrame();
+    }
+    EXPECT_EQ(lastPercent, "100%");
+}
+
+TEST(Startup, TheBackKeyAsksToLeaveOnlyOnceStartUpHasPassed) {
+    ShellRig rig;
+    rig.start();
+    rig.display.pressEscape();
+    rig.settle();
+    EXPECT_FALSE(rig.shows("YesNoBox_mc"));  // during the loading animation nothing shows
+    rig.settle(4000);
+    rig.display.pressEscape();
+    rig.settle();
+    EXPECT_EQ(rig.find("YesNoBox_mc/msg_txt").text(), "Do you want to exit the Application?");
+    rig.tap("No_btn");
+    EXPECT_FALSE(rig.find("YesNoBox_mc").parent());
+    EXPECT_EQ(rig.exits, 0);
+}
+
+}  // namespace
