@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
 
     platform::Clock clock(platform::Clock::Mode::Real);
     platform::Display display(clock);
-    display.addAssetFolder(QStringLiteral("qrc:/assets/"));
+    display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
     const auto network = platform::makeQtNetwork(clock);
     platform::HttpsWebService web(settings.webHost, settings.caFile);
     platform::LocalStore store;

@@ -74,7 +74,7 @@ public:
                      lobby = fake.get();
                      return fake;
                  }}) {
-        display.addAssetFolder(QStringLiteral("qrc:/assets/"));
+        display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
         exitSub = device.exitRequested.connect([this](int) { ++exits; });
     }
 

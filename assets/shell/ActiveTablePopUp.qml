@@ -1,0 +1,282 @@
+// The switcher between the open tables: three entries `active1` to `active3`, their covers
+// `activeDisble1` to `activeDisble3`, their turn glows `turnGlowMC1` to `turnGlowMC3` (1 off, 2 on) and
+// the mark of the table in front, `currentTableMC` (state k marks entry k).
+// The switcher's own state picks its look:
+//   1 lobby: a column of three entries, 260 by 620, placed at (810, 1290) unscaled; an entry with no
+//     table shows its cover ("No table") over it, and the cover takes the tap;
+//   2 table: a row of three tabs, 540 by 190 in table units, placed at (80, 5) and scaled as a table
+//     is (0.565 across, 1.78 down); an entry shows as an empty slot, and its cover shows the open table
+//     there. In this look a cover only draws: it has no box, so a tap goes to the entry under it.
+// Glows and the mark never take a tap.
+import QtQuick
+import QtQuick.Shapes
+import Rummy.Display
+import Rummy.Look
+
+Item {
+    id: root
+    property string text
+    property int stateNo: 1
+    property int stateCount: 3
+    property var stateLabels: ({ lobby: 1, table: 2 })
+    readonly property bool wide: stateNo === 2
+    width: wide ? 540 : 260
+    height: wide ? 190 : 620
+
+    // Where entry k (0 to 2) sits in each look.
+    readonly property int tileW: wide ? 160 : 228
+    readonly property int tileH: wide ? 130 : 160
+    function tileX(k) { return wide ? 18 + k * (tileW + 12) : 16; }
+    function tileY(k) { return wide ? 16 : 76 + k * (tileH + 14); }
+
+    // A table seen from above: a felt oval in a gold rim.
+    component TableIcon: Item {
+        width: 96
+        height: 56
+        Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+            color: Theme.goldDark
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 6
+            radius: height / 2
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.feltLight }
+                GradientStop { position: 1.0; color: Theme.feltDark }
+            }
+        }
+        Rectangle { x: 34; y: 18; width: 14; height: 20; radius: 3; color: Theme.card }
+        Rectangle { x: 50; y: 18; width: 14; height: 20; radius: 3; color: Theme.card }
+    }
+
+    // What an entry with a table looks like.
+    component OpenTile: Item {
+        property int number: 1
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            border.width: 3
+            border.color: Theme.rim
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.surfaceHigh }
+                GradientStop { position: 1.0; color: Theme.surfaceLow }
+            }
+        }
+        TableIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.wide ? 16 : 26
+        }
+        PlainText {
+            x: 8
+            y: root.wide ? 78 : 96
+            width: parent.width - 16
+            height: root.wide ? 42 : 52
+            text: "Table " + parent.number
+            font.pixelSize: root.wide ? Theme.caption : Theme.label
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
+        }
+    }
+
+    Panel {
+        anchors.fill: parent
+        radius: 30
+    }
+    PlainText {
+        visible: !root.wide
+        x: 20; y: 14
+        width: root.width - 40
+        height: 50
+        text: "MY TABLES"
+        font.pixelSize: Theme.small
+        font.bold: true
+        font.letterSpacing: 3
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.gold
+    }
+
+    // The entries: an open table in the lobby look, an empty slot in the table look.
+    Repeater {
+        model: 3
+        Item {
+            objectName: "active" + (index + 1)
+            property string text
+            property int stateNo: 0
+            property bool hitChildren: false
+            x: root.tileX(index)
+            y: root.tileY(index)
+            width: root.tileW
+            height: root.tileH
+
+            OpenTile {
+                visible: !root.wide
+                anchors.fill: parent
+                number: index + 1
+            }
+            Rectangle {
+                visible: root.wide
+                anchors.fill: parent
+                radius: 22
+                color: "#66000000"
+                border.width: 3
+                border.color: Theme.feltLight
+            }
+            PlainText {
+                visible: root.wide
+                anchors.fill: parent
+                text: String(index + 1)
+                font.pixelSize: Theme.heading
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textMuted
+            }
+        }
+    }
+
+    // Covers: "No table" over an empty entry in the lobby look; the open table in the table look.
+    Repeater {
+        model: 3
+        Item {
+            id: cover
+            objectName: "activeDisble" + (index + 1)
+            property string text
+            property int stateNo: 0
+            x: root.tileX(index)
+            y: root.tileY(index)
+            width: root.wide ? 0 : root.tileW
+            height: root.wide ? 0 : root.tileH
+
+            Item {
+                visible: !root.wide
+                width: root.tileW
+                height: root.tileH
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 22
+                    color: Theme.surfaceLow
+                    border.width: 3
+                    border.color: "#3a5a4e"
+                }
+                PlainText {
+                    x: 8; y: 24
+                    width: parent.width - 16
+                    height: 60
+                    text: "\u2014"
+                    font.pixelSize: Theme.heading
+                    horizontalAlignment: Text.AlignHCenter
+                    color: "#4d6f62"
+                }
+                PlainText {
+                    x: 8; y: 96
+                    width: parent.width - 16
+                    height: 52
+                    text: "No table"
+                    font.pixelSize: Theme.label
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textMuted
+                }
+            }
+            OpenTile {
+                visible: root.wide
+                width: root.tileW
+                height: root.tileH
+                number: index + 1
+            }
+        }
+    }
+
+    // Turn glows: a gold halo round the entry and a "YOUR TURN" tag, so not colour alone.
+    Repeater {
+        model: 3
+        Item {
+            id: glow
+            objectName: "turnGlowMC" + (index + 1)
+            property string text
+            property int stateNo: 1
+            property int stateCount: 3
+            property var stateLabels: ({ off: 1, on: 2 })
+            property bool hitSelf: false
+            readonly property bool on: stateNo === 2
+            x: root.tileX(index)
+            y: root.tileY(index)
+            width: root.tileW
+            height: root.tileH
+
+            Repeater {
+                model: 3
+                Rectangle {
+                    visible: glow.on
+                    anchors.fill: parent
+                    anchors.margins: -4 - index * 5
+                    radius: 26 + index * 5
+                    color: "transparent"
+                    border.width: 5
+                    border.color: Theme.goldLight
+                    opacity: 0.9 - index * 0.3
+                }
+            }
+            Rectangle {
+                visible: glow.on
+                width: root.wide ? 130 : 170
+                height: root.wide ? 34 : 40
+                radius: height / 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: root.wide ? -16 : -18
+                color: Theme.gold
+                border.width: 2
+                border.color: Theme.goldLight
+                PlainText {
+                    anchors.fill: parent
+                    text: "YOUR TURN"
+                    font.pixelSize: root.wide ? 22 : Theme.small - 2
+                    font.bold: true
+                    font.letterSpacing: 1
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnGold
+                }
+            }
+        }
+    }
+
+    // The table in front: a gold pointer beside its entry (lobby) or a bar under it (table).
+    Item {
+        id: mark
+        objectName: "currentTableMC"
+        property string text
+        property int stateNo: 1
+        property int stateCount: 4
+        property bool hitSelf: false
+        readonly property int entry: Math.max(0, Math.min(2, stateNo - 1))
+        x: root.tileX(entry)
+        y: root.tileY(entry)
+        width: root.tileW
+        height: root.tileH
+
+        Shape {
+            visible: !root.wide
+            x: -14; y: root.tileH / 2 - 20
+            width: 24; height: 40
+            antialiasing: true
+            ShapePath {
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillColor: Theme.goldLight
+                startX: 0; startY: 0
+                PathLine { x: 22; y: 20 }
+                PathLine { x: 0; y: 40 }
+                PathLine { x: 0; y: 0 }
+            }
+        }
+        Rectangle {
+            visible: root.wide
+            x: 20; y: root.tileH + 12
+            width: root.tileW - 40
+            height: 10
+            radius: 5
+            color: Theme.goldLight
+        }
+    }
+}
