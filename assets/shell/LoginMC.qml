@@ -239,6 +239,9 @@ Item {
         Item {
             id: wait
             objectName: "Wait_mc"
+            // A mark over the login button's place: the pointer passes through it.
+            property bool hitSelf: false
+            property bool hitChildren: false
             property string text
             property int stateNo: 1
             property int stateCount: 3602
@@ -299,6 +302,7 @@ Item {
     Item {
         id: link
         objectName: "LobbyDisconnectAnim"
+        property bool hitChildren: false
         property string text
         property int stateNo: 1
         property int stateCount: 51

@@ -22,7 +22,7 @@ struct OpenGameRequest {
 
 // What the lobby calls on the shell.
 class LobbyHost {
-public:
+  public:
     virtual ~LobbyHost() = default;
     // One more than the number of open tables: 4 means no further table can open.
     virtual int tableLoadNumber() const = 0;
@@ -34,9 +34,9 @@ public:
     virtual void RefreshLobbyCR() = 0;
     virtual void showMsgPopUp(const QString& text) = 0;
     virtual void startTourney(const QString& userName, int tableId, double tournamentId) = 0;
-    virtual void registerUnregisterPlayerForTuorney(const QString& action, double tourneyId, const QString& playerName,
-                                                    const QString& registrationOn, double entryFee,
-                                                    const QString& registrationType) = 0;
+    virtual void registerUnregisterPlayerForTuorney(const QString& action, double tourneyId,
+                                                    const QString& playerName, const QString& registrationOn,
+                                                    double entryFee, const QString& registrationType) = 0;
     virtual void ForcefulLogout() = 0;
     // Whether the table with this id is open or loading, also one opened other than from the lists.
     virtual bool isTableOpen(int tableId) const = 0;
@@ -44,7 +44,7 @@ public:
 
 // What the shell calls on the lobby.
 class LobbyScreen {
-public:
+  public:
     virtual ~LobbyScreen() = default;
     virtual platform::NodeRef node() const = 0;
     // Starts the lists, the refresh and the lobby's own taps; reads the player's name written before.

@@ -16,8 +16,8 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
-#include <optional>
 #include <functional>
+#include <optional>
 
 #include "platform/display_tint.h"
 

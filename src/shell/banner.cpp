@@ -36,7 +36,8 @@ QList<QPointF> roundedRect(double w, double h, double r) {
 
 void Main::addBroadcastMsg(const QString& text) {
     if (!banner_ || !banner_.parent()) {
-        if (!banner_) banner_ = sv_.display.create(QStringLiteral("BroadcastMsgMC"), QStringLiteral("BroadcastMsg"));
+        if (!banner_)
+            banner_ = sv_.display.create(QStringLiteral("BroadcastMsgMC"), QStringLiteral("BroadcastMsg"));
         addOnTop(banner_);
         banner_.gotoAndPlay(kBannerFirst);
         (st_.playerOnLobby ? kBannerLobby : kBannerTable).apply(banner_);

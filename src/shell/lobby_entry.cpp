@@ -40,10 +40,10 @@ void Main::callLobbyAfterLogin() {
         lobby_->addListeners();
         if (!loginDetailsSent_) {
             loginDetailsSent_ = true;
-            dbSocket_->DBSendData(wire::buildReport(
-                wire::Form::Lobby, QStringLiteral("LOGINDETAILS"),
-                {st_.RUserName, st_.playerIP.value_or(QStringLiteral("null")), st_.OSType,
-                 st_.OSType + QLatin1Char(':') + st_.OSDesc}));
+            dbSocket_->DBSendData(
+                wire::buildReport(wire::Form::Lobby, QStringLiteral("LOGINDETAILS"),
+                                  {st_.RUserName, st_.playerIP.value_or(QStringLiteral("null")), st_.OSType,
+                                   st_.OSType + QLatin1Char(':') + st_.OSDesc}));
         }
         getPlayersActiveTables();
     });
@@ -55,15 +55,16 @@ void Main::LobbyInit() {
 }
 
 void Main::getPlayersActiveTables() {
-    webCall(kWebApiPath + QStringLiteral("GetMyTable"), {{"PlayerName", st_.RUserName}, {"SkinId", st_.SkinID}},
-            [this](const QByteArray& body) {
-                try {
-                    onActiveTables(body);
-                } catch (const std::exception& e) {
-                    reportShellError(QString::fromUtf8(e.what()));
-                }
-            },
-            &activeTablesRequest_);
+    webCall(
+        kWebApiPath + QStringLiteral("GetMyTable"), {{"PlayerName", st_.RUserName}, {"SkinId", st_.SkinID}},
+        [this](const QByteArray& body) {
+            try {
+                onActiveTables(body);
+            } catch (const std::exception& e) {
+                reportShellError(QString::fromUtf8(e.what()));
+            }
+        },
+        &activeTablesRequest_);
 }
 
 void Main::onActiveTables(const QByteArray& body) {

@@ -34,8 +34,9 @@ void Main::ShowMsg(const wire::SocketEvent& e) {
         } else if (t == l::SUSPEND) {
             refuseAndLeave(QStringLiteral("User is suspended.\nPlease contact administrator"));
         } else if (t == l::INACTIVE) {
-            refuseAndLeave(QStringLiteral("Your account is not activated.\nPlease check your email inbox (or spam) "
-                                          "and click on the activation link."));
+            refuseAndLeave(
+                QStringLiteral("Your account is not activated.\nPlease check your email inbox (or spam) "
+                               "and click on the activation link."));
         } else if (t == l::LOGOUTIP) {
             refuseAndLeave(QStringLiteral("Multiple logins from same IP not allowed. Login failed."));
         } else if (t == l::IPBANNED) {
@@ -49,7 +50,8 @@ void Main::ShowMsg(const wire::SocketEvent& e) {
         } else if (t == l::SOCKETCONNECTED) {
             platform::guarded("reconnected", [this] { onReconnected(); });
         } else if (t == l::SOCKETDISCONNECTED) {
-            if (login_ && login_.parent()) login_.child(QStringLiteral("LobbyDisconnectAnim")).gotoAndPlay(kClipPlay);
+            if (login_ && login_.parent())
+                login_.child(QStringLiteral("LobbyDisconnectAnim")).gotoAndPlay(kClipPlay);
             // A login cut off before its answer is not waited for: the player may send it again.
             if (loginPending_ && !st_.isLoggedIn) backToReady({});
         } else if (t == l::RECONNECTING) {
@@ -85,8 +87,10 @@ void Main::onCredit(const wire::Record& r) {
     const double cash = r.number(QStringLiteral("CRInfoCR"));
     st_.CurrCreditCash = cash;
     st_.Lobbycredit = cash;
-    st_.CurrCreditPlay = platform::readNumber(r.text(QStringLiteral("CashCredit")).value_or(QString())).value_or(NAN);
-    st_.CurrCreditTicket = platform::readNumber(r.text(QStringLiteral("TicketCredit")).value_or(QString())).value_or(NAN);
+    st_.CurrCreditPlay =
+        platform::readNumber(r.text(QStringLiteral("CashCredit")).value_or(QString())).value_or(NAN);
+    st_.CurrCreditTicket =
+        platform::readNumber(r.text(QStringLiteral("TicketCredit")).value_or(QString())).value_or(NAN);
     showLobbyCredit();
 }
 
@@ -117,14 +121,17 @@ void Main::onReconnected() {
     if (!st_.playerOnLobby) dbSocket_->ReloginAfterReconnect();
     if (login_ && login_.parent()) {
         platform::NodeRef clip = login_.child(QStringLiteral("LobbyDisconnectAnim"));
-        if (clip.stateOf(QStringLiteral("WaitForConn")) == clip.state()) clip.gotoAndPlay(QStringLiteral("GoToHome"));
+        if (clip.stateOf(QStringLiteral("WaitForConn")) == clip.state())
+            clip.gotoAndPlay(QStringLiteral("GoToHome"));
     }
 }
 
 void Main::onReconnecting() {
     if (loginPending_ && !st_.isLoggedIn) backToReady({});
     if (!lobby_ || !st_.playerOnLobby) return;
-    if (!reconnectAnim_) reconnectAnim_ = sv_.display.create(QStringLiteral("ReconnectingAnim"), QStringLiteral("reconnectAnim"));
+    if (!reconnectAnim_)
+        reconnectAnim_ =
+            sv_.display.create(QStringLiteral("ReconnectingAnim"), QStringLiteral("reconnectAnim"));
     addOnTop(reconnectAnim_);
     reconnectAnim_.gotoAndPlay(kClipPlay);
 }

@@ -31,19 +31,21 @@ void Main::LoginInit() {
     login_ = sv_.display.create(QStringLiteral("LoginMC"), QStringLiteral("Login_mc"));
     addOnTop(login_);
     loginFields_ = std::make_unique<LoginFields>(login_);
-    auto clearError = [this](platform::PointerEvent&) { login_.child(QStringLiteral("ErrMsg_txt")).setText({}); };
+    auto clearError = [this](platform::PointerEvent&) {
+        login_.child(QStringLiteral("ErrMsg_txt")).setText({});
+    };
     loginSubs_ += login_.child(QStringLiteral("Uname_txt")).onPress(clearError);
     loginSubs_ += login_.child(QStringLiteral("Psw_txt")).onPress(clearError);
     login_.child(QStringLiteral("Wait_mc")).gotoAndStop(kWaitRest);
     login_.child(QStringLiteral("ErrMsg_txt")).setText({});
     auto button = [this](const char* name, std::function<void()> action) {
-        loginSubs_ += login_.child(QString::fromLatin1(name)).onClick([action = std::move(action)](platform::PointerEvent&) {
-            action();
-        });
+        loginSubs_ += login_.child(QString::fromLatin1(name))
+                          .onClick([action = std::move(action)](platform::PointerEvent&) { action(); });
     };
     button("Login_btn", [this] { SendLogin(); });
     button("Tick_btn", [this] { RememberLogin(); });
-    button("forgotPassword_Btn", [this] { sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + "ForgotPassword.asp")); });
+    button("forgotPassword_Btn",
+           [this] { sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + "ForgotPassword.asp")); });
     button("SignUp_btn", [this] { sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + "index.asp")); });
     button("DisplayPassword_Btn", [this] { showPassword(); });
     button("Cancel_btn", [this] { sv_.device.requestExit(); });
@@ -123,7 +125,8 @@ void Main::rememberCredentials() {
     if (!login_) return;
     if (login_.child(QStringLiteral("Tick_mc")).state() == kMarkOn) {
         sv_.store.setValue(QStringLiteral("UserName"), st_.UserName);
-        credentialCall_ = sv_.credentials.writePassword(st_.PassWord.value_or(QString()), [](platform::CredentialResult) {});
+        credentialCall_ = sv_.credentials.writePassword(st_.PassWord.value_or(QString()),
+                                                        [](platform::CredentialResult) {});
     } else {
         sv_.store.setValue(QStringLiteral("UserName"), QString());
         credentialCall_ = sv_.credentials.deletePassword([](platform::CredentialResult) {});

@@ -9,7 +9,7 @@ namespace shell {
 
 // The two text fields of the login screen and the rule of what can be typed into them.
 class LoginFields {
-public:
+  public:
     static constexpr int kMaxLength = 15;
 
     explicit LoginFields(const platform::NodeRef& screen)

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     const table::TableModules tables = table::compiledInTables(
         {clock, display, *network, settings, /*makeView=*/{}, [] { return table::platformSounds(); }});
 
-    shell::Main shell({clock, display, *network, web, store, credentials, device, settings, tables, /*makeLobby=*/{}});
+    shell::Main shell(
+        {clock, display, *network, web, store, credentials, device, settings, tables, /*makeLobby=*/{}});
     shell.MainInit();
     display.show();
     return QGuiApplication::exec();

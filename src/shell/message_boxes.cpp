@@ -70,8 +70,9 @@ void Main::AddYesNoMsgBox(const QString& text, std::function<void()> onYes, std:
 
 void Main::ShowYesNoMsg() {
     if (lobby_) lobby_->PlayLobbybtnSnd();
-    AddYesNoMsgBox(QStringLiteral("Do you want to exit the Application?"), [this] { LeaveAction(); },
-                   [this] { RemainInGame(); });
+    AddYesNoMsgBox(
+        QStringLiteral("Do you want to exit the Application?"), [this] { LeaveAction(); },
+        [this] { RemainInGame(); });
 }
 
 void Main::RemainInGame() {
@@ -98,7 +99,8 @@ void Main::LeaveAction() {
         if (lobby_) lobby_->PlayLobbybtnSnd();
         if (yesNoBox_) yesNoBox_.removeFromParent();
         if (!st_.UserName.isEmpty() && dbSocket_) {
-            const QString cmd = wire::buildReport(wire::Form::Game, QStringLiteral("LOGGEDOUTPLAYER"), {st_.UserName});
+            const QString cmd =
+                wire::buildReport(wire::Form::Game, QStringLiteral("LOGGEDOUTPLAYER"), {st_.UserName});
             dbSocket_->DBSendData(cmd);
             dbSocket_->SocketClose();
         }

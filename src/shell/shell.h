@@ -29,7 +29,7 @@ inline const QString kWebApiPath = QStringLiteral("/zelkora/MOBILEAPI/brenvikapi
 inline const QString kClientServicePath = QStringLiteral("/BRENVIKWS/brenvikapi.aspx/");
 
 class Main final : public lobby::LobbyHost, public table::TableHost {
-public:
+  public:
     explicit Main(Services services);
     ~Main() override;
     Main(const Main&) = delete;
@@ -55,9 +55,9 @@ public:
     void RefreshLobbyCR() override;
     void showMsgPopUp(const QString& text) override;
     void startTourney(const QString& userName, int tableId, double tournamentId) override;
-    void registerUnregisterPlayerForTuorney(const QString& action, double tourneyId, const QString& playerName,
-                                            const QString& registrationOn, double entryFee,
-                                            const QString& registrationType) override;
+    void registerUnregisterPlayerForTuorney(const QString& action, double tourneyId,
+                                            const QString& playerName, const QString& registrationOn,
+                                            double entryFee, const QString& registrationType) override;
     void ForcefulLogout() override;
     bool isTableOpen(int tableId) const override;
 
@@ -78,7 +78,7 @@ public:
     void removeMsgPopUP();
     bool messageShowing() const { return static_cast<bool>(msgBox_); }
 
-private:
+  private:
     // One table to load, with the identity its root receives.
     struct Request {
         QString stem;

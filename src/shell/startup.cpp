@@ -19,11 +19,28 @@ constexpr int kHttpServerError = 500;
 // The lobby events that the shell's one listener hears; "coconnecterror" is not among them.
 const QStringList& routedEvents() {
     namespace l = wire::lobby;
-    static const QStringList events = {
-        l::LOGINOK,    l::INACTIVE,      l::SUSPEND,        l::INVALID,  l::ADDCREDIT, l::LOGOUT,
-        l::SAVEGAMEINFO, l::SOCKETCONNECTED, l::SOCKETDISCONNECTED, l::EXITPLAYER, l::CHECKINTERNETCONNECTION,
-        l::COOK,       l::COINSUFFICIENT, l::COINGAME,      l::COINVALID, l::IPBANNED, l::NICKNAMEBANNED,
-        l::ADMINCHAT,  l::MTOURNAMENTSTARTED, l::RECONNECTING, l::LOGOUTIP, l::ADMINMESSAGE};
+    static const QStringList events = {l::LOGINOK,
+                                       l::INACTIVE,
+                                       l::SUSPEND,
+                                       l::INVALID,
+                                       l::ADDCREDIT,
+                                       l::LOGOUT,
+                                       l::SAVEGAMEINFO,
+                                       l::SOCKETCONNECTED,
+                                       l::SOCKETDISCONNECTED,
+                                       l::EXITPLAYER,
+                                       l::CHECKINTERNETCONNECTION,
+                                       l::COOK,
+                                       l::COINSUFFICIENT,
+                                       l::COINGAME,
+                                       l::COINVALID,
+                                       l::IPBANNED,
+                                       l::NICKNAMEBANNED,
+                                       l::ADMINCHAT,
+                                       l::MTOURNAMENTSTARTED,
+                                       l::RECONNECTING,
+                                       l::LOGOUTIP,
+                                       l::ADMINMESSAGE};
     return events;
 }
 
@@ -38,16 +55,16 @@ Main::~Main() {
     subs_.clear();
     dbSubs_.clear();
     lobbySubs_.clear();
-    for (auto& root : loaded_) root->shutDown();
+    for (auto& root : loaded_)
+        root->shutDown();
 }
 
 void Main::MainInit() {
     platform::guarded("MainInit", [this] {
         sv_.display.setFullScreen(sv_.settings.fullScreen);
         sv_.display.setOrientation(platform::Orientation::Portrait);
-        subs_ += sv_.device.activeChanged.connect([this](bool active) {
-            active ? ApplicationActivate() : ApplicationDeactivate();
-        });
+        subs_ += sv_.device.activeChanged.connect(
+            [this](bool active) { active ? ApplicationActivate() : ApplicationDeactivate(); });
         subs_ += sv_.display.pointer.connect([this](platform::PointerEvent& e) { onShellTap(e); });
         subs_ += sv_.display.back.connect([this] { backKey(); });
         st_.appVersion = platform::Device::version();
@@ -57,7 +74,9 @@ void Main::MainInit() {
     });
 }
 
-void Main::ApplicationActivate() { sv_.device.keepAwake(true); }
+void Main::ApplicationActivate() {
+    sv_.device.keepAwake(true);
+}
 
 void Main::ApplicationDeactivate() {
     sv_.device.keepAwake(false);
@@ -82,22 +101,25 @@ void Main::showWebFailure(int status) {
 }
 
 void Main::getNewAppVersion() {
-    webCall(kWebApiPath + QStringLiteral("getclientversion"), {{"ClientType", "A"}, {"SkinId", st_.SkinID}},
-            [this](const QByteArray& body) { onVersionReply(body); }, &versionRequest_);
+    webCall(
+        kWebApiPath + QStringLiteral("getclientversion"), {{"ClientType", "A"}, {"SkinId", st_.SkinID}},
+        [this](const QByteArray& body) { onVersionReply(body); }, &versionRequest_);
 }
 
 void Main::getPlayerIP() {
     const wire::EncDec enc(wire::CipherKeys::fromSettings(sv_.settings));
-    webCall(kClientServicePath + QStringLiteral("GetMyIP/zelkora"), {{"ClientToken", enc.encrypt(sv_.settings.clientIdentity)}},
-            [this](const QByteArray& body) {
-                const auto value = platform::parseJson(body);
-                const auto text = value ? platform::readText(*value) : std::nullopt;
-                if (!text || text->isEmpty()) return;  // an unreadable address is not retried
-                const wire::EncDec cipher(wire::CipherKeys::fromSettings(sv_.settings));
-                st_.playerIP = cipher.decrypt(*text);
-                if (dbSocket_) dbSocket_->playerIP = st_.playerIP;
-            },
-            &ipRequest_);
+    webCall(
+        kClientServicePath + QStringLiteral("GetMyIP/zelkora"),
+        {{"ClientToken", enc.encrypt(sv_.settings.clientIdentity)}},
+        [this](const QByteArray& body) {
+            const auto value = platform::parseJson(body);
+            const auto text = value ? platform::readText(*value) : std::nullopt;
+            if (!text || text->isEmpty()) return;  // an unreadable address is not retried
+            const wire::EncDec cipher(wire::CipherKeys::fromSettings(sv_.settings));
+            st_.playerIP = cipher.decrypt(*text);
+            if (dbSocket_) dbSocket_->playerIP = st_.playerIP;
+        },
+        &ipRequest_);
 }
 
 void Main::onVersionReply(const QByteArray& body) {
@@ -117,15 +139,17 @@ void Main::onVersionReply(const QByteArray& body) {
 void Main::checkIfVersionMatch() {
     st_.oktoproceed = false;
     if (newAppVersion_ == QLatin1String("N")) {
-        ShowMessage(QStringLiteral("The site is closed for maintenance by Administrator.\nPlease try again later"),
-                    [this] { LeaveAction(); });
+        ShowMessage(
+            QStringLiteral("The site is closed for maintenance by Administrator.\nPlease try again later"),
+            [this] { LeaveAction(); });
     } else if (newAppVersion_ == st_.appVersion && permissionToStart_ == QStringLiteral("Y")) {
         st_.oktoproceed = true;
     } else if (newAppVersion_ == st_.appVersion) {
         ShowMessage(QStringLiteral("We are working. Please visit later"), [this] { LeaveAction(); });
     } else {
-        AddYesNoMsgBox(QStringLiteral("New version is available.\nDo you want to upgrade?"),
-                       [this] { NewAppDownload(); }, [this] { LeaveAction(); });
+        AddYesNoMsgBox(
+            QStringLiteral("New version is available.\nDo you want to upgrade?"),
+            [this] { NewAppDownload(); }, [this] { LeaveAction(); });
     }
 }
 
@@ -148,9 +172,9 @@ void Main::init() {
                 ShowLoginFromLoading();
             }
         });
-        dbSocket_ = std::make_unique<wire::DBSocketConnection>(sv_.clock, sv_.network,
-                                                               wire::CipherKeys::fromSettings(sv_.settings),
-                                                               sv_.settings.lobbyHost, sv_.settings.lobbyPort);
+        dbSocket_ = std::make_unique<wire::DBSocketConnection>(
+            sv_.clock, sv_.network, wire::CipherKeys::fromSettings(sv_.settings), sv_.settings.lobbyHost,
+            sv_.settings.lobbyPort);
         dbSocket_->playerIP = st_.playerIP;
         backKeyOurs_ = true;
         if (sv_.store.value(QStringLiteral("KillTimerState")) == QStringLiteral("Stopped") &&
@@ -162,6 +186,8 @@ void Main::init() {
 }
 
 // The loading clip has reached its last state.
-void Main::ShowLoginFromLoading() { ShowLogin(); }
+void Main::ShowLoginFromLoading() {
+    ShowLogin();
+}
 
 }  // namespace shell

@@ -9,7 +9,9 @@ constexpr int kTableLook = 2;
 constexpr int kGlowOff = 1;
 constexpr int kGlowOn = 2;
 constexpr int kEntries = 3;
-QString entryName(int k) { return QStringLiteral("active%1").arg(k); }
+QString entryName(int k) {
+    return QStringLiteral("active%1").arg(k);
+}
 }  // namespace
 
 int Main::entryOf(const QString& name) const {
@@ -36,7 +38,8 @@ void Main::onShellTap(platform::PointerEvent& e) {
 }
 
 void Main::addActiveTablePopUp() {
-    if (!switcher_) switcher_ = sv_.display.create(QStringLiteral("ActiveTablePopUp"), QStringLiteral("ActiveTablesTab"));
+    if (!switcher_)
+        switcher_ = sv_.display.create(QStringLiteral("ActiveTablePopUp"), QStringLiteral("ActiveTablesTab"));
     if (!switcher_.parent()) {
         if (tableLoadNumber_ - 1 < 1) return;
         addOnTop(switcher_);

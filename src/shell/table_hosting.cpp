@@ -14,7 +14,8 @@ constexpr int kTournamentGame = 17;
 
 bool Main::isTableOpen(int tableId) const {
     if (std::find(activeTables_.begin(), activeTables_.end(), tableId) != activeTables_.end()) return true;
-    return std::any_of(loads_.begin(), loads_.end(), [tableId](const Request& r) { return r.tableId == tableId; });
+    return std::any_of(loads_.begin(), loads_.end(),
+                       [tableId](const Request& r) { return r.tableId == tableId; });
 }
 
 void Main::OpenGame(const lobby::OpenGameRequest& request) {
@@ -73,7 +74,8 @@ void Main::tableLoadComplete(Request r) {
     tableRoots_.push_back(raw);
     activeTables_.push_back(raw->TblID);
     ++tableLoadNumber_;
-    subs_ += raw->TurnDispatchLobby.connect([this](const table::TurnNotice& n) { notifyTurnToOtherTablesLobby(n); });
+    subs_ += raw->TurnDispatchLobby.connect(
+        [this](const table::TurnNotice& n) { notifyTurnToOtherTablesLobby(n); });
     raw->takeFocus();
     sv_.display.setOrientation(platform::Orientation::Landscape);
     inFront_ = raw;
@@ -131,7 +133,8 @@ void Main::removeTable(int index) {
     if (inFront_ == root) inFront_ = nullptr;
     root->shutDown();
     root->node().removeFromParent();
-    const auto owned = std::find_if(loaded_.begin(), loaded_.end(), [root](const auto& p) { return p.get() == root; });
+    const auto owned =
+        std::find_if(loaded_.begin(), loaded_.end(), [root](const auto& p) { return p.get() == root; });
     if (owned != loaded_.end()) {
         unloaded_.push_back(std::move(*owned));
         loaded_.erase(owned);
@@ -143,7 +146,8 @@ void Main::unloadTable(int tblId) {
     try {
         int index = -1;
         if (inFront_ && inFront_->TblID == tblId) {
-            index = static_cast<int>(std::find(tableRoots_.begin(), tableRoots_.end(), inFront_) - tableRoots_.begin());
+            index = static_cast<int>(std::find(tableRoots_.begin(), tableRoots_.end(), inFront_) -
+                                     tableRoots_.begin());
         } else {
             const auto it = std::find(activeTables_.begin(), activeTables_.end(), tblId);
             if (it != activeTables_.end()) index = static_cast<int>(it - activeTables_.begin());
@@ -175,7 +179,8 @@ void Main::tableEnded(int tblId) {
 void Main::logOutPlayerfromAllTables() {
     platform::guarded("logOutPlayerfromAllTables", [this] {
         // The list of open tables is walked, not the slots, so that none is passed over.
-        while (!tableRoots_.empty()) unloadTable(tableRoots_.front()->TblID);
+        while (!tableRoots_.empty())
+            unloadTable(tableRoots_.front()->TblID);
     });
 }
 
@@ -215,14 +220,16 @@ void Main::startTourney(const QString& userName, int tableId, double tournamentI
 void Main::onTournamentStarted(const wire::Record& record) {
     startTourneyTBL_ = true;
     pendingTourneyId_ = record.number(QStringLiteral("tourneyID"));
-    pendingTableId_ = static_cast<int>(platform::readNumber(record.text(QStringLiteral("tableID")).value_or(QString())).value_or(0));
+    pendingTableId_ = static_cast<int>(
+        platform::readNumber(record.text(QStringLiteral("tableID")).value_or(QString())).value_or(0));
     if (lobby_) lobby_->removeTourneyDetails();
-    if (activeTables_.empty() && loads_.empty()) startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);
+    if (activeTables_.empty() && loads_.empty())
+        startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);
 }
 
-void Main::registerUnregisterPlayerForTuorney(const QString& action, double tourneyId, const QString& playerName,
-                                              const QString& registrationOn, double entryFee,
-                                              const QString& registrationType) {
+void Main::registerUnregisterPlayerForTuorney(const QString& action, double tourneyId,
+                                              const QString& playerName, const QString& registrationOn,
+                                              double entryFee, const QString& registrationType) {
     platform::guarded("registerUnregisterPlayerForTuorney", [&] {
         QString word;
         if (action == QLatin1String("Register")) word = QStringLiteral("REGISTERPLAYER");
@@ -230,8 +237,8 @@ void Main::registerUnregisterPlayerForTuorney(const QString& action, double tour
         if (word.isEmpty() || !dbSocket_) return;
         const auto cmd = wire::buildCommand(
             wire::Form::Lobby, word,
-            {platform::printNumber(tourneyId), QString::number(st_.SkinID), playerName, QString(), registrationOn,
-             platform::printNumber(entryFee), st_.playerIP.value_or(QStringLiteral("null")),
+            {platform::printNumber(tourneyId), QString::number(st_.SkinID), playerName, QString(),
+             registrationOn, platform::printNumber(entryFee), st_.playerIP.value_or(QStringLiteral("null")),
              QStringLiteral("502718364"), registrationType});
         if (cmd) dbSocket_->DBSendData(*cmd);
     });

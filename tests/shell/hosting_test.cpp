@@ -15,7 +15,9 @@ struct Hosting : ::testing::Test {
         rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, "[]");
         rig.settle();
     }
-    table::Rummy_Main* root(int k) { return static_cast<table::Rummy_Main*>(rig.shell.TableRootArray().at(k)); }
+    table::Rummy_Main* root(int k) {
+        return static_cast<table::Rummy_Main*>(rig.shell.TableRootArray().at(k));
+    }
 };
 
 TEST_F(Hosting, EachVariantOpensFromTheLobbyAndJoinsItsTable) {
@@ -125,7 +127,8 @@ TEST_F(Hosting, ALobbyServerLogoutUnloadsEveryTableAndTheyStaySilent) {
         rig.settle();
     }
     rig.settle(1000);
-    for (int port : {10061, 10062}) rig.gameLine(port)->accept();
+    for (int port : {10061, 10062})
+        rig.gameLine(port)->accept();
     rig.lobbySays("LOGOUT\tasha\tx");
     rig.settle();
     EXPECT_EQ(rig.shell.tableLoadNumber(), 1);
@@ -152,11 +155,13 @@ TEST_F(Hosting, TheMenuLogoutLeavesEveryTableButTheTournamentSeat) {
 TEST_F(Hosting, TheReopenChainOpensTheTablesThePlayerStillSitsAt) {
     ShellRig fresh;
     fresh.logIn("asha");
-    fresh.web.answer(shell::kWebApiPath + "GetMyTable", 200,
-                     R"([{"GameID":17,"Tableid":9,"MoneyType":"R"},{"GameID":12,"Tableid":201,"MoneyType":"R"},)"
-                     R"({"GameID":15,"Tableid":202,"MoneyType":"P"},{"GameID":16,"Tableid":203,"MoneyType":"P"},)"
-                     R"({"GameID":12,"Tableid":204,"MoneyType":"P"}])");
-    for (int i = 0; i < 5; ++i) fresh.settle();
+    fresh.web.answer(
+        shell::kWebApiPath + "GetMyTable", 200,
+        R"([{"GameID":17,"Tableid":9,"MoneyType":"R"},{"GameID":12,"Tableid":201,"MoneyType":"R"},)"
+        R"({"GameID":15,"Tableid":202,"MoneyType":"P"},{"GameID":16,"Tableid":203,"MoneyType":"P"},)"
+        R"({"GameID":12,"Tableid":204,"MoneyType":"P"}])");
+    for (int i = 0; i < 5; ++i)
+        fresh.settle();
     EXPECT_EQ(fresh.shell.ActiveTables(), (std::vector<int>{201, 202, 203}));
     EXPECT_EQ(fresh.shell.TableRootArray().at(0)->MoneyType, "R");
     EXPECT_TRUE(fresh.lobby->opened.empty());

@@ -100,8 +100,8 @@ TEST(LobbyEvents, RegistrationAnswersReachTheLobby) {
     rig.lobbySays("ADMINCHAT\tRegistered Succesfully.. #x");
     rig.lobbySays("ADMINCHAT\tUnregister Succesfully. #x");
     rig.lobbySays("ADMINCHAT\tRegistered Succesfully..#x");
-    EXPECT_EQ(rig.lobby->registerTexts,
-              (std::vector<QString>{"Player Registered Succesfully...", "Player Unegistered Succesfully..."}));
+    EXPECT_EQ(rig.lobby->registerTexts, (std::vector<QString>{"Player Registered Succesfully...",
+                                                              "Player Unegistered Succesfully..."}));
 }
 
 TEST(LobbyEvents, TheBannerSizesItsBackgroundToTheText) {

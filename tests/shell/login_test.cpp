@@ -63,8 +63,9 @@ TEST_F(Login, RefusalsShowTheirMessageAndOkLeaves) {
         QString text;
     } cases[] = {
         {"USERINFO\tFAILED\t(@)", "User is suspended.\nPlease contact administrator"},
-        {"USERINFO\tFAILED\t(#)", "Your account is not activated.\nPlease check your email inbox (or spam) and click on "
-                                  "the activation link."},
+        {"USERINFO\tFAILED\t(#)",
+         "Your account is not activated.\nPlease check your email inbox (or spam) and click on "
+         "the activation link."},
         {"LOGOUTIP", "Multiple logins from same IP not allowed. Login failed."},
         {"IPBANNED", "Your IP address is banned.\nPlease contact administrator "},
         {"BANNED", "Username is banned.\nPlease contact administrator"},

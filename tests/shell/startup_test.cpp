@@ -50,7 +50,8 @@ TEST(Startup, ADifferentVersionOffersTheUpgrade) {
         yes.shell.MainInit();
         yes.web.answer(shell::kWebApiPath + "getclientversion", 200, reply);
         yes.settle();
-        EXPECT_EQ(yes.find("YesNoBox_mc/msg_txt").text(), "New version is available.\nDo you want to upgrade?");
+        EXPECT_EQ(yes.find("YesNoBox_mc/msg_txt").text(),
+                  "New version is available.\nDo you want to upgrade?");
         yes.tap("Yes_btn");
         ASSERT_EQ(yes.opened.size(), 1u);
         EXPECT_TRUE(yes.opened[0].toString().endsWith("update.asp"));

@@ -22,7 +22,7 @@ namespace testing_support {
 
 // A lobby screen that records what the shell asks of it.
 class FakeLobby final : public lobby::LobbyScreen {
-public:
+  public:
     FakeLobby(platform::Display& display, lobby::LobbyHost& host)
         : host_(host), node_(display.container(QStringLiteral("LobbyMC"))) {}
     platform::NodeRef node() const override { return node_; }
@@ -59,7 +59,7 @@ public:
 };
 
 class ShellRig {
-public:
+  public:
     ShellRig()
         : store(dir.filePath(QStringLiteral("store.json"))),
           credentials(QStringLiteral("rummy-test-%1").arg(reinterpret_cast<quintptr>(this))),
@@ -147,7 +147,8 @@ public:
     QStringList plain(const QByteArray& bytes) const {
         wire::FrameReader reader;
         QStringList out;
-        for (const QByteArray& body : reader.feed(bytes)) out << cipher().decrypt(QString::fromLatin1(body));
+        for (const QByteArray& body : reader.feed(bytes))
+            out << cipher().decrypt(QString::fromLatin1(body));
         return out;
     }
     const wire::EncDec& cipher() const {

@@ -14,7 +14,7 @@ namespace table {
 
 // What a table's root calls on the shell that shows it.
 class TableHost {
-public:
+  public:
     virtual ~TableHost() = default;
     // Brings the lobby to the front; the table plays on behind it.
     virtual void handleChildIndex() = 0;
@@ -35,7 +35,7 @@ struct TurnNotice {
 
 // The root of one loaded table module.
 class TableModule {
-public:
+  public:
     virtual ~TableModule() = default;
     // Set by the shell before the table is built.
     QString UserName;
@@ -59,7 +59,7 @@ public:
 
 // The four table modules are compiled in; the shell asks for one by its stem.
 class TableModules {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<TableModule>()>;
     void add(const QString& stem, Factory factory) { factories_[stem] = std::move(factory); }
     // A new root of the module with this stem; none for an unknown stem.
@@ -68,7 +68,7 @@ public:
         return it == factories_.end() ? nullptr : it->second();
     }
 
-private:
+  private:
     std::map<QString, Factory> factories_;
 };
 

@@ -53,12 +53,15 @@ Rummy_Main::Rummy_Main(const TableVariant& variant, TableRootServices services)
         loading_ = sv_.display.create(loadingClipOf(variant_.link.variant), QStringLiteral("loading"));
         root_.addChild(loading_);
         loading_.setPosition({0, 0});
-        if (auto caption = loading_.child(QStringLiteral("loading_txt"))) caption.setText(QStringLiteral("Loading..."));
+        if (auto caption = loading_.child(QStringLiteral("loading_txt")))
+            caption.setText(QStringLiteral("Loading..."));
     });
     subs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e); });
 }
 
-Rummy_Main::~Rummy_Main() { shutDown(); }
+Rummy_Main::~Rummy_Main() {
+    shutDown();
+}
 
 // The module is compiled in, so its load completes at once: one notice of the whole, then completion.
 void Rummy_Main::onCompletelyDownloaded() {
@@ -80,7 +83,8 @@ void Rummy_Main::attach(TableHost* host) {
 void Rummy_Main::AddListeners() {
     if (model_ || shutDown_) return;
     const wire::Variant v = variant_.link.variant;
-    model_ = std::make_unique<Rummy_Model>(variant_, sv_.clock, sv_.network, wire::CipherKeys::fromSettings(sv_.settings),
+    model_ = std::make_unique<Rummy_Model>(variant_, sv_.clock, sv_.network,
+                                           wire::CipherKeys::fromSettings(sv_.settings),
                                            sv_.makeSounds ? sv_.makeSounds() : nullptr);
     model_->setNickName(UserName);
     model_->setGMMType(MoneyType);
@@ -99,7 +103,8 @@ void Rummy_Main::AddListeners() {
     tableSubs_ += model_->on(event::DISPOSEALL, [this] { DisposeAll(); });
     controller_ = std::make_unique<Rummy_Controller>(*model_);
     if (sv_.makeView) {
-        view_ = sv_.makeView({*model_, *controller_, sv_.display, [this](const QString& t) { traceErrorLogs(t); }});
+        view_ = sv_.makeView(
+            {*model_, *controller_, sv_.display, [this](const QString& t) { traceErrorLogs(t); }});
         if (view_) {
             root_.addChild(view_->node());
             tableSubs_ += view_->TurnDispatch.connect([this](int turnNo) {
@@ -122,7 +127,8 @@ void Rummy_Main::onUp(platform::PointerEvent& e) {
         } else if (name == QLatin1String("seatOutBtn") && v == wire::Variant::Point) {
             if (view_) view_->disposeView();
             if (host_) host_->unloadTable(TblID);
-        } else if (name == QLatin1String("No_btn") && (v == wire::Variant::Deal || v == wire::Variant::Pool)) {
+        } else if (name == QLatin1String("No_btn") &&
+                   (v == wire::Variant::Deal || v == wire::Variant::Pool)) {
             ended_.cancel();
             if (host_) host_->unloadTable(TblID);
         }
@@ -180,9 +186,10 @@ void Rummy_Main::shutDown() {
 
 TableModules compiledInTables(const TableRootServices& services) {
     TableModules modules;
-    const std::pair<QString, const TableVariant*> stems[] = {
-        {kPointStem, &kPointTable}, {kDealStem, &kDealTable}, {kPoolStem, &kPoolTable},
-        {kTournamentStem, &kTournamentTable}};
+    const std::pair<QString, const TableVariant*> stems[] = {{kPointStem, &kPointTable},
+                                                             {kDealStem, &kDealTable},
+                                                             {kPoolStem, &kPoolTable},
+                                                             {kTournamentStem, &kTournamentTable}};
     for (const auto& [stem, variant] : stems) {
         const TableVariant* v = variant;
         modules.add(stem, [v, services] { return std::make_unique<Rummy_Main>(*v, services); });

@@ -31,7 +31,7 @@ struct TableRootServices {
 };
 
 class Rummy_Main final : public TableModule {
-public:
+  public:
     Rummy_Main(const TableVariant& variant, TableRootServices services);
     ~Rummy_Main() override;
 
@@ -47,7 +47,7 @@ public:
     // The root's own display state once loading is complete.
     int displayState() const { return displayState_; }
 
-private:
+  private:
     void onCompletelyDownloaded();
     void AddListeners();
     void onUp(platform::PointerEvent& e);

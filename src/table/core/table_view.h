@@ -14,7 +14,7 @@ class Rummy_Model;
 class Rummy_Controller;
 
 class TableView {
-public:
+  public:
     virtual ~TableView() = default;
     virtual platform::NodeRef node() const = 0;
     // Tears the table screen down: subscriptions, timers, open questions, cards and panels.
