@@ -26,9 +26,9 @@ Item {
     Rectangle {
         id: shadow
         visible: root.framed
-        x: 0
+        x: 4
         y: root.sink + 4
-        width: root.width
+        width: root.width - 8
         height: face.height
         radius: face.radius
         color: root.pressed ? "#44000000" : "#88000000"

@@ -23,7 +23,7 @@ Item {
 
     Panel {
         id: panel
-        width: root.wide ? 1200 : 920
+        width: root.wide ? 1120 : 860
         height: row.y + row.height + 64
         anchors.centerIn: parent
 
@@ -35,9 +35,9 @@ Item {
         PlainText {
             id: message
             objectName: root.textName
-            x: 72
+            x: 64
             y: 104
-            width: panel.width - 144
+            width: panel.width - 128
             height: Math.max(implicitHeight, Theme.body * 2.5)
             wrapMode: Text.Wrap
             maximumLineCount: 7

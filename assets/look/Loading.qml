@@ -2,6 +2,7 @@
 // States 1 to 101; the bar shows the state number as a percentage (state 0, like 1, shows it nearly
 // empty), so a clip that is played and one whose state is set from a percentage look alike.
 // `wide` lays it out for a landscape table (1920 by 1080) instead of the portrait screen (1080 by 1920).
+// `percentName` names the percentage text; `variant`, when set, names the game under the emblem.
 import QtQuick
 import Rummy.Display
 
@@ -11,6 +12,8 @@ Item {
     property int stateNo: 1
     property int stateCount: 102
     property bool wide: false
+    property string percentName: "loadingPercent_txt"
+    property string variant
     width: wide ? 1920 : 1080
     height: wide ? 1080 : 1920
     readonly property real fraction: Math.max(0, Math.min(100, stateNo)) / 100
@@ -25,12 +28,24 @@ Item {
         transformOrigin: Item.Top
     }
 
+    PlainText {
+        visible: root.variant.length > 0
+        width: root.width
+        height: 60
+        y: root.wide ? 676 : 1160
+        text: root.variant
+        font.pixelSize: Theme.label
+        font.letterSpacing: 2
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.text
+    }
+
     Item {
         id: progress
         width: root.wide ? 960 : 780
         height: 200
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.wide ? 760 : 1300
+        y: root.wide ? 790 : 1300
 
         PlainText {
             objectName: "loading_txt"
@@ -42,7 +57,7 @@ Item {
             color: Theme.text
         }
         PlainText {
-            objectName: "loadingPercent_txt"
+            objectName: root.percentName
             x: parent.width - 200; y: 0
             width: 200
             height: 60

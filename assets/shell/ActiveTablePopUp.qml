@@ -25,30 +25,42 @@ Item {
 
     // Where entry k (0 to 2) sits in each look.
     readonly property int tileW: wide ? 160 : 228
-    readonly property int tileH: wide ? 130 : 160
+    readonly property int tileH: wide ? 130 : 150
     function tileX(k) { return wide ? 18 + k * (tileW + 12) : 16; }
-    function tileY(k) { return wide ? 16 : 76 + k * (tileH + 14); }
+    function tileY(k) { return wide ? 16 : 74 + k * (tileH + 30); }
 
-    // A table seen from above: a felt oval in a gold rim.
+    // A table seen from above: a felt oval in a gold rim, two cards fanned on it and four chairs.
     component TableIcon: Item {
-        width: 96
-        height: 56
-        Rectangle {
-            anchors.fill: parent
-            radius: height / 2
-            color: Theme.goldDark
-        }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: height / 2
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.feltLight }
-                GradientStop { position: 1.0; color: Theme.feltDark }
+        width: 104
+        height: 60
+        Repeater {
+            model: [[22, -2], [66, -2], [22, 54], [66, 54]]
+            Rectangle {
+                x: modelData[0]; y: modelData[1]
+                width: 16; height: 8
+                radius: 4
+                color: Theme.goldLight
             }
         }
-        Rectangle { x: 34; y: 18; width: 14; height: 20; radius: 3; color: Theme.card }
-        Rectangle { x: 50; y: 18; width: 14; height: 20; radius: 3; color: Theme.card }
+        Rectangle {
+            x: 0; y: 6
+            width: parent.width; height: 48
+            radius: height / 2
+            color: Theme.goldDark
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 5
+                radius: height / 2
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.feltLight }
+                    GradientStop { position: 1.0; color: Theme.feltDark }
+                }
+            }
+            Rectangle { x: 38; y: 12; width: 16; height: 23; radius: 3; rotation: -14; color: Theme.card }
+            Rectangle { x: 50; y: 12; width: 16; height: 23; radius: 3; rotation: 14; color: Theme.card
+                Rectangle { x: 5; y: 7; width: 6; height: 8; radius: 3; color: Theme.ruby }
+            }
+        }
     }
 
     // What an entry with a table looks like.

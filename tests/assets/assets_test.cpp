@@ -34,6 +34,9 @@ struct AssetCase {
 const std::vector<AssetCase> kAssets = {
     {"LoadingProgress", 102, {{"loading_txt"}, {"loadingPercent_txt"}}},
     {"LoadingProgressTable", 102, {{"loading_txt"}, {"loadingPercent_txt"}}},
+    {"LoadingProgress1", 102, {{"loading_txt"}, {"preload_txt"}}},
+    {"LoadingProgress2", 102, {{"loading_txt"}, {"preload_txt"}}},
+    {"LoadingProgress3", 102, {{"loading_txt"}, {"preload_txt"}}},
     {"LoginMC",
      1,
      {{"Uname_txt"},
@@ -220,6 +223,13 @@ TEST_F(AssetsTest, Pictures) {
         asTable(loading);
         loading.gotoAndStop(37);
         shoot("LoadingProgressTable", true);
+    }
+    {
+        Node loading = placed("LoadingProgress2");
+        asTable(loading);
+        loading.gotoAndStop(81);
+        loading.child("preload_txt").setText("81%");
+        shoot("LoadingProgress2", true);
     }
     {
         Node login = placed("LoginMC");

@@ -34,10 +34,11 @@ Item {
         ProgressBar { value: 0.6 }
     }
     Panel {
-        x: 600; y: 80
-        width: 400; height: 560
+        x: 600; y: 60
+        width: 400; height: 420
+        Rectangle { x: 24; y: 20; width: 352; height: 380; radius: 20; color: Theme.card }
         Grid {
-            x: 40; y: 40
+            x: 40; y: 30
             columns: 2
             spacing: 30
             Suit { suit: "spade"; width: 140; height: 140 }
@@ -54,5 +55,5 @@ Item {
         MiniCard { rank: "Q"; suit: "club" }
         MiniCard { rank: "7"; suit: "diamond" }
     }
-    Emblem { x: 500; y: 760; scale: 0.8; transformOrigin: Item.TopLeft }
+    Emblem { x: 560; y: 700; scale: 0.7; transformOrigin: Item.TopLeft }
 }
