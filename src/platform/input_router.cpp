@@ -81,7 +81,24 @@ void Router::down(QPointF pos, Source source) {
     dragging_ = false;
     pressed_ = topmostAt(stage_, pos);
     if (pressed_ && pressed_->inherits("QQuickTextInput")) pressed_->forceActiveFocus(Qt::MouseFocusReason);
+    showPressed(true);
     deliver(PointerKind::Press, pressed_, pos);
+}
+
+// A control that draws a pressed look (it declares `pressed`) shows it while the finger is on it, and not
+// once the press has become a drag.
+void Router::showPressed(bool on) {
+    if (!on) {
+        if (pressedLook_) pressedLook_->setProperty("pressed", false);
+        pressedLook_ = nullptr;
+        return;
+    }
+    for (QQuickItem* item = pressed_; item; item = item->parentItem()) {
+        if (item->metaObject()->indexOfProperty("pressed") < 0) continue;
+        pressedLook_ = item;
+        item->setProperty("pressed", true);
+        return;
+    }
 }
 
 void Router::moved(QPointF pos) {
@@ -89,6 +106,7 @@ void Router::moved(QPointF pos) {
     if (!dragging_) {
         if (QLineF(pressPos_, pos).length() < dragThreshold()) return;
         dragging_ = true;
+        showPressed(false);
         deliver(PointerKind::DragStart, pressed_, pos);
     }
     follow(pos);
@@ -107,6 +125,7 @@ void Router::up(QPointF pos) {
 }
 
 void Router::reset() {
+    showPressed(false);
     source_ = Source::None;
     touchId_ = -1;
     dragging_ = false;

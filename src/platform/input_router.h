@@ -35,6 +35,7 @@ class Router {
     void moved(QPointF pos);
     void up(QPointF pos);
     void reset();
+    void showPressed(bool on);
     void follow(QPointF pos);
     void deliver(PointerKind kind, QQuickItem* target, QPointF pos);
 
@@ -43,6 +44,7 @@ class Router {
     Source source_ = Source::None;
     int touchId_ = -1;
     QPointer<QQuickItem> pressed_;
+    QPointer<QQuickItem> pressedLook_;
     QPointF pressPos_;
     QPointF lastPos_;
     bool dragging_ = false;

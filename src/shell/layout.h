@@ -19,13 +19,17 @@ struct Placement {
     }
 };
 
-inline constexpr Placement kBoxLobby{{0, 0}, 1, 1};
-inline constexpr Placement kBoxTable{{280, -300}, 0.5, 1.7};
-inline constexpr Placement kBannerLobby{{0, 0}, 1, 1};
-inline constexpr Placement kBannerTable{{260, 0}, 0.565, 1.8};
-inline constexpr Placement kSwitcherLobby{{810, 1290}, 1, 1};
-inline constexpr Placement kSwitcherTable{{80, 5}, 0.6, 1.8};
-// A table module's root fills the portrait stage with its landscape layout.
+// A table module's root fills the portrait stage with its landscape layout of 1920 by 1080.
 inline constexpr Placement kTableRoot{{0, 0}, 0.565, 1.78};
+// The overlays draw a landscape face of their own for a table, so they take the table's scale.
+inline constexpr Placement kBoxLobby{{0, 0}, 1, 1};
+inline constexpr Placement kBoxTable = kTableRoot;
+inline constexpr Placement kBannerLobby{{0, 0}, 1, 1};
+inline constexpr Placement kBannerTable = kTableRoot;
+inline constexpr Placement kSwitcherLobby{{810, 1290}, 1, 1};
+inline constexpr Placement kSwitcherTable{{80, 5}, 0.565, 1.78};
+// The boxes' states: their lobby face and their table face.
+inline constexpr int kLobbyFace = 1;
+inline constexpr int kTableFace = 2;
 
 }  // namespace shell

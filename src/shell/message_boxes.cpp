@@ -13,13 +13,20 @@ void Main::addOnTop(platform::NodeRef node) {
     root_.addChild(node);
 }
 
+// A box shows its lobby face over the lobby and its table face, scaled as a table is, over a table.
+void Main::layOutBox(platform::NodeRef box) {
+    const bool lobby = st_.msgBoxOnLobby;
+    box.gotoAndStop(lobby ? kLobbyFace : kTableFace);
+    (lobby ? kBoxLobby : kBoxTable).apply(box);
+}
+
 void Main::ShowMessage(const QString& text, std::function<void()> onOk) {
     platform::guarded("ShowMessage", [&] {
         // One box at a time: a new message replaces the one showing, and its OK reaction with it.
         msgBoxSubs_.clear();
         msgBox_.reset();
         msgBox_ = sv_.display.create(QStringLiteral("MsgBox"), QStringLiteral("MsgBox_mc"));
-        (st_.msgBoxOnLobby ? kBoxLobby : kBoxTable).apply(msgBox_);
+        layOutBox(msgBox_);
         addOnTop(msgBox_);
         msgOk_ = std::move(onOk);
         platform::NodeRef ok = msgBox_.child(QStringLiteral("ok_btn"));
@@ -59,7 +66,7 @@ void Main::AddYesNoMsgBox(const QString& text, std::function<void()> onYes, std:
             });
         }
         // The box takes the layout of what is in front, like the message box.
-        (st_.msgBoxOnLobby ? kBoxLobby : kBoxTable).apply(yesNoBox_);
+        layOutBox(yesNoBox_);
         addOnTop(yesNoBox_);
         yesNoBox_.setVisible(true);
         yesNoBox_.child(QStringLiteral("msg_txt")).setText(text);
@@ -114,6 +121,7 @@ void Main::showMsgPopUp(const QString& text) {
     platform::guarded("showMsgPopUp", [&] {
         if (msgPopUp_) return;  // one at a time: a second text is dropped
         msgPopUp_ = sv_.display.create(QStringLiteral("SimpleMsgPopUp"), QStringLiteral("msgPopUp"));
+        layOutBox(msgPopUp_);
         addOnTop(msgPopUp_);
         msgPopUp_.child(QStringLiteral("Msg_txt")).setText(text);
         popUpSubs_ += msgPopUp_.child(QStringLiteral("msgOkBtn")).onClick([this](platform::PointerEvent&) {

@@ -128,7 +128,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void reportShellError(const QString& text);
     void addBroadcastMsg(const QString& text);
     void removeBroadcastMsg();
-    void drawBannerBackground(const QString& text);
+    void sizeBannerText(const QString& text);
 
     // lobby entry and reopening
     void callLobbyAfterLogin();
@@ -164,6 +164,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     // tournaments
     void onTournamentStarted(const wire::Record& record);
 
+    void layOutBox(platform::NodeRef box);
     void backKey();
     bool onTop(const platform::NodeRef& node) const;
     void addOnTop(platform::NodeRef node);
@@ -204,7 +205,6 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     // lobby-server events
     platform::Node reconnectAnim_;
     platform::Node banner_;
-    platform::Node bannerBackground_;
     platform::Pending bannerWatch_;
 
     // lobby entry

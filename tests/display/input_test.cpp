@@ -1,4 +1,5 @@
 #include "display_fixture.h"
+#include "platform/display_node_access.h"
 #include "platform/input_field.h"
 
 #include <QGuiApplication>
@@ -90,6 +91,21 @@ TEST_F(InputTest, ReleaseGoesToTheItemUnderTheFingerAndOnlyTheSameItemClicks) {
     EXPECT_EQ(heard.events.back(), "drop:btnCancel");
     EXPECT_NE(std::find(heard.events.begin(), heard.events.end(), "release:btnCancel"), heard.events.end());
     EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), "click:btnOk"), 0);
+}
+
+TEST_F(InputTest, AControlShowsItIsPressedOnlyWhileTheFingerIsDownAndNotDragging) {
+    Node panel = placed("Panel", "panel");
+    const NodeRef ok = display.find("btnOk");
+    const QPointF at = ok.stageBounds().center();
+    auto pressed = [&] { return NodeAccess::item(ok)->property("pressed").toBool(); };
+    display.press(at);
+    EXPECT_TRUE(pressed());
+    display.release(at);
+    EXPECT_FALSE(pressed());
+    display.press(at);
+    display.move(at + QPointF(400, 0));
+    EXPECT_FALSE(pressed());
+    display.release(at + QPointF(400, 0));
 }
 
 TEST_F(InputTest, AShakyTapStaysATapPastTheThresholdItDrags) {

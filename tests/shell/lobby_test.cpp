@@ -110,7 +110,6 @@ TEST(LobbyEvents, TheBannerSizesItsBackgroundToTheText) {
     rig.lobbySays("MESSAGE\t" + QString(40, 'x'));
     EXPECT_TRUE(rig.shows("BroadcastMsg"));
     EXPECT_EQ(rig.find("msgTxt").height(), 120);
-    EXPECT_EQ(rig.find("bannerBackground").parent(), rig.find("msgMC"));
     rig.lobbySays("MESSAGE\tshort");
     EXPECT_EQ(rig.find("msgTxt").text(), "short");
     EXPECT_EQ(rig.find("msgTxt").height(), 60);

@@ -22,7 +22,7 @@ QString loadingClipOf(wire::Variant v) {
         case wire::Variant::Tournament:
             break;
     }
-    return QStringLiteral("LoadingProgress");
+    return QStringLiteral("LoadingProgressTable");
 }
 
 // The root's own display state once loading is complete; Point keeps its first.

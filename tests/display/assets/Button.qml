@@ -9,6 +9,7 @@ Item {
     property int stateCount: 3
     property var stateLabels: ({ up: 0, down: 1, off: 2 })
     property bool hitChildren: false
+    property bool pressed: false
     width: 200
     height: 120
 
