@@ -9,6 +9,7 @@
 #include "support/fake_network.h"
 #include "table/core/controller.h"
 #include "table/core/model.h"
+#include "table/core/play_sound.h"
 #include "table/core/table_root.h"
 
 namespace table {
@@ -169,6 +170,21 @@ TEST_F(Root, WithoutAHostNothingIsAsked) {
     root.traceErrorLogs("x");
     root.logOutAllTables("asha");  // not built yet: nothing to leave
     EXPECT_TRUE(host.calls.empty());
+}
+
+}  // namespace
+}  // namespace table
+
+namespace table {
+namespace {
+
+TEST(TableSounds, EveryVariantFindsItsFourSoundsInTheApplication) {
+    const auto sounds = platformSounds();
+    for (const char* suffix : {"112", "152", "16", "15"}) {
+        for (const char* prefix : {"NewWin", "CardThrown", "takeCardSnd", "declareSnd"})
+            EXPECT_TRUE(sounds->has(QString::fromLatin1(prefix) + suffix)) << prefix << suffix;
+    }
+    EXPECT_FALSE(sounds->has("lobbyButton"));
 }
 
 }  // namespace

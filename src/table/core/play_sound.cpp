@@ -1,6 +1,7 @@
 #include "table/core/play_sound.h"
 
 #include <QFile>
+#include <optional>
 
 #include "platform/sound.h"
 
@@ -9,12 +10,26 @@ namespace {
 
 constexpr const char* kPrefixes[] = {"NewWin", "CardThrown", "takeCardSnd", "declareSnd"};
 
+// Every variant names its four sounds after itself; all of them play the application's one recording of
+// each: the name's prefix chooses it.
+constexpr const char* kRecordings[] = {"win", "cardThrown", "cardTaken", "turn"};
+
+std::optional<QString> recordingOf(const QString& name) {
+    for (int i = 0; i < 4; ++i) {
+        if (name.startsWith(QLatin1String(kPrefixes[i]))) return QString::fromLatin1(kRecordings[i]);
+    }
+    return std::nullopt;
+}
+
 class PlatformSounds final : public SoundOutput {
   public:
     bool has(const QString& name) const override {
-        return QFile::exists(QStringLiteral(":/sounds/") + name + QStringLiteral(".wav"));
+        const auto file = recordingOf(name);
+        return file && QFile::exists(QStringLiteral(":/sounds/") + *file + QStringLiteral(".wav"));
     }
-    void play(const QString& name) override { player_.play(name); }
+    void play(const QString& name) override {
+        if (const auto file = recordingOf(name)) player_.play(*file);
+    }
     void stopAll() override { platform::SoundPlayer::stopAll(); }
 
   private:
