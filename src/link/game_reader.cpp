@@ -74,7 +74,7 @@ const std::vector<Row>& commandTable() {
         {"RUMMY", game::RUMMYINFO, "rummy", Shape::Whole, All},
         {"WINNERPOINT", game::WINNERPOINTINFO, "rummy", Shape::Whole, All},
         {"SHOWWINNER", game::SHOWWINNERINFO, "Winner", Shape::Whole, D | L | T},
-        {"SCOREBOARD", game::SCOREBOARDINFO, "scoreboard", Shape::Whole, T},
+        {"SCOREBOARD", game::SCOREBOARDINFO, "scoreboard", Shape::Whole, D | T},
         {"REJOIN", game::REJOININFO, "rummy", Shape::Whole, L},
         {"ASKFORDEAL", game::ASKFORDEALRECEIVED, "", Shape::None, L},
         {"CONFIRMDEAL", game::DEALINGRECEIVED, "", Shape::None, L},

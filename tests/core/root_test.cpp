@@ -27,7 +27,7 @@ struct FakeHost final : TableHost {
 // A view with the table's buttons; the leave confirmation and the refusal go to the controller first,
 // as the table view does.
 class FakeView final : public TableView {
-public:
+  public:
     explicit FakeView(const TableViewContext& c) : node_(c.display.container(QStringLiteral("view"))) {
         const char* names[] = {"lobbyBtn", "leavetableYes", "seatOutBtn", "No_btn"};
         for (int i = 0; i < 4; ++i) {
@@ -37,7 +37,9 @@ public:
             node_.addChild(buttons_[i]);
         }
         Rummy_Controller* controller = &c.controller;
-        subs_ += buttons_[1].onRelease([controller](platform::PointerEvent&) { controller->clickHandler(QStringLiteral("leavetableYes")); });
+        subs_ += buttons_[1].onRelease([controller](platform::PointerEvent&) {
+            controller->clickHandler(QStringLiteral("leavetableYes"));
+        });
         Rummy_Model* model = &c.model;
         subs_ += buttons_[3].onRelease([model](platform::PointerEvent&) { model->KickoutPlayer(); });
     }
@@ -48,7 +50,7 @@ public:
     }
     int disposals = 0;
 
-private:
+  private:
     platform::Node node_;
     platform::Node buttons_[4];
     platform::Subscriptions subs_;
@@ -63,7 +65,11 @@ struct Root : ::testing::Test {
     Root() { display.addAssetFolder(QStringLiteral("qrc:/assets/shell/")); }
 
     std::unique_ptr<Rummy_Main> open(const TableVariant& v, int tableId, QString tournament = {}) {
-        TableRootServices s{clock, display, net, platform::Settings{}, [this](const TableViewContext& c) {
+        TableRootServices s{clock,
+                            display,
+                            net,
+                            platform::Settings{},
+                            [this](const TableViewContext& c) {
                                 auto made = std::make_unique<FakeView>(c);
                                 view = made.get();
                                 return made;
@@ -155,7 +161,8 @@ TEST_F(Root, TheTournamentIdReachesTheJoinCommand) {
     struct Case {
         QString given;
         QString join;
-    } cases[] = {{"57", "JOINTBL|asha|3|17|P|57!"}, {"", "JOINTBL|asha|3|17|P|0!"}, {"x", "JOINTBL|asha|3|17|P|0!"}};
+    } cases[] = {
+        {"57", "JOINTBL|asha|3|17|P|57!"}, {"", "JOINTBL|asha|3|17|P|0!"}, {"x", "JOINTBL|asha|3|17|P|0!"}};
     for (const Case& c : cases) {
         auto root = open(kTournamentTable, 3, c.given);
         EXPECT_EQ(sent(), QStringList{c.join}) << c.given.toStdString();

@@ -187,7 +187,7 @@ const std::vector<Case>& cases() {
          &Rummy_Model::getrummyINFOArray,
          std::nullopt},
         {"SCOREBOARD|2|1000|a|50|-20!",
-         T,
+         D | T,
          {event::SHOWSCOREBOARD},
          &Rummy_Model::getScoreboardINFO,
          QStringList{"SCOREBOARD", "2", "1000", "a", "50", "-20"}},

@@ -181,7 +181,7 @@ TEST(GameReader, EachVariantKnowsItsOwnWords) {
         {"CHATSETTINGS|1", game::CHATSETTINGS, 7},
         {"DISCONNECTPLAYER|2", game::DISCONNECTPLAYERINFO, 14},
         {"SHOWWINNER|2", game::SHOWWINNERINFO, 14},
-        {"SCOREBOARD|1", game::SCOREBOARDINFO, 8},
+        {"SCOREBOARD|1", game::SCOREBOARDINFO, 10},  // Deal keeps a score board too
         {"AWAY|2", game::PLAYERAWAYINFO, 8},
         {"REJOIN|2", game::REJOININFO, 4},
         {"WATCHERSEAT|x", game::SETWATCHERSEATINFO, 4},

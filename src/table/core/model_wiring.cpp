@@ -65,7 +65,8 @@ const std::vector<Rummy_Model::Wiring>& Rummy_Model::wiring() {
         {g::RUMMYINFO, All, &M::keepRecord, Store::Rummy, "rummy", m::RUMMYDETAILS},
         {g::WINNERPOINTINFO, All, &M::keepRecord, Store::WinnerPoint, "rummy", m::WINNERPOINTDETAILS},
         {g::SHOWWINNERINFO, D | L | T, &M::keepRecord, Store::ShowWinner, "Winner", m::SHOWWINNERDETAILS},
-        {g::SCOREBOARDINFO, T, &M::keepRecord, Store::Scoreboard, "scoreboard", m::SHOWSCOREBOARD},
+        // Deal tables keep the score board as tournament tables do.
+        {g::SCOREBOARDINFO, D | T, &M::keepRecord, Store::Scoreboard, "scoreboard", m::SHOWSCOREBOARD},
         {g::ASKFORDEALRECEIVED, L, &M::notifyOnly, Store::kCount, "", m::ASKFORDEAL},
         {g::DEALINGRECEIVED, L, &M::notifyOnly, Store::kCount, "", m::DEALING},
         {g::SOCKETCONNECTED, All, &M::notifyOnly, Store::kCount, "", m::SOCKETCONNECTED},
