@@ -1,6 +1,8 @@
 // The login screen against a scripted lobby server.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+
 #include "support/shell_rig.h"
 
 namespace {
@@ -115,6 +117,38 @@ TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
     rig.tap("Cancel_btn");
     EXPECT_EQ(rig.exits, 1);
     EXPECT_TRUE(rig.lobbySent().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+QStringList* capturedMessages = nullptr;
+void capture(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (capturedMessages) capturedMessages->push_back(text);
+}
+
+TEST(Password, NeverAppearsInAnyOutputOrFile) {
+    QStringList messages;
+    capturedMessages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(capture);
+    {
+        testing_support::ShellRig rig;
+        rig.logIn("asha");  // the password is "secret"
+        rig.lobbyLine().peerClose();
+        rig.lobbyLine().accept();
+        rig.lobbySays("USERINFO\tOK\t(x)\t\t\tasha");
+        rig.settle(100);
+        for (const QString& m : messages) EXPECT_FALSE(m.contains("secret")) << m.toStdString();
+        QDirIterator files(rig.dir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile f(files.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_FALSE(f.readAll().contains("secret")) << f.fileName().toStdString();
+        }
+    }
+    qInstallMessageHandler(previous);
+    capturedMessages = nullptr;
 }
 
 }  // namespace
