@@ -16,9 +16,9 @@ constexpr double kLineHeight = 60;
 void Main::addBroadcastMsg(const QString& text) {
     if (!banner_) {
         // The banner takes the face of what is in front when it starts and keeps it while it runs.
-        banner_ = sv_.display.create(st_.playerOnLobby ? QStringLiteral("BroadcastMsgMC")
-                                                        : QStringLiteral("BroadcastMsgMCTable"),
-                                     QStringLiteral("BroadcastMsg"));
+        banner_ = sv_.display.create(
+            st_.playerOnLobby ? QStringLiteral("BroadcastMsgMC") : QStringLiteral("BroadcastMsgMCTable"),
+            QStringLiteral("BroadcastMsg"));
         addOnTop(banner_);
         banner_.gotoAndPlay(kBannerFirst);
         (st_.playerOnLobby ? kBannerLobby : kBannerTable).apply(banner_);

@@ -28,7 +28,8 @@ struct FakeHost final : TableHost {
 // as the table view does.
 class FakeView final : public TableView {
   public:
-    explicit FakeView(const TableViewContext& c) : node_(c.display.container(QStringLiteral("view"))) {
+    FakeView(const TableViewContext& c, int& disposalCount)
+        : disposals_(disposalCount), node_(c.display.container(QStringLiteral("view"))) {
         const char* names[] = {"lobbyBtn", "leavetableYes", "seatOutBtn", "No_btn"};
         for (int i = 0; i < 4; ++i) {
             buttons_[i] = c.display.container(QString::fromLatin1(names[i]));
@@ -45,12 +46,12 @@ class FakeView final : public TableView {
     }
     platform::NodeRef node() const override { return node_; }
     void disposeView() override {
-        ++disposals;
+        ++disposals_;
         subs_.clear();
     }
-    int disposals = 0;
 
   private:
+    int& disposals_;
     platform::Node node_;
     platform::Node buttons_[4];
     platform::Subscriptions subs_;
@@ -62,6 +63,9 @@ struct Root : ::testing::Test {
     testing_support::FakeNetwork net{clock};
     FakeHost host;
     FakeView* view = nullptr;
+    // Counted here: the view itself is freed with the table.
+    int disposals = 0;
+    bool viewShown() const { return display.find("view").valid() && display.find("view").parent().valid(); }
     Root() { display.addAssetFolder(QStringLiteral("qrc:/assets/shell/")); }
 
     std::unique_ptr<Rummy_Main> open(const TableVariant& v, int tableId, QString tournament = {}) {
@@ -70,7 +74,7 @@ struct Root : ::testing::Test {
                             net,
                             platform::Settings{},
                             [this](const TableViewContext& c) {
-                                auto made = std::make_unique<FakeView>(c);
+                                auto made = std::make_unique<FakeView>(c, disposals);
                                 view = made.get();
                                 return made;
                             },
@@ -98,8 +102,8 @@ TEST_F(Root, TheLeaveConfirmationLeavesThenAsksTheShellToUnload) {
     auto root = open(kDealTable, 125);
     tap("leavetableYes");
     EXPECT_EQ(sent().last(), "LOGGEDOUTPLAYER|asha!");
-    EXPECT_EQ(view->disposals, 1);
-    EXPECT_FALSE(view->node().parent());
+    EXPECT_EQ(disposals, 1);
+    EXPECT_FALSE(viewShown());
     EXPECT_EQ(root->model(), nullptr);
     EXPECT_EQ(host.calls, std::vector<QString>{"unload 125"});
 }
@@ -122,7 +126,7 @@ TEST_F(Root, ButtonsOfOtherVariantsDoNothing) {
     tap("No_btn");
     EXPECT_TRUE(host.calls.empty());
     tap("seatOutBtn");  // Point's own: the view goes, the shell unloads
-    EXPECT_EQ(view->disposals, 1);
+    EXPECT_EQ(disposals, 1);
     EXPECT_EQ(host.calls, std::vector<QString>{"unload 1"});
     point->shutDown();
     point.reset();

@@ -139,7 +139,8 @@ TEST(Password, NeverAppearsInAnyOutputOrFile) {
         rig.lobbyLine().accept();
         rig.lobbySays("USERINFO\tOK\t(x)\t\t\tasha");
         rig.settle(100);
-        for (const QString& m : messages) EXPECT_FALSE(m.contains("secret")) << m.toStdString();
+        for (const QString& m : messages)
+            EXPECT_FALSE(m.contains("secret")) << m.toStdString();
         QDirIterator files(rig.dir.path(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile f(files.next());
