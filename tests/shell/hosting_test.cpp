@@ -121,6 +121,40 @@ TEST_F(Hosting, LeavingATableReturnsToTheLobbyAndFreesItsSlot) {
     EXPECT_EQ(rig.shell.tableLoadNumber(), 1);
 }
 
+TEST(HostingOrder, ThreeTablesCloseInAnyOrder) {
+    const std::vector<std::vector<int>> orders = {{101, 102, 103}, {103, 102, 101}, {102, 101, 103},
+                                                  {102, 103, 101}, {101, 103, 102}, {103, 101, 102}};
+    for (const auto& order : orders) {
+        ShellRig rig;
+        rig.logIn("asha");
+        rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, "[]");
+        const QString stems[] = {table::kPointStem, table::kDealStem, table::kPoolStem};
+        for (int i = 0; i < 3; ++i) {
+            rig.lobby->pick(101 + i, stems[i]);
+            rig.settle();
+        }
+        rig.settle(1000);
+        rig.tap("active2");
+        std::vector<int> open = {101, 102, 103};
+        for (int id : order) {
+            rig.shell.unloadTable(id);
+            rig.settle();
+            std::erase(open, id);
+            EXPECT_EQ(rig.shell.ActiveTables(), open);
+            EXPECT_EQ(rig.shell.tableLoadNumber(), static_cast<int>(open.size()) + 1);
+            EXPECT_EQ(rig.lobby->opened, open);
+            if (!open.empty()) {
+                rig.shell.handleChildIndex();
+                rig.tap("ActiveTables");
+                rig.tap("active1");  // the first remaining entry comes to the front
+                EXPECT_FALSE(rig.shell.state().playerOnLobby);
+            }
+        }
+        EXPECT_TRUE(rig.shell.state().playerOnLobby);
+        EXPECT_FALSE(rig.find("ActiveTablesTab").valid() && rig.find("ActiveTablesTab").parent().valid());
+    }
+}
+
 TEST_F(Hosting, ALobbyServerLogoutUnloadsEveryTableAndTheyStaySilent) {
     for (int id : {101, 102, 103}) {
         rig.lobby->pick(id, id == 101 ? table::kPointStem : table::kDealStem);

@@ -24,7 +24,14 @@ namespace testing_support {
 class FakeLobby final : public lobby::LobbyScreen {
   public:
     FakeLobby(platform::Display& display, lobby::LobbyHost& host)
-        : host_(host), node_(display.container(QStringLiteral("LobbyMC"))) {}
+        : host_(host),
+          node_(display.container(QStringLiteral("LobbyMC"))),
+          activeTables_(display.container(QStringLiteral("ActiveTables"))) {
+        // The lobby's button for the switcher.
+        activeTables_.setSize(200, 120);
+        activeTables_.setPosition({100, 1700});
+        node_.addChild(activeTables_);
+    }
     platform::NodeRef node() const override { return node_; }
     void addListeners() override { ++listenersAdded; }
     void RefreshLobby() override {}
@@ -48,6 +55,7 @@ class FakeLobby final : public lobby::LobbyScreen {
 
     lobby::LobbyHost& host_;
     platform::Node node_;
+    platform::Node activeTables_;
     QString userName_;
     QString credit = QStringLiteral("(unset)");
     std::optional<int> tableCount;
