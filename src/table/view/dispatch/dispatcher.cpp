@@ -1,0 +1,67 @@
+// The dispatcher's frame: one case per model event, each under its own guard, whose failure is reported
+// to the game server with the case's own first field.
+#include "table/core/model.h"
+#include "table/core/model_events.h"
+#include "table/view/rummy_view.h"
+
+namespace table::view {
+
+struct Rummy_View::Case {
+    const char* event;
+    unsigned variants;
+    // The report's first field; empty for a case whose failures are not reported.
+    const char* reportAs;
+    // The text Tournament tables also hand to the shell; none for the others.
+    const char* shellLabel;
+    void (Rummy_View::*run)();
+};
+
+namespace {
+constexpr unsigned P = kPointBit, All = kAllTables;
+}  // namespace
+
+const std::vector<Rummy_View::Case>& Rummy_View::cases() {
+    static const std::vector<Case> table = {
+        {"tabletypeinfo", All, "ERRORLOG: tabletypeinfo()", nullptr, &Rummy_View::tabletypeinfo},
+        {"tableinformation", All, "ERRORLOG:tableinformation", "tblinfo() ", &Rummy_View::tableinformation},
+        {"updateSound", All, "ERRORLOG:updateSound", "updateSound() ", &Rummy_View::updateSound},
+        {"bankdetails", All, "ERRORLOG :bankdetails()", nullptr, &Rummy_View::bankdetails},
+        {"tangoinfodetails", All, "ERRORLOG :tangoinfodetails", nullptr, &Rummy_View::tangoinfodetails},
+        {"turnno", All, "ERRORLOG :turnno", nullptr, &Rummy_View::turnno},
+        {"extratimeno", All, "ERRORLOG :extratimeno", nullptr, &Rummy_View::extratimeno},
+        {"creditinformation", P, "", nullptr, nullptr},
+        {"loggedoutplayer", P, "", nullptr, nullptr},
+        {"tryingconnection", All, "", nullptr, nullptr},
+    };
+    return table;
+}
+
+void Rummy_View::subscribeDispatcher() {
+    modelSubs_.clear();
+    for (const Case& c : cases()) {
+        if ((c.variants & variant_.table.link.bit) == 0) continue;
+        const QString event = QString::fromLatin1(c.event);
+        modelSubs_ += model_.on(event, [this, event] { rummymodelEventHandler(event); });
+    }
+}
+
+void Rummy_View::rummymodelEventHandler(const QString& event) {
+    try {
+        for (const Case& c : cases()) {
+            if (event != QLatin1String(c.event) || (c.variants & variant_.table.link.bit) == 0) continue;
+            if (!c.run) return;
+            try {
+                (this->*c.run)();
+            } catch (const std::exception& e) {
+                const QString text = QString::fromUtf8(e.what());
+                if (*c.reportAs) report(QString::fromLatin1(c.reportAs), text);
+                if (c.shellLabel) showErrorLogs(QString::fromLatin1(c.shellLabel) + text);
+            }
+            return;
+        }
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG :rummymodelEventHandler"), QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace table::view

@@ -1,0 +1,86 @@
+// The turn: whose it is, the ring and countdown on that seat, and the notice to the shell.
+#include <cmath>
+
+#include "platform/json.h"
+#include "table/core/model.h"
+#include "table/view/rummy_view.h"
+
+namespace table::view {
+namespace {
+
+double seconds(const QStringList& f, int i) {
+    return std::max(0.0, platform::readNumber(f.value(i)).value_or(0));
+}
+int seatOf(const QStringList& f) {
+    const double seat = platform::readNumber(f.value(1)).value_or(0);
+    if (seat < 1 || seat > kSeats || seat != std::floor(seat)) throw std::out_of_range("turn names no seat");
+    return static_cast<int>(seat);
+}
+
+}  // namespace
+
+void Rummy_View::turnno() {
+    const QStringList f = model_.getturnsINFOArray().value_or(QStringList());
+    const wire::Variant v = variant_.variant();
+    if (v == wire::Variant::Point) layout_.child(QStringLiteral("first_Move")).setX(-10000);
+    turnClock_.extraTime = false;
+    st_.turn.turnArray = f;
+    platform::NodeRef timer = layout_.child(QStringLiteral("blinktimer"));
+    timer.gotoAndStop(2);
+    timer.child(QStringLiteral("playertime_txt")).setText(QString::fromLatin1(variant_.turnTextAtTurn));
+    timer.child(QStringLiteral("extratime_txt"))
+        .setText(st_.round.DeclareFlag ? QStringLiteral("00") : f.value(3));
+    // A new turn ends any extra time's marker.
+    layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
+    if (v == wire::Variant::Pool && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
+    const int seat = seatOf(f);
+    st_.hand.currentTurn = seat;
+    turnClock_.markerSeat = seat;
+    const double time = seconds(f, 2);
+    if (seat == st_.seating.MySeatId) {
+        st_.hand.MyTurnActive = true;
+        model_.PlaySND().newdeclareSound();
+        TurnDispatch.raise(1);
+        if (v != wire::Variant::Point) model_.DispatchTurn();
+        if (panels_.decision() == DecisionState::Drop || panels_.decision() == DecisionState::Leave)
+            panels_.decide(DecisionState::None);
+        turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
+        st_.hand.CardThrown = false;
+    } else {
+        st_.hand.MyTurnActive = false;
+        TurnDispatch.raise(2);
+        turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
+    }
+    if (v == wire::Variant::Point && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
+}
+
+void Rummy_View::extratimeno() {
+    const QStringList f = model_.getextratimeINFOArray().value_or(QStringList());
+    const wire::Variant v = variant_.variant();
+    st_.turn.extratimeArray = f;
+    turnClock_.extraTime = true;
+    platform::NodeRef timer = layout_.child(QStringLiteral("blinktimer"));
+    timer.gotoAndStop(2);
+    timer.child(QStringLiteral("playertime_txt")).setText(QString::fromLatin1(variant_.turnTextInExtraTime));
+    if (v == wire::Variant::Pool && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
+    const int seat = seatOf(f);
+    st_.hand.currentTurn = seat;
+    // The marker blinks on the own seat in the own turn, else on the seat of the last turn, or on this
+    // seat when no turn is known.
+    const int turnSeat = static_cast<int>(platform::readNumber(st_.turn.turnArray.value(1)).value_or(0));
+    turnClock_.markerSeat = turnSeat > 0 ? turnSeat : seat;
+    const double time = seconds(f, 2);
+    if (seat == st_.seating.MySeatId) {
+        st_.hand.MyTurnActive = true;
+        if (panels_.decision() == DecisionState::Drop || panels_.decision() == DecisionState::Leave)
+            panels_.decide(DecisionState::None);
+        turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetExtra);
+        st_.hand.CardThrown = false;
+    } else {
+        st_.hand.MyTurnActive = false;
+        turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetExtra);
+    }
+    if (v == wire::Variant::Point && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
+}
+
+}  // namespace table::view

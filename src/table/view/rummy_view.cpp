@@ -1,0 +1,107 @@
+#include "table/view/rummy_view.h"
+
+#include "link/command.h"
+#include "platform/failure.h"
+#include "table/core/controller.h"
+#include "table/core/model.h"
+
+namespace table::view {
+
+Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
+    : variant_(variant),
+      model_(c.model),
+      controller_(c.controller),
+      display_(c.display),
+      traceErrorLogs_(c.traceErrorLogs),
+      root_(c.display.container(QStringLiteral("view"))),
+      layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),
+      panels_(c.display.clock(), layout_),
+      seats_(variant, layout_, st_, [this](const QString& seat) { controller_.clickHandler(seat); }),
+      turnClock_(variant, c.display, layout_) {
+    root_.addChild(layout_);
+    // Deal tables set up one display frame after they are built; the others at once.
+    if (variant_.variant() == wire::Variant::Deal)
+        deferredSetUp_ = display_.clock().nextFrame([this] { init(); });
+    else
+        init();
+}
+
+Rummy_View::~Rummy_View() = default;
+
+void Rummy_View::sendCommand(const QString& word, const QStringList& fields) {
+    if (const auto cmd = wire::buildCommand(wire::Form::Game, word, fields)) model_.SetSendCMD(*cmd);
+}
+
+void Rummy_View::report(const QString& firstField, const QString& text) {
+    model_.SetSendCMD(wire::buildReport(wire::Form::Game, firstField, {text}));
+}
+
+void Rummy_View::showErrorLogs(const QString& text) {
+    if (variant_.variant() == wire::Variant::Tournament && traceErrorLogs_) traceErrorLogs_(text);
+}
+
+void Rummy_View::init() {
+    try {
+        seats_.disarmAll();
+        for (const char* hidden : {"SeatGlowMC", "DealerBtn", "blinktimer"})
+            layout_.child(QString::fromLatin1(hidden)).setX(kOffScreen);
+        layout_.child(QStringLiteral("blinktimer")).gotoAndStop(1);
+        layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
+        turnClock_.setUp();
+        layout_.child(QStringLiteral("tblBG")).gotoAndStop(st_.settings.ThemeNo);
+        // A player put out of the hand, or short of balance, watches from the next set-up on.
+        if (st_.round.threeTurnMisdFlag) {
+            st_.seating.Watcher = true;
+            st_.seating.MySeatId = 0;
+            if (variant_.seatsHoldChips) seats_.SeatArrangement();
+            st_.round.actualGameStart = true;
+            st_.round.threeTurnMisdFlag = false;
+        }
+        if (st_.round.tableBalanceLow) {
+            st_.seating.Watcher = true;
+            if (variant_.seatsHoldChips)
+                seats_.SeatArrangement();
+            else
+                st_.seating.MySeatId = 0;
+            st_.round.actualGameStart = true;
+            st_.round.tableBalanceLow = false;
+        }
+        if (st_.seating.Watcher) EnableAllSeat();
+        subscribeDispatcher();
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG: init()"), QString::fromUtf8(e.what()));
+    }
+}
+
+void Rummy_View::disposeView() {
+    deferredSetUp_.cancel();
+    modelSubs_.clear();
+    controlSubs_.clear();
+    seats_.disarmAll();
+    panels_.cancelTimedClear();
+    turnClock_.tearDown();
+    st_.hand = HandFlags{};
+    st_.turn = TurnRecord{};
+    model_.clearDiscards();
+}
+
+// Free seats take a tap to ask for them; Tournament tables offer no seat choice.
+void Rummy_View::EnableAllSeat() {
+    if (variant_.variant() == wire::Variant::Tournament) return;
+    for (int n = 1; n <= kSeats; ++n) {
+        const SeatState s = seats_.stateOf(n);
+        if (s == SeatState::Reserved || s == SeatState::Seated || s == SeatState::Playing ||
+            s == SeatState::Idle || (variant_.seatsHoldChips && s == SeatState::LowChips))
+            continue;
+        seats_.setState(n, SeatState::Open);
+        seats_.arm(n);
+    }
+}
+
+TableViewFactory tableViews() {
+    return [](const TableViewContext& c) -> std::unique_ptr<TableView> {
+        return std::make_unique<Rummy_View>(viewOf(c.model.variant().link.variant), c);
+    };
+}
+
+}  // namespace table::view

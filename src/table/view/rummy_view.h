@@ -1,0 +1,84 @@
+#pragma once
+// The table view: one object per open table that owns the table's drawn layout and its concerns (seats,
+// panels, and the rest as they come), sets the table up for every hand and tears it down again, and
+// dispatches the model's events to the concerns.
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/signal.h"
+#include "table/core/table_view.h"
+#include "table/view/screen/panels.h"
+#include "table/view/seats/seats.h"
+#include "table/view/seats/turn_clock.h"
+#include "table/view/view_state.h"
+#include "table/view/view_variant.h"
+
+namespace table::view {
+
+class Rummy_View final : public TableView {
+  public:
+    Rummy_View(const ViewVariant& variant, const TableViewContext& context);
+    ~Rummy_View() override;
+
+    platform::NodeRef node() const override { return root_; }
+    void disposeView() override;
+    // The per-hand set-up: arms the controls and subscribes the dispatcher.
+    void init();
+
+    const ViewVariant& variant() const { return variant_; }
+    ViewState& state() { return st_; }
+    Seats& seats() { return seats_; }
+    Panels& panels() { return panels_; }
+    TurnClock& turnClock() { return turnClock_; }
+    platform::NodeRef layout() const { return layout_; }
+
+    // The single listener of the model's events.
+    void rummymodelEventHandler(const QString& event);
+
+  private:
+    struct Case;
+    static const std::vector<Case>& cases();
+    // Hooks the dispatcher to every model event that the variant handles, once each.
+    void subscribeDispatcher();
+    // Sends the error report of a failed step: the first field names the step.
+    void report(const QString& firstField, const QString& text);
+    void showErrorLogs(const QString& text);
+    void sendCommand(const QString& word, const QStringList& fields);
+
+    // Cases of the table's first information.
+    void tabletypeinfo();
+    void tableinformation();
+    void updateSound();
+    void bankdetails();
+    void tangoinfodetails();
+    // Cases of the turn.
+    void turnno();
+    void extratimeno();
+
+    void laySeatsOnFullTable(int seats);
+    void EnableAllSeat();
+
+    const ViewVariant& variant_;
+    Rummy_Model& model_;
+    Rummy_Controller& controller_;
+    platform::Display& display_;
+    std::function<void(const QString&)> traceErrorLogs_;
+    platform::Node root_;
+    platform::Node layout_;
+    ViewState st_;
+    Panels panels_;
+    Seats seats_;
+    TurnClock turnClock_;
+    platform::Subscriptions modelSubs_;
+    platform::Subscriptions controlSubs_;
+    platform::Pending deferredSetUp_;
+};
+
+// The factory the table's root builds its view with.
+TableViewFactory tableViews();
+
+}  // namespace table::view

@@ -1,0 +1,43 @@
+#include "table/view/screen/panels.h"
+
+#include <algorithm>
+
+namespace table::view {
+
+Panels::Panels(platform::Clock& clock, platform::NodeRef layout)
+    : clock_(clock),
+      decision_(layout.child(QStringLiteral("decision_mc"))),
+      message_(layout.child(QStringLiteral("Msg_mc"))) {}
+
+void Panels::decide(DecisionState s) {
+    decision_.gotoAndStop(static_cast<int>(s));
+}
+
+DecisionState Panels::decision() const {
+    return static_cast<DecisionState>(std::max(1, decision_.state()));
+}
+
+void Panels::show(MsgState s) {
+    message_.gotoAndStop(static_cast<int>(s));
+}
+
+MsgState Panels::message() const {
+    return static_cast<MsgState>(std::max(1, message_.state()));
+}
+
+void Panels::showFor(MsgState s, platform::Millis ms) {
+    show(s);
+    clear_ = clock_.after(ms, [this] {
+        if (message() != MsgState::LinkLost) show(MsgState::None);
+    });
+}
+
+bool Panels::showsAnyOf(std::initializer_list<MsgState> kept) const {
+    return std::find(kept.begin(), kept.end(), message()) != kept.end();
+}
+
+void Panels::setMessageText(const char* part, const QString& text) {
+    message_.child(QString::fromLatin1(part)).setText(text);
+}
+
+}  // namespace table::view

@@ -1,0 +1,115 @@
+#pragma once
+// The table screen's state, grouped by how long it lives: facts of the table, who sits where, the flags
+// that carry across hands, and the settings. Each concern reads and writes the groups it is handed.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "table/view/seats/seat_places.h"
+
+namespace table::view {
+
+inline constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+
+// One seat holder of the table information: seat, name, chips at the seat and the three flags.
+struct SeatRecord {
+    int SeatNo = 0;
+    QString Nick;
+    QString Chips;
+    double OnTable = 0;
+    double InHand = 0;
+    QString Connected;
+};
+
+// The records of a TBLINFO; a record whose seat is not 1 to 6 is refused, since it would name no seat.
+std::vector<SeatRecord> seatRecords(const QStringList& tblinfo);
+
+// Facts of the table, written by its details and kept across hands.
+struct TableFacts {
+    double CapacityofTable = kUnset;
+    QString table_name;
+    QString MyUserName;
+    double Min_Lmt_Table = kUnset;
+    double Max_Lmt_Table = kUnset;
+    double Point_value_Table = kUnset;
+    double Table_Rake_Percent = kUnset;
+    double Table_Max_Rake = kUnset;
+    double EntryFee = kUnset;
+    int DealNum = 0;
+    double TablePrice = 0;
+    QString TournyName;
+    QString TournyPrice;
+    int TournyID = 0;
+    double handID = 0;
+    bool isTableLoaded = false;
+};
+
+// Who sits where, from the latest table information.
+struct Seating {
+    double MySeatId = 0;
+    double MyNewSeatId = 0;
+    bool Watcher = true;
+    bool IAMSeatUnreserve = true;
+    double Actual_Player_ingame = 0;
+    std::vector<SeatRecord> UserArray;
+    std::vector<int> SeatArray;
+    std::vector<QString> PlayerArray;
+    // Seat n's avatar picture has been fetched.
+    std::array<bool, kSeats + 1> showAvtar{};
+    // Point: the seat is bought into, and the chips on the table.
+    bool isSeatReserved = false;
+    double OldAmountOnTable = 0;
+    double myCredit = kUnset;
+    bool ownSeat(const SeatRecord& r, const QString& me) const { return r.Nick == me; }
+};
+
+// Flags that carry across hands until the operations that own them change them.
+struct RoundFlags {
+    bool actualGameStart = false;
+    bool veryfirstround = true;
+    bool DeclareFlag = false;
+    bool openCardListFlag = false;
+    bool threeTurnMisdFlag = false;
+    bool tableBalanceLow = false;
+    bool isGmStart = false;
+    bool isLastRound = false;
+    double waitRank = 0;
+    bool requestBank = false;
+    double Mymain_Balance = kUnset;
+};
+
+// The turn as the last TURN and EXTRATIME commands gave it.
+struct TurnRecord {
+    QStringList turnArray;
+    QStringList extratimeArray;
+};
+
+// Flags of the running hand; replaced whole when the table is cleared.
+struct HandFlags {
+    bool MyTurnActive = false;
+    bool CardThrown = false;
+    bool DropFlag = false;
+    int currentTurn = 0;
+};
+
+struct ViewSettings {
+    int ThemeNo = 1;
+    bool SoundFlag = true;
+    bool vibrate = false;
+};
+
+struct ViewState {
+    TableFacts facts;
+    Seating seating;
+    RoundFlags round;
+    TurnRecord turn;
+    HandFlags hand;
+    ViewSettings settings;
+};
+
+}  // namespace table::view
