@@ -1,0 +1,72 @@
+#pragma once
+// One table with its real view and artwork, over a scripted game server and a manual clock: a test says
+// what the server sends, taps by instance name and reads the screen and the wire.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "link/wire_helpers.h"
+#include "platform/display.h"
+#include "support/fake_network.h"
+#include "table/core/controller.h"
+#include "table/core/model.h"
+#include "table/view/rummy_view.h"
+
+namespace table::view::testing {
+
+struct TableFixture {
+    explicit TableFixture(wire::Variant v, QString user = QStringLiteral("asha"))
+        : variant(viewOf(v)) {
+        display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
+        display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
+        model = std::make_unique<Rummy_Model>(variant.table, clock, net, wire::CipherKeys::fromSettings(platform::Settings{}));
+        model->setNickName(user);
+        model->setGMMType(QStringLiteral("P"));
+        model->setGMIP(QStringLiteral("game.test"));
+        model->setGMPORT(variant.table.link.defaultPort);
+        model->setGMID(variant.table.link.gameId);
+        model->setTABLEID(101);
+        controller = std::make_unique<Rummy_Controller>(*model);
+        view = std::make_unique<Rummy_View>(variant, TableViewContext{*model, *controller, display, {}});
+        display.stage().addChild(view->node());
+        view->node().setScaleX(0.565);
+        view->node().setScaleY(1.78);
+        clock.advance(1000);  // the model connects a second after it was made
+        line().accept();
+        sentBefore = sent().size();
+    }
+
+    testing_support::FakeLine& line() { return net.last(); }
+    // The server sends these commands, each ended by "!".
+    void server(const QString& commands) {
+        line().deliver(wire::testing::serverFrame(commands));
+        settle();
+    }
+    void settle(platform::Millis ms = 0) {
+        clock.advance(ms);
+        QCoreApplication::processEvents();
+    }
+    QStringList sent() const { return wire::testing::plainTexts(net.last().written); }
+    // What the view sent since the join.
+    QStringList sentSinceJoin() const { return sent().mid(sentBefore); }
+    platform::NodeRef find(const QString& name) const { return display.find(name); }
+    platform::NodeRef seat(int n) const { return view->layout().child(QStringLiteral("SeatNo_%1").arg(n)); }
+    bool tap(const QString& name) {
+        const bool found = display.tap(name);
+        settle();
+        return found;
+    }
+
+    const ViewVariant& variant;
+    platform::Clock clock{platform::Clock::Mode::Manual};
+    platform::Display display{clock};
+    testing_support::FakeNetwork net{clock};
+    std::unique_ptr<Rummy_Model> model;
+    std::unique_ptr<Rummy_Controller> controller;
+    std::unique_ptr<Rummy_View> view;
+    int sentBefore = 0;
+};
+
+}  // namespace table::view::testing
