@@ -17,7 +17,11 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),
       panels_(c.display.clock(), layout_),
       seats_(variant, layout_, st_, [this](const QString& seat) { controller_.clickHandler(seat); }),
-      turnClock_(variant, c.display, layout_) {
+      turnClock_(variant, c.display, layout_),
+      roundCountdown_(variant, c.display.clock(), panels_, layout_, st_, [this] {
+          disposeView();
+          init();
+      }) {
     root_.addChild(layout_);
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
