@@ -18,10 +18,13 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       panels_(c.display.clock(), layout_),
       seats_(variant, layout_, st_, [this](const QString& seat) { controller_.clickHandler(seat); }),
       turnClock_(variant, c.display, layout_),
-      roundCountdown_(variant, c.display.clock(), panels_, layout_, st_, [this] {
-          disposeView();
-          init();
-      }) {
+      roundCountdown_(variant, c.display.clock(), panels_, layout_, st_,
+                      [this] {
+                          disposeView();
+                          init();
+                      }),
+      board_(layout_.child(QStringLiteral("board"))),
+      toss_(variant, c.display, layout_, board_) {
     root_.addChild(layout_);
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -84,6 +87,7 @@ void Rummy_View::disposeView() {
     seats_.disarmAll();
     panels_.cancelTimedClear();
     turnClock_.tearDown();
+    board_.clear();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};
     model_.clearDiscards();

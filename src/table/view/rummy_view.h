@@ -11,9 +11,11 @@
 #include "platform/display.h"
 #include "platform/signal.h"
 #include "table/core/table_view.h"
+#include "table/view/deck/board.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
 #include "table/view/seats/seats.h"
+#include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -36,6 +38,8 @@ class Rummy_View final : public TableView {
     Panels& panels() { return panels_; }
     TurnClock& turnClock() { return turnClock_; }
     RoundCountdown& roundCountdown() { return roundCountdown_; }
+    Board& board() { return board_; }
+    Toss& toss() { return toss_; }
     platform::NodeRef layout() const { return layout_; }
 
     // The single listener of the model's events.
@@ -82,6 +86,8 @@ class Rummy_View final : public TableView {
     Seats seats_;
     TurnClock turnClock_;
     RoundCountdown roundCountdown_;
+    Board board_;
+    Toss toss_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Pending deferredSetUp_;

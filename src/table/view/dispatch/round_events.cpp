@@ -71,12 +71,7 @@ void Rummy_View::tosscard() {
     }
     st_.hand.TossArray = toss;
     st_.hand.starter = starter;
-    if (starter == 0) return;
-    for (const SeatRecord& r : st_.seating.UserArray) {
-        if (r.SeatNo != starter) continue;
-        platform::NodeRef notice = layout_.child(QStringLiteral("first_Move"));
-        notice.child(QStringLiteral("msg_txt")).setText(r.Nick + QStringLiteral(" will start the game"));
-    }
+    toss_.TossToPlay(st_.hand.TossArray, starter, st_.seating.UserArray);
 }
 
 void Rummy_View::Dealerdetails() {
