@@ -24,7 +24,12 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                           init();
                       }),
       board_(layout_.child(QStringLiteral("board"))),
-      toss_(variant, c.display, layout_, board_) {
+      toss_(variant, c.display, layout_, board_),
+      deal_(variant, c.display, layout_, board_, toss_, st_,
+            {.placeDecks = [this] { AllDeckonPos(); },
+             .restoreOpenCard = {},
+             .showStatus = [this] { seats_.StatusofPlayer(); },
+             .OnSort = {}}) {
     root_.addChild(layout_);
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -87,6 +92,7 @@ void Rummy_View::disposeView() {
     seats_.disarmAll();
     panels_.cancelTimedClear();
     turnClock_.tearDown();
+    deal_.cancel();
     board_.clear();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};

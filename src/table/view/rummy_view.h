@@ -14,6 +14,7 @@
 #include "table/view/deck/board.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
+#include "table/view/seats/deal.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
@@ -40,6 +41,7 @@ class Rummy_View final : public TableView {
     RoundCountdown& roundCountdown() { return roundCountdown_; }
     Board& board() { return board_; }
     Toss& toss() { return toss_; }
+    Deal& deal() { return deal_; }
     platform::NodeRef layout() const { return layout_; }
 
     // The single listener of the model's events.
@@ -67,6 +69,9 @@ class Rummy_View final : public TableView {
     void Dealerdetails();
     void handiddetails();
     void reshuffleddetails();
+    void playingcards();
+    // The deck row: the joker's place, the closed and open decks and the finish slot.
+    void AllDeckonPos();
     // Cases of the turn.
     void turnno();
     void extratimeno();
@@ -88,6 +93,7 @@ class Rummy_View final : public TableView {
     RoundCountdown roundCountdown_;
     Board board_;
     Toss toss_;
+    Deal deal_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Pending deferredSetUp_;

@@ -78,6 +78,8 @@ struct RoundFlags {
     bool tableBalanceLow = false;
     bool isGmStart = false;
     bool isLastRound = false;
+    // The game connection is down; the deal builds no faces meanwhile.
+    bool isSocketDisconnected = false;
     // A reshuffle was announced: the next open deck refills the closed deck.
     bool reshuffledFlag = false;
     double waitRank = 0;

@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+#include "platform/clock.h"
+
 #include "table/core/variant.h"
 
 namespace table::view {
@@ -20,6 +22,17 @@ struct StatusLook {
     bool droppedRefetchesAvatar;
     bool touchesBadge;          // the status badge is set at all
     bool disconnectedSetsOpen;  // a disconnected player's seat is shown open
+};
+
+// The deal's rhythm: how long after the hand arrives it starts, the slide of the first back, the flight
+// of the backs to their places (not drawn at Point tables), and when the turning and the sort follow.
+struct DealTiming {
+    platform::Millis startDelay;
+    platform::Millis slide;
+    platform::Millis flight;
+    bool showsFlight;
+    platform::Millis turnAfter;
+    platform::Millis sortAfter;
 };
 
 struct ViewVariant {
@@ -50,6 +63,7 @@ struct ViewVariant {
     QPointF starterNoticeAt;
     // Where the joker's badge sits on a card of the hand.
     QPointF badgeOffset;
+    DealTiming deal;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -80,6 +94,12 @@ inline constexpr ViewVariant kPointView{
     .tossScale = 0.5,
     .starterNoticeAt = {987.3, 449.35},
     .badgeOffset = {-45.25, 78.2},
+    .deal = {.startDelay = 0,
+             .slide = 300,
+             .flight = 100,
+             .showsFlight = false,
+             .turnAfter = 0,
+             .sortAfter = 800},
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -107,6 +127,12 @@ inline constexpr ViewVariant kDealView{
     .tossScale = 0.6,
     .starterNoticeAt = {1001, 602},
     .badgeOffset = {-45.25, 78.2},
+    .deal = {.startDelay = 2000,
+             .slide = 500,
+             .flight = 100,
+             .showsFlight = true,
+             .turnAfter = 500,
+             .sortAfter = 800},
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -134,6 +160,12 @@ inline constexpr ViewVariant kPoolView{
     .tossScale = 0.6,
     .starterNoticeAt = {1001, 550},
     .badgeOffset = {-45.25, 78.2},
+    .deal = {.startDelay = 0,
+             .slide = 300,
+             .flight = 100,
+             .showsFlight = true,
+             .turnAfter = 50,
+             .sortAfter = 800},
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -161,6 +193,12 @@ inline constexpr ViewVariant kTournamentView{
     .tossScale = 0.6,
     .starterNoticeAt = {955, 460},
     .badgeOffset = {-14, 18},
+    .deal = {.startDelay = 2000,
+             .slide = 500,
+             .flight = 500,
+             .showsFlight = true,
+             .turnAfter = 500,
+             .sortAfter = 500},
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

@@ -109,6 +109,27 @@ void Rummy_View::handiddetails() {
     layout_.child(QStringLiteral("HandNumberBox")).setAlpha(1);
 }
 
+void Rummy_View::playingcards() {
+    const QStringList f = stored(model_.getcardsArray());
+    std::vector<int> codes;
+    for (const QString& text : f) {
+        const double code = platform::readNumber(text).value_or(-1);
+        if (code < 0 || code > 52 || code != std::floor(code))
+            throw std::out_of_range("dealt hand holds no card");
+        codes.push_back(static_cast<int>(code));
+    }
+    deal_.start(codes);
+}
+
+void Rummy_View::AllDeckonPos() {
+    constexpr double kDeckRow = 405;
+    const std::pair<const char*, double> places[] = {
+        {"jokerOnDeck", 742}, {"closeDeck", 825}, {"openDeck", 1076}, {"FinishSlot", 1312}};
+    for (const auto& [part, x] : places)
+        layout_.child(QString::fromLatin1(part)).setPosition({x, kDeckRow});
+    if (platform::NodeRef labels = layout_.child(QStringLiteral("tableLabels"))) labels.setAlpha(1);
+}
+
 void Rummy_View::reshuffleddetails() {
     st_.round.reshuffledFlag = true;
     layout_.child(QStringLiteral("dummyCard")).setX(kOffScreen);
