@@ -64,6 +64,11 @@ struct ViewVariant {
     // Where the joker's badge sits on a card of the hand.
     QPointF badgeOffset;
     DealTiming deal;
+    // The cut joker: its scale beside the closed deck, and whether a wild mark stands beside it.
+    double cutCardScale;
+    bool marksCutCard;
+    // Point shows a watcher the cut card only with the watcher's view a second later.
+    bool watcherSeesJokerLate;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -100,6 +105,9 @@ inline constexpr ViewVariant kPointView{
              .showsFlight = false,
              .turnAfter = 0,
              .sortAfter = 800},
+    .cutCardScale = 1,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -133,6 +141,9 @@ inline constexpr ViewVariant kDealView{
              .showsFlight = true,
              .turnAfter = 500,
              .sortAfter = 800},
+    .cutCardScale = 0.75,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = false,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -166,6 +177,9 @@ inline constexpr ViewVariant kPoolView{
              .showsFlight = true,
              .turnAfter = 50,
              .sortAfter = 800},
+    .cutCardScale = 1,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = false,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -199,6 +213,9 @@ inline constexpr ViewVariant kTournamentView{
              .showsFlight = true,
              .turnAfter = 500,
              .sortAfter = 500},
+    .cutCardScale = 1,
+    .marksCutCard = false,
+    .watcherSeesJokerLate = false,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {
