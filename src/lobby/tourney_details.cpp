@@ -20,6 +20,8 @@ constexpr TabCall kTabs[] = {{"TDetails", "GetRummyTourneyStats", 1090},
                              {"TPlayers", "GetRummyTourneyJoinPlayerList", 1090},
                              {"TPrizes", "GetTourneyPrizeList", 1090}};
 
+constexpr double kTabHeadHeight = 70;
+
 const TabCall& tabOf(DetailKind kind) {
     return kTabs[static_cast<int>(kind) - 1];
 }
@@ -118,6 +120,7 @@ void LobbyMC::askTab(DetailKind kind) {
 void LobbyMC::displayTab(DetailKind kind, const QJsonValue& reply) {
     auto list = std::make_unique<TouchList>(display_, kListWidth, tabOf(kind).listHeight);
     tourneyDetails_.child(QStringLiteral("TData")).addChild(list->node());
+    list->node().setY(kTabHeadHeight);  // beneath the tab's column heads
     TouchList& shown = *list;
     tabList_ = std::move(list);
     const QJsonArray rows = reply.toArray();
