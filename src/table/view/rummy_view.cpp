@@ -80,6 +80,15 @@ void Rummy_View::init() {
             st_.round.tableBalanceLow = false;
         }
         if (st_.seating.Watcher) EnableAllSeat();
+        if (variant_.seatsHoldChips) {
+            // The waiting list, the leave-after-this-hand box and the I'm-back button show only when a
+            // hand or a seat calls for them.
+            for (const char* part : {"btnjoinwtngList", "btnUNjoinwtngList", "LastGameCheckBox",
+                                     "lastGameInfo", "open_cards", "btnIMBack"})
+                layout_.child(QString::fromLatin1(part)).setVisible(false);
+            const bool addChips = st_.seating.MySeatId > 0;
+            layout_.child(QStringLiteral("addCashMC")).setVisible(addChips);
+        }
         subscribeDispatcher();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG: init()"), QString::fromUtf8(e.what()));
