@@ -55,11 +55,13 @@ int main(int argc, char** argv) {
     display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
     const auto network = platform::makeQtNetwork(clock);
     platform::HttpsWebService web(settings.webHost, settings.caFile);
+    platform::HttpsWebService tournamentAvatarWeb(settings.tournamentAvatarHost, settings.caFile);
     platform::LocalStore store;
     const platform::CredentialStore credentials;
     platform::Device device;
     const table::TableModules tables = table::compiledInTables(
-        {clock, display, *network, settings, /*makeView=*/{}, [] { return table::platformSounds(); }});
+        {clock, display, *network, settings, /*makeView=*/{}, [] { return table::platformSounds(); }, &web,
+         &tournamentAvatarWeb});
 
     shell::Main shell(
         {clock, display, *network, web, store, credentials, device, settings, tables, /*makeLobby=*/{}});

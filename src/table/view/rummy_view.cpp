@@ -17,7 +17,10 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),
       panels_(c.display.clock(), layout_),
       seats_(variant, layout_, st_, [this](const QString& seat) { controller_.clickHandler(seat); }),
-      turnClock_(variant, c.display, layout_) {
+      turnClock_(variant, c.display, layout_),
+      avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
+               {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
+               [this](const QString& cmd) { model_.SetSendCMD(cmd); }) {
     root_.addChild(layout_);
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -80,6 +83,7 @@ void Rummy_View::disposeView() {
     seats_.disarmAll();
     panels_.cancelTimedClear();
     turnClock_.tearDown();
+    avatars_.tearDown();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};
     model_.clearDiscards();

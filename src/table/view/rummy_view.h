@@ -12,6 +12,7 @@
 #include "platform/signal.h"
 #include "table/core/table_view.h"
 #include "table/view/screen/panels.h"
+#include "table/view/seats/avatars.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/view_state.h"
@@ -34,6 +35,7 @@ class Rummy_View final : public TableView {
     Seats& seats() { return seats_; }
     Panels& panels() { return panels_; }
     TurnClock& turnClock() { return turnClock_; }
+    Avatars& avatars() { return avatars_; }
     platform::NodeRef layout() const { return layout_; }
 
     // The single listener of the model's events.
@@ -73,6 +75,7 @@ class Rummy_View final : public TableView {
     Panels panels_;
     Seats seats_;
     TurnClock turnClock_;
+    Avatars avatars_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Pending deferredSetUp_;

@@ -22,6 +22,22 @@ struct StatusLook {
     bool disconnectedSetsOpen;  // a disconnected player's seat is shown open
 };
 
+// When a seat's avatar is asked for, where from, and which of its failures are reported.
+struct AvatarRules {
+    // Seats with an empty name are not asked for.
+    bool asksNamedSeatsOnly;
+    // Avatars come from the tournament's own picture host.
+    bool fromTournamentHost;
+    // A request that no server answered is reported (without naming the seat).
+    bool reportsNoAnswer;
+    // A seat's failed request, reply or picture is reported under the step's name.
+    bool reportsSeatSteps;
+    // The report's first field when the pass itself fails.
+    const char* passReportAs;
+    // A teardown forgets which seats show their avatar, so the next pass asks for all again.
+    bool teardownForgetsShown;
+};
+
 struct ViewVariant {
     const TableVariant& table;
     // The drawn table layout.
@@ -45,6 +61,7 @@ struct ViewVariant {
     const char* turnTextAtTurn;
     const char* turnTextInExtraTime;
     bool blinksExtraTime;
+    AvatarRules avatars;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -54,19 +71,19 @@ inline constexpr ViewVariant kPointView{
     true,        false,        {"Waiting", true, false, "Dropped", nullptr, false, true, false, true, true},
     {0, 3.5},    {0, 3.5},     "btnDropGameShadow",
     150,         "00",         "0",
-    true};
+    true,        {false, false, true, true, "ERRORLOG : showPlayerAvatar", false}};
 inline constexpr ViewVariant kDealView{
     kDealTable, "RummyBg_Mc", false,
     true,       true,         {"", false, true, nullptr, "Dropped", true, false, false, true, true},
     {1, 2},     {0, 0},       "dropBtnShadow",
     150,        "00",         "0",
-    true};
+    true,       {true, false, false, true, "ERRORLOG :showPlayerAvatar", true}};
 inline constexpr ViewVariant kPoolView{
     kPoolTable, "RummyBg_Mc", false,
     true,       false,        {"", false, true, "Dropped", nullptr, true, false, true, true, true},
     {0, 3},     {0, 3},       "btnDropGameShadow",
     0,          "00",         "00",
-    false};
+    false,      {false, false, true, true, "ERRORLOG :showPlayerAvatar", true}};
 inline constexpr ViewVariant kTournamentView{
     kTournamentTable,
     "RummyBg_Mc",
@@ -80,7 +97,8 @@ inline constexpr ViewVariant kTournamentView{
     0,
     "",
     "00",
-    false};
+    false,
+    {false, true, false, false, "ERRORLOG :showPlayerAvatar", false}};
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {
     switch (v) {
