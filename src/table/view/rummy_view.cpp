@@ -18,6 +18,18 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       panels_(c.display.clock(), layout_),
       seats_(variant, layout_, st_, [this](const QString& seat) { controller_.clickHandler(seat); }),
       turnClock_(variant, c.display, layout_),
+      roundCountdown_(variant, c.display.clock(), panels_, layout_, st_,
+                      [this] {
+                          disposeView();
+                          init();
+                      }),
+      board_(layout_.child(QStringLiteral("board"))),
+      toss_(variant, c.display, layout_, board_),
+      deal_(variant, c.display, layout_, board_, toss_, st_,
+            {.placeDecks = [this] { AllDeckonPos(); },
+             .restoreOpenCard = {},
+             .showStatus = [this] { seats_.StatusofPlayer(); },
+             .OnSort = {}}),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
                [this](const QString& cmd) { model_.SetSendCMD(cmd); }) {
@@ -83,6 +95,8 @@ void Rummy_View::disposeView() {
     seats_.disarmAll();
     panels_.cancelTimedClear();
     turnClock_.tearDown();
+    deal_.cancel();
+    board_.clear();
     avatars_.tearDown();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};

@@ -11,9 +11,13 @@
 #include "platform/display.h"
 #include "platform/signal.h"
 #include "table/core/table_view.h"
+#include "table/view/deck/board.h"
 #include "table/view/screen/panels.h"
+#include "table/view/screen/round_countdown.h"
+#include "table/view/seats/deal.h"
 #include "table/view/seats/avatars.h"
 #include "table/view/seats/seats.h"
+#include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -35,6 +39,10 @@ class Rummy_View final : public TableView {
     Seats& seats() { return seats_; }
     Panels& panels() { return panels_; }
     TurnClock& turnClock() { return turnClock_; }
+    RoundCountdown& roundCountdown() { return roundCountdown_; }
+    Board& board() { return board_; }
+    Toss& toss() { return toss_; }
+    Deal& deal() { return deal_; }
     Avatars& avatars() { return avatars_; }
     platform::NodeRef layout() const { return layout_; }
 
@@ -57,6 +65,15 @@ class Rummy_View final : public TableView {
     void updateSound();
     void bankdetails();
     void tangoinfodetails();
+    // Cases of the hand's start.
+    void rounddetails();
+    void tosscard();
+    void Dealerdetails();
+    void handiddetails();
+    void reshuffleddetails();
+    void playingcards();
+    // The deck row: the joker's place, the closed and open decks and the finish slot.
+    void AllDeckonPos();
     // Cases of the turn.
     void turnno();
     void extratimeno();
@@ -75,6 +92,10 @@ class Rummy_View final : public TableView {
     Panels panels_;
     Seats seats_;
     TurnClock turnClock_;
+    RoundCountdown roundCountdown_;
+    Board board_;
+    Toss toss_;
+    Deal deal_;
     Avatars avatars_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;

@@ -78,6 +78,10 @@ struct RoundFlags {
     bool tableBalanceLow = false;
     bool isGmStart = false;
     bool isLastRound = false;
+    // The game connection is down; the deal builds no faces meanwhile.
+    bool isSocketDisconnected = false;
+    // A reshuffle was announced: the next open deck refills the closed deck.
+    bool reshuffledFlag = false;
     double waitRank = 0;
     bool requestBank = false;
     double Mymain_Balance = kUnset;
@@ -89,8 +93,17 @@ struct TurnRecord {
     QStringList extratimeArray;
 };
 
+// One seat's toss card: the seat and the card code.
+struct TossEntry {
+    int SeatNo = 0;
+    int CardId = 0;
+};
+
 // Flags of the running hand; replaced whole when the table is cleared.
 struct HandFlags {
+    // The toss of this hand; the seat that starts it.
+    std::vector<TossEntry> TossArray;
+    int starter = 0;
     bool MyTurnActive = false;
     bool CardThrown = false;
     bool DropFlag = false;
