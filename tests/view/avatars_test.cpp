@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 
+#include <QFile>
+
 #include "platform/json.h"
 #include "platform/web_fake.h"
+#include "view/view_fixture.h"
 
 namespace table::view {
 namespace {
@@ -292,6 +295,66 @@ TEST(Avatars, ATeardownForgetsShownSeatsWhereTheVariantSaysSo) {
         const bool forgets = v == wire::Variant::Deal || v == wire::Variant::Pool;
         EXPECT_EQ(t.asked().size(), forgets ? 1 : 0) << int(v);
         EXPECT_EQ(t.picturesIn(1), 1) << "the picture stays until a newer one replaces it";
+    }
+}
+
+// The real view over a scripted server, asking a scripted web service.
+struct ViewTable : testing::TableFixture {
+    explicit ViewTable(wire::Variant v) : TableFixture(v) {
+        view.reset();
+        TableViewContext context{*model, *controller, display, {}};
+        context.web = &web;
+        context.tournamentAvatarWeb = &web;
+        view = std::make_unique<Rummy_View>(variant, context);
+        display.stage().addChild(view->node());
+        settle(100);  // a Deal table sets up a frame later
+    }
+    QStringList asked() {
+        QStringList names;
+        for (std::size_t i = seen; i < web.sent().size(); ++i)
+            names << platform::parseJson(web.sent()[i].json)->toObject().value("PlayerName").toString();
+        seen = web.sent().size();
+        return names;
+    }
+    // Players' pictures in seat n's holder, beside whatever the artwork draws there.
+    int picturesIn(int n) const {
+        const platform::NodeRef holder = seat(n).child("AvtarContainer");
+        int count = 0;
+        for (int i = 0; i < holder.childCount(); ++i)
+            count += holder.childAt(i).name() == "avatarPicture";
+        return count;
+    }
+    void answerAll() {
+        while (web.answer(200, reply(png({10, 10}, Qt::red)))) {
+        }
+    }
+    platform::FakeWebService web;
+    std::size_t seen = 0;
+};
+
+bool tableArtwork() {
+    return QFile::exists(QStringLiteral(":/assets/table/RummyBg_Mc.qml"));
+}
+
+TEST(AvatarsAtTheTable, EachTableInformationAsksForTheSeatsThatNeedTheirPicture) {
+    if (!tableArtwork()) GTEST_SKIP() << "the table artwork is not in this build";
+    for (wire::Variant v : kVariants) {
+        ViewTable t(v);
+        t.server(
+            "TABLEDETAILS|101|6|Ruby|100|10000|1|10|50|0!TBLINFO|1:ravi:500:1:1:true|2:meena:500:1:1:true!");
+        EXPECT_EQ(t.asked(), (QStringList{"ravi", "meena"})) << int(v);
+        t.answerAll();
+        EXPECT_EQ(t.picturesIn(1), 1);
+        t.server("TBLINFO|1:ravi:500:1:1:true|2:meena:500:1:1:true!");
+        const bool everyTime = v == wire::Variant::Point;
+        EXPECT_EQ(t.asked(), (everyTime ? QStringList{"ravi", "meena"} : QStringList{})) << int(v);
+        t.answerAll();
+        t.server("TBLINFO|1:ravi:500:1:1:true|2:kiran:500:1:1:true!");
+        EXPECT_EQ(t.asked(), (everyTime ? QStringList{"ravi", "kiran"} : QStringList{"kiran"})) << int(v);
+        EXPECT_EQ(t.picturesIn(2), 0) << "meena's picture went with her";
+        t.answerAll();
+        EXPECT_EQ(t.picturesIn(1), 1) << "pictures never pile up";
+        EXPECT_EQ(t.picturesIn(2), 1);
     }
 }
 
