@@ -26,10 +26,11 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       board_(layout_.child(QStringLiteral("board"))),
       toss_(variant, c.display, layout_, board_),
       deal_(variant, c.display, layout_, board_, toss_, st_,
-            {.placeDecks = [this] { AllDeckonPos(); },
+            {.placeDecks = [this] { deckRow_.AllDeckonPos(); },
              .restoreOpenCard = {},
              .showStatus = [this] { seats_.StatusofPlayer(); },
              .OnSort = {}}),
+      deckRow_(variant, c.display, layout_, st_),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
                [this](const QString& cmd) { model_.SetSendCMD(cmd); }) {
@@ -96,7 +97,10 @@ void Rummy_View::disposeView() {
     panels_.cancelTimedClear();
     turnClock_.tearDown();
     deal_.cancel();
+    watchtimeout_.cancel();
     board_.clear();
+    deckRow_.dislocateAllDeckbyPos();
+    deckRow_.clearJoker();
     avatars_.tearDown();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};
@@ -114,6 +118,25 @@ void Rummy_View::EnableAllSeat() {
         seats_.setState(n, SeatState::Open);
         seats_.arm(n);
     }
+}
+
+void Rummy_View::ClearTableData() {
+    if (variant_.variant() != wire::Variant::Tournament) watchtimeout_.cancel();
+    for (const char* button : {"btnAddFirst", "btnAddSecond", "btnAddThird", "btnAddFourth", "btnAddFifth",
+                               "btnAddSixth", "btnDropCard", "btnFinish", "btnGroup"})
+        layout_.child(QString::fromLatin1(button)).setX(kOffScreen);
+    deal_.cancel();
+    board_.clear();
+    if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
+        points.setText(QStringLiteral("00"));
+    turnClock_.stop();
+    for (const char* mark :
+         {"blinktimer", "SeatGlowMC", "timerBlink", "DealerBtn", "Circular_mc", "first_Move"})
+        layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
+    deckRow_.dislocateAllDeckbyPos();
+    deckRow_.clearJoker();
+    for (int i = 0; i < 6; ++i)
+        layout_.child(QStringLiteral("validness_%1").arg(i)).gotoAndStop(1);
 }
 
 TableViewFactory tableViews() {

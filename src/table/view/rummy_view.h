@@ -12,10 +12,11 @@
 #include "platform/signal.h"
 #include "table/core/table_view.h"
 #include "table/view/deck/board.h"
+#include "table/view/deck/deck_row.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
-#include "table/view/seats/deal.h"
 #include "table/view/seats/avatars.h"
+#include "table/view/seats/deal.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
@@ -43,6 +44,7 @@ class Rummy_View final : public TableView {
     Board& board() { return board_; }
     Toss& toss() { return toss_; }
     Deal& deal() { return deal_; }
+    DeckRow& deckRow() { return deckRow_; }
     Avatars& avatars() { return avatars_; }
     platform::NodeRef layout() const { return layout_; }
 
@@ -72,8 +74,11 @@ class Rummy_View final : public TableView {
     void handiddetails();
     void reshuffleddetails();
     void playingcards();
-    // The deck row: the joker's place, the closed and open decks and the finish slot.
-    void AllDeckonPos();
+    void jokercard();
+    // A watcher's table, a second after the cut: the hand under way without a deal.
+    void watcherData();
+    // Clears the table of every card, the hand's buttons and the turn marks.
+    void ClearTableData();
     // Cases of the turn.
     void turnno();
     void extratimeno();
@@ -96,6 +101,8 @@ class Rummy_View final : public TableView {
     Board board_;
     Toss toss_;
     Deal deal_;
+    DeckRow deckRow_;
+    platform::Pending watchtimeout_;
     Avatars avatars_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;

@@ -101,6 +101,9 @@ struct TossEntry {
 
 // Flags of the running hand; replaced whole when the table is cleared.
 struct HandFlags {
+    // The wild rank (2 to 14, aces for a cut printed joker; 0 before the cut) and the cut card's face.
+    int JCardNo = 0;
+    int tempJCardNo = 0;
     // The toss of this hand; the seat that starts it.
     std::vector<TossEntry> TossArray;
     int starter = 0;

@@ -80,6 +80,11 @@ struct ViewVariant {
     // Where the joker's badge sits on a card of the hand.
     QPointF badgeOffset;
     DealTiming deal;
+    // The cut joker: its scale beside the closed deck, and whether a wild mark stands beside it.
+    double cutCardScale;
+    bool marksCutCard;
+    // Point shows a watcher the cut card only with the watcher's view a second later.
+    bool watcherSeesJokerLate;
     AvatarRules avatars;
 
     wire::Variant variant() const { return table.link.variant; }
@@ -117,6 +122,9 @@ inline constexpr ViewVariant kPointView{
              .showsFlight = false,
              .turnAfter = 0,
              .sortAfter = 800},
+    .cutCardScale = 1,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = true,
     .avatars = {.asksNamedSeatsOnly = false,
                 .fromTournamentHost = false,
                 .reportsNoAnswer = true,
@@ -156,6 +164,9 @@ inline constexpr ViewVariant kDealView{
              .showsFlight = true,
              .turnAfter = 500,
              .sortAfter = 800},
+    .cutCardScale = 0.75,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = true,
                 .fromTournamentHost = false,
                 .reportsNoAnswer = false,
@@ -195,6 +206,9 @@ inline constexpr ViewVariant kPoolView{
              .showsFlight = true,
              .turnAfter = 50,
              .sortAfter = 800},
+    .cutCardScale = 1,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = false,
                 .fromTournamentHost = false,
                 .reportsNoAnswer = true,
@@ -234,6 +248,9 @@ inline constexpr ViewVariant kTournamentView{
              .showsFlight = true,
              .turnAfter = 500,
              .sortAfter = 500},
+    .cutCardScale = 1,
+    .marksCutCard = false,
+    .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = false,
                 .fromTournamentHost = true,
                 .reportsNoAnswer = false,

@@ -2,6 +2,7 @@
 // dealer, the hand number and a reshuffle.
 #include <cmath>
 
+#include "platform/failure.h"
 #include "platform/json.h"
 #include "table/core/model.h"
 #include "table/view/rummy_view.h"
@@ -121,13 +122,40 @@ void Rummy_View::playingcards() {
     deal_.start(codes);
 }
 
-void Rummy_View::AllDeckonPos() {
-    constexpr double kDeckRow = 405;
-    const std::pair<const char*, double> places[] = {
-        {"jokerOnDeck", 742}, {"closeDeck", 825}, {"openDeck", 1076}, {"FinishSlot", 1312}};
-    for (const auto& [part, x] : places)
-        layout_.child(QString::fromLatin1(part)).setPosition({x, kDeckRow});
-    if (platform::NodeRef labels = layout_.child(QStringLiteral("tableLabels"))) labels.setAlpha(1);
+void Rummy_View::jokercard() {
+    const wire::Variant v = variant_.variant();
+    const std::optional<int> code = model_.getjokerNo();
+    if (v == wire::Variant::Tournament) {
+        layout_.child(QStringLiteral("GmStartMsg_mc")).gotoAndStop(1);
+        layout_.child(QStringLiteral("tblinfotxt"))
+            .setText(QStringLiteral("TID - %1 - %2 - %3 - %4 - %5")
+                         .arg(QString::number(st_.facts.TournyID), st_.facts.MyUserName,
+                              QString::number(model_.GetTABLEID()), st_.facts.table_name,
+                              model_.getCurrRound().value_or(QString())));
+    }
+    if (!code) throw std::out_of_range("the cut card is no card");
+    const bool watching = st_.seating.Watcher;
+    if (!watching || !variant_.watcherSeesJokerLate) deckRow_.DisplayJoker(*code);
+    if (!watching) return;
+    st_.hand.tempJCardNo = *code + 2;
+    st_.round.veryfirstround = false;
+    watchtimeout_ = display_.clock().after(1000, [this] {
+        platform::guarded("watcherData", [this] {
+            try {
+                watcherData();
+            } catch (const std::exception& e) {
+                report(QStringLiteral("ERRORLOG :watcherData"), QString::fromUtf8(e.what()));
+            }
+        });
+    });
+}
+
+void Rummy_View::watcherData() {
+    toss_.clear();
+    if (const std::optional<int> code = model_.getjokerNo()) deckRow_.DisplayJoker(*code);
+    deckRow_.AllDeckonPos();
+    st_.round.actualGameStart = true;
+    seats_.StatusofPlayer();
 }
 
 void Rummy_View::reshuffleddetails() {
