@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 
-#include <QFile>
-
 #include "platform/json.h"
 #include "platform/web_fake.h"
 #include "view/view_fixture.h"
@@ -332,12 +330,7 @@ struct ViewTable : testing::TableFixture {
     std::size_t seen = 0;
 };
 
-bool tableArtwork() {
-    return QFile::exists(QStringLiteral(":/assets/table/RummyBg_Mc.qml"));
-}
-
 TEST(AvatarsAtTheTable, EachTableInformationAsksForTheSeatsThatNeedTheirPicture) {
-    if (!tableArtwork()) GTEST_SKIP() << "the table artwork is not in this build";
     for (wire::Variant v : kVariants) {
         ViewTable t(v);
         t.server(
