@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
     display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
     const auto network = platform::makeQtNetwork(clock);
     platform::HttpsWebService web(settings.webHost, settings.caFile);
+    platform::HttpsWebService tournamentAvatarWeb(settings.tournamentAvatarHost, settings.caFile);
     platform::LocalStore store;
     const platform::CredentialStore credentials;
     platform::Device device;
     const table::TableModules tables =
         table::compiledInTables({clock, display, *network, settings, table::view::tableViews(),
-                                 [] { return table::platformSounds(); }});
+                                 [] { return table::platformSounds(); }, &web, &tournamentAvatarWeb});
 
     shell::Main shell({clock, display, *network, web, store, credentials, device, settings, tables,
                        lobby::lobbyFactory({clock, display, web, device, settings})});

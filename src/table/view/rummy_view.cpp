@@ -30,7 +30,10 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
              .restoreOpenCard = {},
              .showStatus = [this] { seats_.StatusofPlayer(); },
              .OnSort = {}}),
-      deckRow_(variant, c.display, layout_, st_) {
+      deckRow_(variant, c.display, layout_, st_),
+      avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
+               {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
+               [this](const QString& cmd) { model_.SetSendCMD(cmd); }) {
     root_.addChild(layout_);
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -107,6 +110,7 @@ void Rummy_View::disposeView() {
     board_.clear();
     deckRow_.dislocateAllDeckbyPos();
     deckRow_.clearJoker();
+    avatars_.tearDown();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};
     model_.clearDiscards();

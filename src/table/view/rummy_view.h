@@ -15,6 +15,7 @@
 #include "table/view/deck/deck_row.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
+#include "table/view/seats/avatars.h"
 #include "table/view/seats/deal.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
@@ -44,6 +45,7 @@ class Rummy_View final : public TableView {
     Toss& toss() { return toss_; }
     Deal& deal() { return deal_; }
     DeckRow& deckRow() { return deckRow_; }
+    Avatars& avatars() { return avatars_; }
     platform::NodeRef layout() const { return layout_; }
 
     // The single listener of the model's events.
@@ -101,6 +103,7 @@ class Rummy_View final : public TableView {
     Deal deal_;
     DeckRow deckRow_;
     platform::Pending watchtimeout_;
+    Avatars avatars_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Pending deferredSetUp_;
