@@ -35,6 +35,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
                [this](const QString& cmd) { model_.SetSendCMD(cmd); }) {
     root_.addChild(layout_);
+    seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
         deferredSetUp_ = display_.clock().nextFrame([this] { init(); });

@@ -79,6 +79,9 @@ class Rummy_View final : public TableView {
     void watcherData();
     // Clears the table of every card, the hand's buttons and the turn marks.
     void ClearTableData();
+    // After the seats are laid out again: the turn ring, timer and glow go with the acting seat, the
+    // dealer button with the dealer's.
+    void followTurnAndDealer();
     // Cases of the turn.
     void turnno();
     void extratimeno();
@@ -106,6 +109,7 @@ class Rummy_View final : public TableView {
     Avatars avatars_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
+    platform::Subscription seatsLaidOut_;
     platform::Pending deferredSetUp_;
 };
 

@@ -14,6 +14,7 @@ namespace table::view {
 struct StatusLook {
     const char* waitingText;  // status text of a waiting player
     bool waitingPlaysAnim;    // the waiting animation plays for a waiting player
+    bool waitingHidesBadge;   // the status badge is hidden for a waiting player
     bool waitingRefetchesAvatar;
     const char* droppedChips;   // chips text of a dropped player; none keeps the chips
     const char* droppedStatus;  // status text of a dropped player; none leaves it
@@ -98,6 +99,7 @@ inline constexpr ViewVariant kPointView{
     .twoSeatHomeHidesDrop = false,
     .status = {.waitingText = "Waiting",
                .waitingPlaysAnim = true,
+               .waitingHidesBadge = true,
                .waitingRefetchesAvatar = false,
                .droppedChips = "Dropped",
                .droppedStatus = nullptr,
@@ -140,6 +142,7 @@ inline constexpr ViewVariant kDealView{
     .twoSeatHomeHidesDrop = true,
     .status = {.waitingText = "",
                .waitingPlaysAnim = false,
+               .waitingHidesBadge = false,
                .waitingRefetchesAvatar = true,
                .droppedChips = nullptr,
                .droppedStatus = "Dropped",
@@ -182,6 +185,7 @@ inline constexpr ViewVariant kPoolView{
     .twoSeatHomeHidesDrop = false,
     .status = {.waitingText = "",
                .waitingPlaysAnim = false,
+               .waitingHidesBadge = true,
                .waitingRefetchesAvatar = true,
                .droppedChips = "Dropped",
                .droppedStatus = nullptr,
@@ -224,6 +228,7 @@ inline constexpr ViewVariant kTournamentView{
     .twoSeatHomeHidesDrop = false,
     .status = {.waitingText = "Waiting",
                .waitingPlaysAnim = false,
+               .waitingHidesBadge = false,
                .waitingRefetchesAvatar = false,
                .droppedChips = "  Dropped",
                .droppedStatus = nullptr,

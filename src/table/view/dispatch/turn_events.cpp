@@ -57,6 +57,19 @@ void Rummy_View::turnno() {
     if (v == wire::Variant::Point && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
 }
 
+void Rummy_View::followTurnAndDealer() {
+    const bool underWay = st_.round.actualGameStart;
+    const bool byTurn = !st_.turn.turnArray.isEmpty();
+    const QStringList& acting = byTurn ? st_.turn.turnArray : st_.turn.extratimeArray;
+    if (underWay && !acting.isEmpty()) {
+        const int seat = seatOf(acting);
+        turnClock_.updateCircle(0);
+        turnClock_.startTurnRing(seat, turnClock_.secondsLeft(), false, TurnClock::Display::WithGlow,
+                                 byTurn ? variant_.ringOffsetTurn : variant_.ringOffsetExtra);
+    }
+    Dealerdetails();
+}
+
 void Rummy_View::extratimeno() {
     const QStringList f = model_.getextratimeINFOArray().value_or(QStringList());
     const wire::Variant v = variant_.variant();

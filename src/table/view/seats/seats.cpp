@@ -155,10 +155,8 @@ void Seats::applyStatus(const SeatRecord& r, bool several) {
     } else if (r.OnTable == 0 && r.InHand == 0) {
         texts(SeatState::Idle, r.Chips);
         status(QString::fromLatin1(look.waitingText));
-        if (look.waitingPlaysAnim) {
-            s.child(QStringLiteral("statusMc")).setVisible(false);
-            s.child(QStringLiteral("waitingAnim")).gotoAndPlay(2);
-        }
+        if (look.waitingHidesBadge) s.child(QStringLiteral("statusMc")).setVisible(false);
+        if (look.waitingPlaysAnim) s.child(QStringLiteral("waitingAnim")).gotoAndPlay(2);
         if (look.waitingRefetchesAvatar) st_.seating.showAvtar[n] = false;
     } else if (r.OnTable == 1 && r.InHand == 0) {
         texts(SeatState::Idle, look.droppedChips ? QString::fromLatin1(look.droppedChips) : r.Chips);
