@@ -3,6 +3,8 @@
 // code moves, shows, hides and sets. The state is the variant (1 Point, 2 Deal, 3 Pool,
 // 4 Tournament): it shows the parts and the wording of that variant only.
 //
+// The Point table's waiting-list buttons, I'm-back button and add-chips area start hidden (visible
+// false) until the code shows them; so does the log's print button, which nothing shows.
 // Parts the code places itself wait off the table (x -10000) until it does: the turn ring, seat glow,
 // dealer button, add-to-group, discard and group-forming buttons, validity marks, new-group target,
 // finish button and chat preview. Places and their origins: cards, deck places, the new-group target,
@@ -67,7 +69,7 @@ Item {
         property real originX: width / 2
         property real originY: height / 2
         width: 200
-        height: 100
+        height: 84
         fontSize: Theme.caption
     }
     // A validity mark over a group: a tick and "Valid", or a cross and "Invalid"; state 1 shows none.
@@ -81,7 +83,7 @@ Item {
         x: root.offTable
         y: 610 - height / 2
         width: 170
-        height: 44
+        height: 40
         Rectangle {
             visible: parent.stateNo === 2 || parent.stateNo === 3
             height: parent.height
@@ -205,7 +207,7 @@ Item {
         }
     }
 
-    // ---------------------------------------------------------------- turn display under the seats
+    // ---------------------------------------------------------------- the seat glow, under the seats
     Item {
         objectName: "SeatGlowMC"
         property real originX: 100
@@ -224,31 +226,6 @@ Item {
             }
         }
     }
-    // The ring picture: a gold disc whose outer band shows around the avatar where the sector lets it.
-    Item {
-        objectName: "innerCircle"
-        property real originX: 60
-        property real originY: 60
-        property bool hitSelf: false
-        x: root.offTable; y: 0
-        width: 120; height: 120
-        Rectangle {
-            anchors.fill: parent
-            radius: 60
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.goldLight }
-                GradientStop { position: 1.0; color: Theme.ember }
-            }
-        }
-    }
-    Item {
-        objectName: "Circular_mc"
-        property real originX: 60
-        property real originY: 60
-        property bool hitSelf: false
-        x: root.offTable; y: 0
-        width: 120; height: 120
-    }
 
     // ---------------------------------------------------------------- seats
     readonly property var homeX: [0, 828, 1638, 1315, 863, 407, 85]
@@ -261,6 +238,38 @@ Item {
             x: root.homeX[index + 1] - originX
             y: root.homeY[index + 1] - originY
         }
+    }
+    // The ring picture: a gold band round the avatar, drawn where the sector that masks it lets it.
+    Item {
+        objectName: "innerCircle"
+        property real originX: 60
+        property real originY: 60
+        property bool hitSelf: false
+        x: root.offTable; y: 0
+        width: 120; height: 120
+        Rectangle {
+            anchors.fill: parent
+            radius: 60
+            color: "transparent"
+            border.width: 12
+            border.color: Theme.gold
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 58
+            color: "transparent"
+            border.width: 4
+            border.color: Theme.goldLight
+        }
+    }
+    Item {
+        objectName: "Circular_mc"
+        property real originX: 60
+        property real originY: 60
+        property bool hitSelf: false
+        x: root.offTable; y: 0
+        width: 120; height: 120
     }
     Rectangle {
         objectName: "timerBlink"
@@ -637,12 +646,14 @@ Item {
         shown: root.isPoint
         Button {
             objectName: "btnjoinwtngList"
+            visible: false
             text: "Join waiting list"
             width: 400
             x: 540; y: 720
         }
         Button {
             objectName: "btnUNjoinwtngList"
+            visible: false
             kind: "secondary"
             text: "Leave waiting list"
             width: 400
@@ -676,6 +687,7 @@ Item {
         }
         Item {
             objectName: "addCashMC"
+            visible: false
             x: 1120; y: 950
             width: 250; height: 120
             Button {
@@ -686,6 +698,7 @@ Item {
         }
         Button {
             objectName: "btnIMBack"
+            visible: false
             text: "I'm back"
             width: 250
             x: 1120; y: 820
@@ -911,7 +924,7 @@ Item {
                     }
                     PlainText {
                         x: 80; y: 150; width: parent.width - 160; height: 100
-                        text: "Your turns are played for you while you are away. Tap the button to play again yourself."
+                        text: "The table marked you as away. Tap the button to take your turns again."
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         font.pixelSize: Theme.label

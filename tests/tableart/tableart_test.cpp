@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace platform::testing {
@@ -121,10 +122,105 @@ class TableArtTest : public ::testing::Test {
         EXPECT_TRUE(shot.save(dir + "/" + file + ".png"));
     }
 
+    // Fills the seats with players in every seat look.
+    static void seatPlayers(Node& table) {
+        const char* names[] = {"", "Arjun", "Meera_Krishnamurthy_2001", "Kabir", "Zoya", "Rohan", "Ishaan"};
+        const char* amounts[] = {"", "1,250.00", "98,765,432.50", "310.00", "Dropped", "45.00", "0.00"};
+        const char* statuses[] = {"", "", "", "", "", "Waiting", "Disconnected"};
+        const int states[] = {0, 3, 4, 4, 5, 5, 7};
+        for (int n = 1; n <= 6; ++n) {
+            NodeRef seat = table.child(QStringLiteral("SeatNo_%1").arg(n));
+            seat.gotoAndStop(states[n]);
+            seat.child(QStringLiteral("pl%1_txt").arg(n)).setText(names[n]);
+            seat.child(QStringLiteral("pl%1_amt").arg(n)).setText(amounts[n]);
+            seat.child(QStringLiteral("pl%1_status").arg(n)).setText(statuses[n]);
+        }
+        table.child("SeatNo_4/statusMc").setVisible(true);
+        table.child("SeatNo_5/waitingAnim").gotoAndStop(9);
+        table.child("SeatNo_3/Disconnected_mc").gotoAndStop(2);
+    }
+
+    // The deck row and the turn display on seat 2.
+    void playing(Node& table) {
+        const QPointF seat2{1638, 361};
+        table.child("innerCircle").setPosition(seat2 + QPointF(0, 3.5));
+        table.child("Circular_mc").setPosition(seat2 + QPointF(0, 3.5));
+        table.child("SeatGlowMC").setPosition(seat2);
+        NodeRef timer = table.child("blinktimer");
+        timer.setPosition(seat2);
+        timer.gotoAndStop(2);
+        timer.child("playertime_txt").setText("18");
+        timer.child("extratime_txt").setText("30");
+        table.child("DealerBtn").setPosition(QPointF(863 - 60, 150 - 30));
+        NodeRef board = table.child("board");
+        for (auto [face, at, turn] : {std::tuple{33, QPointF(742, 405), -90.0},
+                                      std::tuple{55, QPointF(825, 405), 0.0},
+                                      std::tuple{20, QPointF(1076, 405), 0.0}}) {
+            Node card = display.create("CardSet", QString::number(face));
+            card.gotoAndStop(face);
+            card.setPosition(at);
+            card.setRotation(turn);
+            board.addChild(card);
+            if (face == 33) {
+                Node badge = display.create("jokerSymbol");
+                badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
+                card.addChild(badge);
+                keep.push_back(std::move(badge));
+            }
+            keep.push_back(std::move(card));
+        }
+        table.child("validness_0").setPosition({300 - 15, 610});
+        table.child("validness_0").gotoAndStop(2);
+        table.child("validness_1").setPosition({300 + 3 * 70 + 220 - 15, 610});
+        table.child("validness_1").gotoAndStop(3);
+        table.child("btnAddSecond").setPosition({300 + 3 * 70 + 220 + 105, 560});
+        table.child("btnFinish").setPosition({1509, 1005});
+        for (const char* hidden : {"btnjoinwtngList", "btnUNjoinwtngList", "btnIMBack", "addCashMC"})
+            table.child(hidden).setVisible(false);
+    }
+
+    // Thirteen cards in four groups on the hand line.
+    std::vector<Node> hand(Node& table) {
+        const std::vector<std::vector<int>> groups = {{7, 8, 9, 10}, {35, 36, 37}, {44, 18, 31}, {54, 52, 3}};
+        std::vector<Node> cards;
+        double x = 300;
+        for (const auto& group : groups) {
+            for (int face : group) {
+                Node card = display.create("CardSet", QString::number(face));
+                card.gotoAndStop(face);
+                card.setPosition({x, 780});
+                table.child("board").addChild(card);
+                if (face == 9 || face == 35) {
+                    Node badge = display.create("jokerSymbol");
+                    badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
+                    card.addChild(badge);
+                    cards.push_back(std::move(badge));
+                }
+                cards.push_back(std::move(card));
+                x += 70;
+            }
+            x += 220 - 70;
+        }
+        return cards;
+    }
+
+    static void identity(Node& table, int variant) {
+        const std::map<QString, QString> texts = {
+            {"tableNameTxt", "TABLE-ID : 40512 TABLE-NAME : Evening Classic Six"},
+            {"tblNumberTxt", "40512"}, {"HandNumberTxt", "1877"}, {"PointValueTxt", "0.25"},
+            {"tblinfo_amtTxt", "80"}, {"handID_txt", variant == 4 ? "#2213" : "2213"},
+            {"entryFee", "50"}, {"priceValue", "270"}, {"TableID", "7781"}, {"TblEntryFee", "100"},
+            {"TblPrizeAmt", "540"}, {"TblID", "9120"},
+            {"tblinfotxt", "TID - 118 - meera_k - 22 - Sunday Knockout - Round 2"},
+            {"disconnectionTxt", "Rohan lost the connection"}};
+        for (const auto& [name, text] : texts) table.child(name).setText(text);
+    }
+
     static bool shots() { return !qEnvironmentVariableIsEmpty("RUMMY_SHOTS"); }
 
     Clock clock{Clock::Mode::Manual};
     Display display{clock};
+    std::vector<Node> keep;  // cards and badges of a picture, kept on the table while it is taken
 };
 
 TEST_F(TableArtTest, EveryAssetHasItsPartsAndStates) {
@@ -172,6 +268,48 @@ TEST_F(TableArtTest, Pictures) {
             cards.push_back(std::move(card));
         }
         shoot("CardSet");
+    }
+    {
+        // A Point game under way: six seats in each of their looks, the deck row, a hand in groups.
+        Node table = onTable("RummyBg_Mc");
+        seatPlayers(table);
+        playing(table);
+        std::vector<Node> cards = hand(table);
+        shoot("RummyBg_Mc-playing");
+        for (int theme = 2; theme <= 6; ++theme) {
+            table.child("tblBG").gotoAndStop(theme);
+            shoot(QStringLiteral("RummyBg_Mc-theme%1").arg(theme));
+        }
+    }
+    for (int variant = 1; variant <= kVariants; ++variant) {
+        Node table = onTable("RummyBg_Mc");
+        table.gotoAndStop(variant);
+        identity(table, variant);
+        shoot(QStringLiteral("RummyBg_Mc-variant%1").arg(variant));
+    }
+    {
+        Node table = onTable("RummyBg_Mc");
+        seatPlayers(table);
+        for (int state : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}) {
+            table.child("decision_mc").gotoAndStop(state);
+            shoot(QStringLiteral("decision_mc-%1").arg(state));
+        }
+        table.gotoAndStop(3);
+        shoot("decision_mc-12-pool");
+        table.child("decision_mc").gotoAndStop(1);
+        table.gotoAndStop(1);
+        table.child("Msg_mc/name_txt").setText("Priyanka_the_great_player");
+        table.child("Msg_mc/startTime_txt").setText("12");
+        table.child("Msg_mc/waitingno_txt").setText("3");
+        for (int state : {2, 4, 5, 7, 8, 9, 11, 14, 15, 16, 18, 19, 20, 21, 23, 24}) {
+            table.child("Msg_mc").gotoAndStop(state);
+            shoot(QStringLiteral("Msg_mc-%1").arg(state));
+        }
+        table.gotoAndStop(4);
+        for (int state : {14, 24}) {
+            table.child("Msg_mc").gotoAndStop(state);
+            shoot(QStringLiteral("Msg_mc-%1-tournament").arg(state));
+        }
     }
 }
 
