@@ -434,8 +434,11 @@ Item {
         border.color: "#40e9b44c"
     }
     Only {
-        shown: root.isPoint
+        shown: root.isPoint || root.isPool
         Fact { x: 306; y: 14; width: 460; caption: ""; name: "tableNameTxt" }
+    }
+    Only {
+        shown: root.isPoint
         Fact { x: 306; y: 50; caption: "Table"; name: "tblNumberTxt" }
         Fact { x: 540; y: 50; caption: "Hand"; name: "HandNumberTxt" }
         Fact { x: 306; y: 84; caption: "Point"; name: "PointValueTxt" }
@@ -449,7 +452,6 @@ Item {
     }
     Only {
         shown: root.isPool
-        Fact { x: 306; y: 14; width: 460; caption: ""; name: "tableNameTxt" }
         Fact { x: 306; y: 50; caption: "Table"; name: "TblID" }
         Fact { x: 306; y: 84; caption: "Entry"; name: "TblEntryFee" }
         Fact { x: 540; y: 84; caption: "Prize"; name: "TblPrizeAmt" }

@@ -16,6 +16,8 @@ Item {
     property int seatNo: 1
     property int stateNo: 7
     property int stateCount: 9
+    // The seat is tapped as one piece (a free seat is asked for by a tap anywhere on it).
+    property bool hitChildren: false
     readonly property real originX: 66
     readonly property real originY: 70
     width: 346
