@@ -417,6 +417,49 @@ Item {
     Validity { objectName: "validness_4" }
     Validity { objectName: "validness_5" }
 
+    // The log: a quiet panel that is drawn only while it holds text.
+    Item {
+        objectName: "Log_info"
+        x: 1420; y: 440
+        width: 340; height: 200
+        Rectangle {
+            anchors.fill: parent
+            visible: logText.text.length > 0
+            radius: 16
+            color: "#cc071310"
+            border.width: 2
+            border.color: Theme.hairline
+        }
+        PlainText {
+            id: logText
+            objectName: "Log_txt"
+            x: 14; y: 10; width: parent.width - 150; height: parent.height - 20
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignTop
+            font.pixelSize: 20
+            color: Theme.textMuted
+        }
+        Item {
+            visible: logText.text.length > 0
+            anchors.fill: parent
+            Button {
+                objectName: "clearLog"
+                kind: "secondary"
+                text: "Clear"
+                fontSize: Theme.small
+                width: 120; height: 100
+                x: parent.width - width - 8; y: 8
+            }
+        }
+        Button {
+            objectName: "printLogBtn"
+            visible: false
+            kind: "quiet"
+            text: "Print"
+            width: 120
+            x: 212; y: 92
+        }
+    }
     Item {
         objectName: "board"
         property bool hitSelf: false
@@ -799,49 +842,6 @@ Item {
                 font.pixelSize: 28
                 color: Theme.text
             }
-        }
-    }
-    // The log: a quiet panel that is drawn only while it holds text.
-    Item {
-        objectName: "Log_info"
-        x: 160; y: 440
-        width: 480; height: 200
-        Rectangle {
-            anchors.fill: parent
-            visible: logText.text.length > 0
-            radius: 16
-            color: "#cc071310"
-            border.width: 2
-            border.color: Theme.hairline
-        }
-        PlainText {
-            id: logText
-            objectName: "Log_txt"
-            x: 14; y: 10; width: parent.width - 150; height: parent.height - 20
-            wrapMode: Text.Wrap
-            verticalAlignment: Text.AlignTop
-            font.pixelSize: 20
-            color: Theme.textMuted
-        }
-        Item {
-            visible: logText.text.length > 0
-            anchors.fill: parent
-            Button {
-                objectName: "clearLog"
-                kind: "secondary"
-                text: "Clear"
-                fontSize: Theme.small
-                width: 120; height: 100
-                x: parent.width - width - 8; y: 8
-            }
-        }
-        Button {
-            objectName: "printLogBtn"
-            visible: false
-            kind: "quiet"
-            text: "Print"
-            width: 120
-            x: 352; y: 80
         }
     }
     Only {

@@ -27,7 +27,7 @@ Item {
     Panel {
         objectName: "themeBG"
         id: panel
-        x: 700; y: 136
+        x: 640; y: 136
         width: 3 * root.cell + 80
         height: 110 + Math.ceil(root.offered / 3) * 230 + 30
         PlainText {

@@ -442,6 +442,34 @@ TEST_F(TableArtTest, Pictures) {
             shoot(QStringLiteral("RummyBg_Mc-theme%1").arg(theme));
         }
     }
+    {
+        // The looks that a game shows now and then: seats reserved and short of chips, switches off,
+        // the new-group target, discard and group buttons, the extra-time blink, the Point notices.
+        Node table = onTable("RummyBg_Mc");
+        seatPlayers(table);
+        table.child("SeatNo_2").gotoAndStop(2);
+        table.child("SeatNo_6").gotoAndStop(8);
+        table.child("SeatNo_6/pl6_status").setText("");
+        table.child("btnIMBack").setVisible(true);
+        for (const char* off : {"resize_icon", "open_chat/ChatIcon", "LastGameCheckBox"})
+            table.child(off).gotoAndStop(2);
+        NodeRef group = table.child("NewGrpMC");
+        group.setPosition({1250, 780});
+        group.child("grpNumTxt").setText("+2");
+        table.child("btnDropCard").setPosition({600, 560});
+        table.child("btnGroup").setPosition({900, 560});
+        table.child("timerBlink").setPosition({828, 1012});
+        table.child("timerBlink").setVisible(true);
+        table.child("lastHandMsg").gotoAndStop(60);
+        table.child("IAmBack_MC").gotoAndStop(2);
+        table.child("Log_info/Log_txt").setText("GROUP sent\nTURN 3 30 15");
+        table.child("chatPopUpMc").setX(160);
+        shoot("RummyBg_Mc-point-extras");
+        table.gotoAndStop(3);
+        for (const char* off : {"soundButton", "vibrateBtn", "AskForDeal", "snd_mc"})
+            table.child(off).gotoAndStop(2);
+        shoot("RummyBg_Mc-pool-switches");
+    }
     for (int variant = 1; variant <= kVariants; ++variant) {
         Node table = onTable("RummyBg_Mc");
         table.gotoAndStop(variant);

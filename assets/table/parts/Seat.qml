@@ -14,7 +14,7 @@ import Rummy.Look
 Item {
     id: root
     property int seatNo: 1
-    property int stateNo: 7
+    property int stateNo: 1
     property int stateCount: 9
     // The seat is tapped as one piece (a free seat is asked for by a tap anywhere on it).
     property bool hitChildren: false
