@@ -157,17 +157,6 @@ Item {
             y: parent.height / 2 - 1.5; height: 3
             color: Theme.goldDark
         }
-        Suit {
-            suit: root.suit
-            x: parent.width - width - 6; y: 8
-            width: 22; height: 22
-        }
-        Suit {
-            suit: root.suit
-            x: 6; y: parent.height - height - 8
-            width: 22; height: 22
-            rotation: 180
-        }
     }
 
     // --- the printed joker: the word down the index column, a jester beside it ---

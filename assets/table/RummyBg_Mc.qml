@@ -3,6 +3,8 @@
 // code moves, shows, hides and sets. The state is the variant (1 Point, 2 Deal, 3 Pool,
 // 4 Tournament): it shows the parts and the wording of that variant only.
 //
+// The Point table's waiting-list buttons, I'm-back button and add-chips area start hidden (visible
+// false) until the code shows them; so does the log's print button, which nothing shows.
 // Parts the code places itself wait off the table (x -10000) until it does: the turn ring, seat glow,
 // dealer button, add-to-group, discard and group-forming buttons, validity marks, new-group target,
 // finish button and chat preview. Places and their origins: cards, deck places, the new-group target,
@@ -67,7 +69,7 @@ Item {
         property real originX: width / 2
         property real originY: height / 2
         width: 200
-        height: 100
+        height: 84
         fontSize: Theme.caption
     }
     // A validity mark over a group: a tick and "Valid", or a cross and "Invalid"; state 1 shows none.
@@ -81,7 +83,7 @@ Item {
         x: root.offTable
         y: 610 - height / 2
         width: 170
-        height: 44
+        height: 40
         Rectangle {
             visible: parent.stateNo === 2 || parent.stateNo === 3
             height: parent.height
@@ -205,7 +207,7 @@ Item {
         }
     }
 
-    // ---------------------------------------------------------------- turn display under the seats
+    // ---------------------------------------------------------------- the seat glow, under the seats
     Item {
         objectName: "SeatGlowMC"
         property real originX: 100
@@ -224,31 +226,6 @@ Item {
             }
         }
     }
-    // The ring picture: a gold disc whose outer band shows around the avatar where the sector lets it.
-    Item {
-        objectName: "innerCircle"
-        property real originX: 60
-        property real originY: 60
-        property bool hitSelf: false
-        x: root.offTable; y: 0
-        width: 120; height: 120
-        Rectangle {
-            anchors.fill: parent
-            radius: 60
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.goldLight }
-                GradientStop { position: 1.0; color: Theme.ember }
-            }
-        }
-    }
-    Item {
-        objectName: "Circular_mc"
-        property real originX: 60
-        property real originY: 60
-        property bool hitSelf: false
-        x: root.offTable; y: 0
-        width: 120; height: 120
-    }
 
     // ---------------------------------------------------------------- seats
     readonly property var homeX: [0, 828, 1638, 1315, 863, 407, 85]
@@ -261,6 +238,38 @@ Item {
             x: root.homeX[index + 1] - originX
             y: root.homeY[index + 1] - originY
         }
+    }
+    // The ring picture: a gold band round the avatar, drawn where the sector that masks it lets it.
+    Item {
+        objectName: "innerCircle"
+        property real originX: 60
+        property real originY: 60
+        property bool hitSelf: false
+        x: root.offTable; y: 0
+        width: 120; height: 120
+        Rectangle {
+            anchors.fill: parent
+            radius: 60
+            color: "transparent"
+            border.width: 12
+            border.color: Theme.gold
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 2
+            radius: 58
+            color: "transparent"
+            border.width: 4
+            border.color: Theme.goldLight
+        }
+    }
+    Item {
+        objectName: "Circular_mc"
+        property real originX: 60
+        property real originY: 60
+        property bool hitSelf: false
+        x: root.offTable; y: 0
+        width: 120; height: 120
     }
     Rectangle {
         objectName: "timerBlink"
@@ -408,6 +417,49 @@ Item {
     Validity { objectName: "validness_4" }
     Validity { objectName: "validness_5" }
 
+    // The log: a quiet panel that is drawn only while it holds text.
+    Item {
+        objectName: "Log_info"
+        x: 1420; y: 440
+        width: 340; height: 200
+        Rectangle {
+            anchors.fill: parent
+            visible: logText.text.length > 0
+            radius: 16
+            color: "#cc071310"
+            border.width: 2
+            border.color: Theme.hairline
+        }
+        PlainText {
+            id: logText
+            objectName: "Log_txt"
+            x: 14; y: 10; width: parent.width - 150; height: parent.height - 20
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignTop
+            font.pixelSize: 20
+            color: Theme.textMuted
+        }
+        Item {
+            visible: logText.text.length > 0
+            anchors.fill: parent
+            Button {
+                objectName: "clearLog"
+                kind: "secondary"
+                text: "Clear"
+                fontSize: Theme.small
+                width: 120; height: 100
+                x: parent.width - width - 8; y: 8
+            }
+        }
+        Button {
+            objectName: "printLogBtn"
+            visible: false
+            kind: "quiet"
+            text: "Print"
+            width: 120
+            x: 212; y: 92
+        }
+    }
     Item {
         objectName: "board"
         property bool hitSelf: false
@@ -425,8 +477,11 @@ Item {
         border.color: "#40e9b44c"
     }
     Only {
-        shown: root.isPoint
+        shown: root.isPoint || root.isPool
         Fact { x: 306; y: 14; width: 460; caption: ""; name: "tableNameTxt" }
+    }
+    Only {
+        shown: root.isPoint
         Fact { x: 306; y: 50; caption: "Table"; name: "tblNumberTxt" }
         Fact { x: 540; y: 50; caption: "Hand"; name: "HandNumberTxt" }
         Fact { x: 306; y: 84; caption: "Point"; name: "PointValueTxt" }
@@ -440,7 +495,6 @@ Item {
     }
     Only {
         shown: root.isPool
-        Fact { x: 306; y: 14; width: 460; caption: ""; name: "tableNameTxt" }
         Fact { x: 306; y: 50; caption: "Table"; name: "TblID" }
         Fact { x: 306; y: 84; caption: "Entry"; name: "TblEntryFee" }
         Fact { x: 540; y: 84; caption: "Prize"; name: "TblPrizeAmt" }
@@ -637,12 +691,14 @@ Item {
         shown: root.isPoint
         Button {
             objectName: "btnjoinwtngList"
+            visible: false
             text: "Join waiting list"
             width: 400
             x: 540; y: 720
         }
         Button {
             objectName: "btnUNjoinwtngList"
+            visible: false
             kind: "secondary"
             text: "Leave waiting list"
             width: 400
@@ -676,6 +732,7 @@ Item {
         }
         Item {
             objectName: "addCashMC"
+            visible: false
             x: 1120; y: 950
             width: 250; height: 120
             Button {
@@ -686,6 +743,7 @@ Item {
         }
         Button {
             objectName: "btnIMBack"
+            visible: false
             text: "I'm back"
             width: 250
             x: 1120; y: 820
@@ -786,49 +844,6 @@ Item {
             }
         }
     }
-    // The log: a quiet panel that is drawn only while it holds text.
-    Item {
-        objectName: "Log_info"
-        x: 160; y: 440
-        width: 480; height: 200
-        Rectangle {
-            anchors.fill: parent
-            visible: logText.text.length > 0
-            radius: 16
-            color: "#cc071310"
-            border.width: 2
-            border.color: Theme.hairline
-        }
-        PlainText {
-            id: logText
-            objectName: "Log_txt"
-            x: 14; y: 10; width: parent.width - 150; height: parent.height - 20
-            wrapMode: Text.Wrap
-            verticalAlignment: Text.AlignTop
-            font.pixelSize: 20
-            color: Theme.textMuted
-        }
-        Item {
-            visible: logText.text.length > 0
-            anchors.fill: parent
-            Button {
-                objectName: "clearLog"
-                kind: "secondary"
-                text: "Clear"
-                fontSize: Theme.small
-                width: 120; height: 100
-                x: parent.width - width - 8; y: 8
-            }
-        }
-        Button {
-            objectName: "printLogBtn"
-            visible: false
-            kind: "quiet"
-            text: "Print"
-            width: 120
-            x: 352; y: 80
-        }
-    }
     Only {
         shown: root.isPoint
         Item {
@@ -911,7 +926,7 @@ Item {
                     }
                     PlainText {
                         x: 80; y: 150; width: parent.width - 160; height: 100
-                        text: "Your turns are played for you while you are away. Tap the button to play again yourself."
+                        text: "The table marked you as away. Tap the button to take your turns again."
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         font.pixelSize: Theme.label

@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace platform::testing {
@@ -152,11 +154,38 @@ std::vector<Part> layoutParts() {
     return parts;
 }
 
+std::vector<Part> scoreBoardParts() {
+    std::vector<Part> parts = {{"Deal_txt"}, {"Close_btn"}};
+    for (int n = 1; n <= 6; ++n)
+        for (const char* column : {"Plynm", "Plychip", "PlyTotal"})
+            parts.push_back({QStringLiteral("%1%2_txt").arg(column).arg(n)});
+    return parts;
+}
+
 const std::vector<AssetCase>& assets() {
     static const std::vector<AssetCase> all = {
         {"CardSet", 56, {}},
         {"jokerSymbol", 1, {}},
         {"RummyBg_Mc", kVariants + 1, layoutParts()},
+        {"ScorePanel",
+         kVariants + 1,
+         {{"points_txt"}, {"btnSort"}, {"btnDropGame"}, {"btnDropGame/DropCheck", 4},
+          {"btnDropGameShadow"}, {"dropBtnShadow"}, {"btnDeclare"}}},
+        {"SettingsMC",
+         kVariants + 1,
+         {{"bg1"}, {"soundButton", 3}, {"soundButton/sound_btn"}, {"ChatOnOff", 3},
+          {"vibrateMC", 3}, {"AutoReloadOnOff", 3}, {"btn_themeNew"}}},
+        {"theme",
+         kVariants + 1,
+         {{"themeBG"}, {"ThemeSelector", 7}, {"theme_1"}, {"theme_2"}, {"theme_3"}, {"theme_4"},
+          {"theme_5"}, {"theme_6"}}},
+        {"info_class",
+         kVariants + 1,
+         {{"infoBG"}, {"tblnm_infotxt"}, {"gmtype_infotxt"}, {"TblCapacity_infotxt"},
+          {"handid_infotxt"}, {"minlmt_infotxt"}, {"maxlmt_infotxt"}, {"pointval_infotxt"},
+          {"entryfee_infotxt"}, {"dealno_infotxt"}, {"TblRakePercent"}, {"TblMaxRake"},
+          {"trnynm_infotxt"}, {"trnyprice_infotxt"}, {"trnyID_infotxt"}}},
+        {"ScoreBoardMC", 1, scoreBoardParts()},
     };
     return all;
 }
@@ -193,10 +222,105 @@ class TableArtTest : public ::testing::Test {
         EXPECT_TRUE(shot.save(dir + "/" + file + ".png"));
     }
 
+    // Fills the seats with players in every seat look.
+    static void seatPlayers(Node& table) {
+        const char* names[] = {"", "Arjun", "Meera_Krishnamurthy_2001", "Kabir", "Zoya", "Rohan", "Ishaan"};
+        const char* amounts[] = {"", "1,250.00", "98,765,432.50", "310.00", "Dropped", "45.00", "0.00"};
+        const char* statuses[] = {"", "", "", "", "", "Waiting", "Disconnected"};
+        const int states[] = {0, 3, 4, 4, 5, 5, 7};
+        for (int n = 1; n <= 6; ++n) {
+            NodeRef seat = table.child(QStringLiteral("SeatNo_%1").arg(n));
+            seat.gotoAndStop(states[n]);
+            seat.child(QStringLiteral("pl%1_txt").arg(n)).setText(names[n]);
+            seat.child(QStringLiteral("pl%1_amt").arg(n)).setText(amounts[n]);
+            seat.child(QStringLiteral("pl%1_status").arg(n)).setText(statuses[n]);
+        }
+        table.child("SeatNo_4/statusMc").setVisible(true);
+        table.child("SeatNo_5/waitingAnim").gotoAndStop(9);
+        table.child("SeatNo_3/Disconnected_mc").gotoAndStop(2);
+    }
+
+    // The deck row and the turn display on seat 2.
+    void playing(Node& table) {
+        const QPointF seat2{1638, 361};
+        table.child("innerCircle").setPosition(seat2 + QPointF(0, 3.5));
+        table.child("Circular_mc").setPosition(seat2 + QPointF(0, 3.5));
+        table.child("SeatGlowMC").setPosition(seat2);
+        NodeRef timer = table.child("blinktimer");
+        timer.setPosition(seat2);
+        timer.gotoAndStop(2);
+        timer.child("playertime_txt").setText("18");
+        timer.child("extratime_txt").setText("30");
+        table.child("DealerBtn").setPosition(QPointF(863 - 60, 150 - 30));
+        NodeRef board = table.child("board");
+        for (auto [face, at, turn] : {std::tuple{33, QPointF(742, 405), -90.0},
+                                      std::tuple{55, QPointF(825, 405), 0.0},
+                                      std::tuple{20, QPointF(1076, 405), 0.0}}) {
+            Node card = display.create("CardSet", QString::number(face));
+            card.gotoAndStop(face);
+            card.setPosition(at);
+            card.setRotation(turn);
+            board.addChild(card);
+            if (face == 33) {
+                Node badge = display.create("jokerSymbol");
+                badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
+                card.addChild(badge);
+                keep.push_back(std::move(badge));
+            }
+            keep.push_back(std::move(card));
+        }
+        table.child("validness_0").setPosition({300 - 15, 610});
+        table.child("validness_0").gotoAndStop(2);
+        table.child("validness_1").setPosition({300 + 3 * 70 + 220 - 15, 610});
+        table.child("validness_1").gotoAndStop(3);
+        table.child("btnAddSecond").setPosition({300 + 3 * 70 + 220 + 105, 560});
+        table.child("btnFinish").setPosition({1509, 1005});
+        for (const char* hidden : {"btnjoinwtngList", "btnUNjoinwtngList", "btnIMBack", "addCashMC"})
+            table.child(hidden).setVisible(false);
+    }
+
+    // Thirteen cards in four groups on the hand line.
+    std::vector<Node> hand(Node& table) {
+        const std::vector<std::vector<int>> groups = {{7, 8, 9, 10}, {35, 36, 37}, {44, 18, 31}, {54, 52, 3}};
+        std::vector<Node> cards;
+        double x = 300;
+        for (const auto& group : groups) {
+            for (int face : group) {
+                Node card = display.create("CardSet", QString::number(face));
+                card.gotoAndStop(face);
+                card.setPosition({x, 780});
+                table.child("board").addChild(card);
+                if (face == 9 || face == 35) {
+                    Node badge = display.create("jokerSymbol");
+                    badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
+                    card.addChild(badge);
+                    cards.push_back(std::move(badge));
+                }
+                cards.push_back(std::move(card));
+                x += 70;
+            }
+            x += 220 - 70;
+        }
+        return cards;
+    }
+
+    static void identity(Node& table, int variant) {
+        const std::map<QString, QString> texts = {
+            {"tableNameTxt", "TABLE-ID : 40512 TABLE-NAME : Evening Classic Six"},
+            {"tblNumberTxt", "40512"}, {"HandNumberTxt", "1877"}, {"PointValueTxt", "0.25"},
+            {"tblinfo_amtTxt", "80"}, {"handID_txt", variant == 4 ? "#2213" : "2213"},
+            {"entryFee", "50"}, {"priceValue", "270"}, {"TableID", "7781"}, {"TblEntryFee", "100"},
+            {"TblPrizeAmt", "540"}, {"TblID", "9120"},
+            {"tblinfotxt", "TID - 118 - meera_k - 22 - Sunday Knockout - Round 2"},
+            {"disconnectionTxt", "Rohan lost the connection"}};
+        for (const auto& [name, text] : texts) table.child(name).setText(text);
+    }
+
     static bool shots() { return !qEnvironmentVariableIsEmpty("RUMMY_SHOTS"); }
 
     Clock clock{Clock::Mode::Manual};
     Display display{clock};
+    std::vector<Node> keep;  // cards and badges of a picture, kept on the table while it is taken
 };
 
 TEST_F(TableArtTest, EveryAssetHasItsPartsAndStates) {
@@ -213,6 +337,139 @@ TEST_F(TableArtTest, EveryAssetHasItsPartsAndStates) {
             EXPECT_GT(part.width(), 0);
             EXPECT_GT(part.height(), 0);
             EXPECT_EQ(part.stateCount(), p.stateCount);
+        }
+    }
+}
+
+// Cards and seats stand on their origins: the table places a card by its centre and finds a seat's
+// screen position by comparing the seat's place with the avatar centres exactly.
+TEST_F(TableArtTest, CardsAndSeatsStandOnTheirOrigins) {
+    Node table = onTable("RummyBg_Mc");
+    Node card = display.create("CardSet", "C9");
+    card.gotoAndStop(9);
+    card.setPosition({825, 405});
+    table.child("board").addChild(card);
+    EXPECT_EQ(card.width(), 170);
+    EXPECT_EQ(card.height(), 240);
+    const QRectF onStage = card.stageBounds();
+    const QPointF centre = table.toStage({825, 405});
+    EXPECT_NEAR(onStage.center().x(), centre.x(), 0.5);
+    EXPECT_NEAR(onStage.center().y(), centre.y(), 0.5);
+
+    const double homeX[] = {0, 828, 1638, 1315, 863, 407, 85};
+    const double homeY[] = {0, 1012, 361, 193, 150, 193, 361};
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        NodeRef seat = table.child(QStringLiteral("SeatNo_%1").arg(n));
+        EXPECT_EQ(seat.x(), homeX[n]);
+        EXPECT_EQ(seat.y(), homeY[n]);
+        // The avatar's picture holder is centred on the seat's origin.
+        const QRectF holder = seat.child("AvtarContainer").stageBounds();
+        EXPECT_NEAR(holder.center().x(), table.toStage({homeX[n], homeY[n]}).x(), 0.5);
+        EXPECT_NEAR(holder.center().y(), table.toStage({homeX[n], homeY[n]}).y(), 0.5);
+    }
+}
+
+// Each state of the decision panel shows its own buttons and no others, at every variant.
+TEST_F(TableArtTest, DecisionStatesShowTheirOwnButtons) {
+    const std::vector<QString> all = {"btnFinishYes", "btnFinishNo", "DeclareYes", "DeclareNo",
+                                      "dropYes", "dropNo", "leavetableYes", "leavetableNo",
+                                      "PoorNet_Ok", "lowBalance_ok", "turnmsd_Ok", "invalidbal_Ok",
+                                      "mainbal_Ok", "BtnDealYes", "BtnDealNo", "BtnDealCancel"};
+    struct Case {
+        int variant;
+        int state;
+        std::vector<QString> shown;
+    };
+    const std::vector<Case> cases = {
+        {1, 1, {}},
+        {1, 2, {"btnFinishYes", "btnFinishNo"}},
+        {2, 3, {"DeclareYes", "DeclareNo"}},
+        {3, 4, {"dropYes", "dropNo"}},
+        {4, 6, {"leavetableYes", "leavetableNo"}},
+        {1, 7, {"PoorNet_Ok"}},
+        {2, 8, {"lowBalance_ok"}},
+        {1, 9, {"turnmsd_Ok"}},
+        {2, 9, {}},  // closed by time at Deal, Pool and Tournament tables
+        {3, 10, {"invalidbal_Ok"}},
+        {4, 11, {"mainbal_Ok"}},
+        {1, 12, {}},  // the Point table's notice that it was left
+        {3, 12, {"BtnDealYes", "BtnDealNo", "BtnDealCancel"}},
+    };
+    Node table = onTable("RummyBg_Mc");
+    NodeRef panel = table.child("decision_mc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("variant %1 state %2").arg(c.variant).arg(c.state).toStdString());
+        table.gotoAndStop(c.variant);
+        panel.gotoAndStop(c.state);
+        for (const QString& button : all) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), button) != c.shown.end();
+            EXPECT_EQ(panel.child(button).visible(), expected) << button.toStdString();
+        }
+    }
+}
+
+// The message panel's fields and its button show in their states only.
+TEST_F(TableArtTest, MessageFieldsShowInTheirStates) {
+    Node table = onTable("RummyBg_Mc");
+    NodeRef msg = table.child("Msg_mc");
+    const std::vector<std::pair<QString, std::vector<int>>> fields = {
+        {"name_txt", {4, 11}}, {"startTime_txt", {8}}, {"waitingno_txt", {9}}, {"ResultYes", {20}}};
+    for (int state = 1; state < msg.stateCount(); ++state) {
+        msg.gotoAndStop(state);
+        for (const auto& [field, states] : fields) {
+            const bool expected = std::find(states.begin(), states.end(), state) != states.end();
+            EXPECT_EQ(msg.child(field).visible(), expected) << field.toStdString() << " in " << state;
+        }
+    }
+}
+
+// Taps reach the named controls through every drawing laid over them, and a control hit as one piece
+// reports its own name.
+TEST_F(TableArtTest, TapsReachTheControls) {
+    std::vector<QString> clicks;
+    Subscription sub = display.pointer.connect([&](PointerEvent& e) {
+        if (e.kind == PointerKind::Click) clicks.push_back(e.name);
+    });
+    Node table = onTable("RummyBg_Mc");
+    Node score = onTable("ScorePanel", "scorepanel");
+    Node settings = onTable("SettingsMC");
+    table.child("SeatNo_3").gotoAndStop(7);
+    table.child("decision_mc").gotoAndStop(6);
+    table.child("Msg_mc").gotoAndStop(20);
+    for (const char* name : {"leavetableYes", "ResultYes", "btnDropGame", "btnDeclare", "sound_btn",
+                             "ChatOnOff", "btn_themeNew", "open_chat", "info_icon"})
+        EXPECT_TRUE(display.tap(name)) << name;
+    table.child("decision_mc").gotoAndStop(1);
+    table.child("Msg_mc").gotoAndStop(1);
+    settings.reset();
+    EXPECT_TRUE(display.tap("SeatNo_3"));
+    EXPECT_EQ(clicks, (std::vector<QString>{"leavetableYes", "ResultYes", "btnDropGame", "btnDeclare",
+                                            "sound_btn", "ChatOnOff", "btn_themeNew", "open_chat",
+                                            "info_icon", "SeatNo_3"}));
+}
+
+// The layout's state is the variant: it shows that variant's parts and hides the others'.
+TEST_F(TableArtTest, TheVariantShowsItsOwnParts) {
+    struct Case {
+        const char* part;
+        std::vector<int> variants;  // where it shows
+    };
+    const std::vector<Case> cases = {
+        {"LastGameCheckBox", {1}},       {"tblNumberTxt", {1}},     {"entryFee", {2}},
+        {"TblEntryFee", {3}},            {"AskForDeal", {3}},        {"tblinfotxt", {4}},
+        {"GmStartMsg_mc", {4}},          {"iamback_mc", {4}},        {"handID_txt", {2, 3, 4}},
+        {"tableNameTxt", {1, 3}},        {"soundButton", {3, 4}},   {"open_chat", {1, 2, 3}},
+        {"Scoreboard_btn", {2, 4}},      {"LastHand_btn", {2, 3}},  {"Addcash_mc", {1, 2, 3}},
+        {"Scoreboard_btn/ScoreboardMC", {4}},
+    };
+    Node table = onTable("RummyBg_Mc");
+    for (int variant = 1; variant <= kVariants; ++variant) {
+        table.gotoAndStop(variant);
+        for (const Case& c : cases) {
+            const bool expected =
+                std::find(c.variants.begin(), c.variants.end(), variant) != c.variants.end();
+            EXPECT_EQ(table.child(c.part).visible(), expected) << c.part << " at " << variant;
         }
     }
 }
@@ -244,6 +501,131 @@ TEST_F(TableArtTest, Pictures) {
             cards.push_back(std::move(card));
         }
         shoot("CardSet");
+    }
+    {
+        // A Point game under way: six seats in each of their looks, the deck row, a hand in groups.
+        Node table = onTable("RummyBg_Mc");
+        seatPlayers(table);
+        playing(table);
+        std::vector<Node> cards = hand(table);
+        shoot("RummyBg_Mc-playing");
+        for (int theme = 2; theme <= 6; ++theme) {
+            table.child("tblBG").gotoAndStop(theme);
+            shoot(QStringLiteral("RummyBg_Mc-theme%1").arg(theme));
+        }
+    }
+    {
+        // The looks that a game shows now and then: seats reserved and short of chips, switches off,
+        // the new-group target, discard and group buttons, the extra-time blink, the Point notices.
+        Node table = onTable("RummyBg_Mc");
+        seatPlayers(table);
+        table.child("SeatNo_2").gotoAndStop(2);
+        table.child("SeatNo_6").gotoAndStop(8);
+        table.child("SeatNo_6/pl6_status").setText("");
+        table.child("btnIMBack").setVisible(true);
+        for (const char* off : {"resize_icon", "open_chat/ChatIcon", "LastGameCheckBox"})
+            table.child(off).gotoAndStop(2);
+        NodeRef group = table.child("NewGrpMC");
+        group.setPosition({1250, 780});
+        group.child("grpNumTxt").setText("+2");
+        table.child("btnDropCard").setPosition({600, 560});
+        table.child("btnGroup").setPosition({900, 560});
+        table.child("timerBlink").setPosition({828, 1012});
+        table.child("timerBlink").setVisible(true);
+        table.child("lastHandMsg").gotoAndStop(60);
+        table.child("IAmBack_MC").gotoAndStop(2);
+        table.child("Log_info/Log_txt").setText("GROUP sent\nTURN 3 30 15");
+        table.child("chatPopUpMc").setX(160);
+        shoot("RummyBg_Mc-point-extras");
+        table.gotoAndStop(3);
+        for (const char* off : {"soundButton", "vibrateBtn", "AskForDeal", "snd_mc"})
+            table.child(off).gotoAndStop(2);
+        shoot("RummyBg_Mc-pool-switches");
+    }
+    for (int variant = 1; variant <= kVariants; ++variant) {
+        Node table = onTable("RummyBg_Mc");
+        table.gotoAndStop(variant);
+        identity(table, variant);
+        shoot(QStringLiteral("RummyBg_Mc-variant%1").arg(variant));
+    }
+    {
+        Node table = onTable("RummyBg_Mc");
+        seatPlayers(table);
+        for (int state : {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}) {
+            table.child("decision_mc").gotoAndStop(state);
+            shoot(QStringLiteral("decision_mc-%1").arg(state));
+        }
+        table.gotoAndStop(3);
+        shoot("decision_mc-12-pool");
+        table.child("decision_mc").gotoAndStop(1);
+        table.gotoAndStop(1);
+        table.child("Msg_mc/name_txt").setText("Priyanka_the_great_player");
+        table.child("Msg_mc/startTime_txt").setText("12");
+        table.child("Msg_mc/waitingno_txt").setText("3");
+        for (int state : {2, 4, 5, 7, 8, 9, 11, 14, 15, 16, 18, 19, 20, 21, 23, 24}) {
+            table.child("Msg_mc").gotoAndStop(state);
+            shoot(QStringLiteral("Msg_mc-%1").arg(state));
+        }
+        table.child("Msg_mc").gotoAndStop(1);
+        {
+            Node score = onTable("ScorePanel", "scorepanel");
+            score.child("points_txt").setText("42");
+            score.child("btnDropGame/DropCheck").gotoAndStop(3);
+            std::vector<Node> cards = hand(table);
+            shoot("ScorePanel");
+            score.child("btnDropGame").setVisible(false);
+            shoot("ScorePanel-dropHidden");
+        }
+        for (int variant : {1, 4}) {
+            Node settings = onTable("SettingsMC");
+            settings.gotoAndStop(variant);
+            settings.child("vibrateMC").gotoAndStop(2);
+            shoot(QStringLiteral("SettingsMC-variant%1").arg(variant));
+            Node themes = onTable("theme");
+            themes.gotoAndStop(variant);
+            themes.child("ThemeSelector").gotoAndStop(variant == 1 ? 5 : 2);
+            shoot(QStringLiteral("theme-variant%1").arg(variant));
+        }
+        for (int variant = 1; variant <= kVariants; ++variant) {
+            Node info = onTable("info_class");
+            info.gotoAndStop(variant);
+            for (const char* field : {"tblnm_infotxt", "gmtype_infotxt", "TblCapacity_infotxt",
+                                      "handid_infotxt", "minlmt_infotxt", "maxlmt_infotxt",
+                                      "pointval_infotxt", "entryfee_infotxt", "dealno_infotxt",
+                                      "TblRakePercent", "TblMaxRake", "trnynm_infotxt",
+                                      "trnyprice_infotxt", "trnyID_infotxt"})
+                info.child(field).setText("160");
+            info.child("tblnm_infotxt").setText("A table name far too long for its row");
+            shoot(QStringLiteral("info_class-variant%1").arg(variant));
+        }
+        {
+            Node board = onTable("ScoreBoardMC");
+            board.child("Deal_txt").setText("Start\n1\n2\n3");
+            const char* names[] = {"Arjun", "Meera_Krishnamurthy", "Kabir"};
+            const char* chips[] = {"160\n-20\n15\n-5", "160\n20\n-15\n0", "160\n0\n0\n5"};
+            const char* totals[] = {"150", "165", "165"};
+            for (int n = 1; n <= 3; ++n) {
+                board.child(QStringLiteral("Plynm%1_txt").arg(n)).setText(names[n - 1]);
+                board.child(QStringLiteral("Plychip%1_txt").arg(n)).setText(chips[n - 1]);
+                board.child(QStringLiteral("PlyTotal%1_txt").arg(n)).setText(totals[n - 1]);
+            }
+            shoot("ScoreBoardMC");
+        }
+        table.gotoAndStop(4);
+        table.child("GmStartMsg_mc").gotoAndStop(2);
+        shoot("GmStartMsg_mc");
+        table.child("GmStartMsg_mc").gotoAndStop(1);
+        table.child("iamback_mc").gotoAndStop(2);
+        shoot("iamback_mc");
+        table.child("iamback_mc").gotoAndStop(1);
+        table.child("first_Move").gotoAndStop(2);
+        table.child("first_Move/msg_txt").setText("Meera_Krishnamurthy_2001 will start the game");
+        shoot("first_Move");
+        table.child("first_Move").gotoAndStop(1);
+        for (int state : {14, 24}) {
+            table.child("Msg_mc").gotoAndStop(state);
+            shoot(QStringLiteral("Msg_mc-%1-tournament").arg(state));
+        }
     }
 }
 

@@ -155,7 +155,7 @@ Item {
             }
             PlainText {
                 objectName: "waitingno_txt"
-                width: Math.max(40, Math.min(implicitWidth, 160))
+                width: Math.max(24, Math.min(implicitWidth, 160))
                 height: 64
                 font.pixelSize: Theme.label
                 font.bold: true

@@ -1,7 +1,7 @@
 // One seat, 346 by 140, its origin at the avatar's centre and the name plate to its right.
 // Named parts (n is `seatNo`): `pln_txt` (name), `pln_amt` (chips or "Dropped"), `pln_status`,
 // `statusMc` (the dropped mark), `waitingAnim` (three dots that wave while it plays; state 1 is still
-// and empty), `AvtarContainer` (the player's picture, 92 by 92, square, drawn round), `Disconnected_mc`
+// and empty), `AvtarContainer` (the player's picture, 80 by 80, square, drawn round), `Disconnected_mc`
 // (1 connected, 2 a plug mark over the avatar) and `away_txt` (shown on the avatar while it has text).
 // States: 1 hidden, 2 reserved for a buy-in, 3 the player's own seat, 4 another player in the hand,
 // 5 waiting or dropped (dimmed), 6 drawn as 4, 7 a free seat to take ("Free seat" while the name is
@@ -14,8 +14,10 @@ import Rummy.Look
 Item {
     id: root
     property int seatNo: 1
-    property int stateNo: 7
+    property int stateNo: 1
     property int stateCount: 9
+    // The seat is tapped as one piece (a free seat is asked for by a tap anywhere on it).
+    property bool hitChildren: false
     readonly property real originX: 66
     readonly property real originY: 70
     width: 346
@@ -30,14 +32,13 @@ Item {
     // --- an occupied seat: avatar puck and plate ---
     Item {
         anchors.fill: parent
-        visible: root.taken
-        opacity: root.stateNo === 5 ? 0.62 : 1
+        visible: root.taken || (root.open && nameText.text.length > 0)
 
         Rectangle {
             id: plate
-            x: root.originX + 38
+            x: root.originX + 44
             y: root.originY - 50
-            width: 242
+            width: 236
             height: 100
             radius: 22
             border.width: 3
@@ -68,40 +69,42 @@ Item {
         }
         Rectangle {
             id: puck
-            x: root.originX - 56
-            y: root.originY - 56
-            width: 112
-            height: 112
-            radius: 56
+            visible: root.taken
+            x: root.originX - 60
+            y: root.originY - 60
+            width: 120
+            height: 120
+            radius: 60
             color: Theme.surface
-            border.width: 5
+            border.width: 4
             border.color: root.rimColour
         }
         // The stand-in face shown until a picture arrives.
         Item {
-            x: root.originX - 46
-            y: root.originY - 46
-            width: 92
-            height: 92
-            Rectangle { anchors.fill: parent; radius: 46; color: "#2f4d42" }
-            Rectangle { x: 30; y: 16; width: 32; height: 32; radius: 16; color: "#9fb8ad" }
-            Rectangle { x: 16; y: 52; width: 60; height: 50; radius: 25; color: "#9fb8ad" }
+            visible: root.taken
+            x: root.originX - 40
+            y: root.originY - 40
+            width: 80
+            height: 80
+            clip: true
+            Rectangle { anchors.fill: parent; radius: 40; color: "#2f4d42" }
+            Rectangle { x: 26; y: 12; width: 28; height: 28; radius: 14; color: "#9fb8ad" }
+            Rectangle { x: 13; y: 44; width: 54; height: 50; radius: 25; color: "#9fb8ad" }
         }
     }
 
     // The picture holder stays in the tree in every state; it is drawn only while the seat is taken.
     Item {
-        x: root.originX - 46
-        y: root.originY - 46
-        width: 92
-        height: 92
+        x: root.originX - 40
+        y: root.originY - 40
+        width: 80
+        height: 80
         visible: root.taken
-        opacity: root.stateNo === 5 ? 0.62 : 1
         Item {
             objectName: "AvtarContainer"
             property bool hitSelf: false
-            width: 92
-            height: 92
+            width: 80
+            height: 80
         }
         // Rounds the square picture: the puck's colour fills the corners outside the circle.
         Shape {
@@ -111,9 +114,19 @@ Item {
                 strokeColor: "transparent"
                 fillColor: Theme.surface
                 fillRule: ShapePath.OddEvenFill
-                PathSvg { path: "M-1 -1 L93 -1 L93 93 L-1 93 Z M46 0 A46 46 0 1 0 46.01 0 Z" }
+                PathSvg { path: "M-1 -1 L81 -1 L81 81 L-1 81 Z M40 0 A40 40 0 1 0 40.01 0 Z" }
             }
         }
+    }
+
+    Rectangle {
+        visible: root.taken
+        x: root.originX - 42; y: root.originY - 42
+        width: 84; height: 84
+        radius: 42
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.goldDark
     }
 
     // --- a free seat ---
@@ -121,9 +134,10 @@ Item {
         anchors.fill: parent
         visible: root.open
         Rectangle {
-            x: root.originX + 38
+            visible: nameText.text.length === 0
+            x: root.originX + 44
             y: root.originY - 40
-            width: 242
+            width: 236
             height: 80
             radius: 40
             color: "#99071310"
@@ -131,11 +145,11 @@ Item {
             border.color: Theme.goldLight
         }
         Rectangle {
-            x: root.originX - 52
-            y: root.originY - 52
-            width: 104
-            height: 104
-            radius: 52
+            x: root.originX - 56
+            y: root.originY - 56
+            width: 112
+            height: 112
+            radius: 56
             color: "#66071310"
             border.width: 4
             border.color: Theme.goldLight
@@ -147,7 +161,7 @@ Item {
             }
         }
         PlainText {
-            x: root.originX + 62
+            x: root.originX + 70
             y: root.originY - 40
             width: 210
             height: 80
@@ -163,13 +177,12 @@ Item {
     Item {
         anchors.fill: parent
         visible: root.taken || root.open
-        opacity: root.stateNo === 5 ? 0.75 : 1
         PlainText {
             id: nameText
             objectName: "pl" + root.seatNo + "_txt"
-            x: root.originX + 62
-            y: root.open ? root.originY - 36 : root.originY - 46
-            width: 206
+            x: root.originX + 70
+            y: root.originY - 46
+            width: 198
             height: 36
             font.pixelSize: 32
             font.bold: true
@@ -177,10 +190,9 @@ Item {
         }
         PlainText {
             objectName: "pl" + root.seatNo + "_amt"
-            visible: !root.open || text.length > 0
-            x: root.originX + 62
-            y: root.open ? root.originY : root.originY - 12
-            width: 206
+            x: root.originX + 70
+            y: root.originY - 12
+            width: 198
             height: 32
             font.pixelSize: 30
             font.bold: true
@@ -188,7 +200,7 @@ Item {
         }
         PlainText {
             objectName: "pl" + root.seatNo + "_status"
-            x: root.originX + 62
+            x: root.originX + 70
             y: root.originY + 18
             width: 160
             height: 28
@@ -220,13 +232,31 @@ Item {
         }
     }
 
-    // A dropped player: a down arrow in a disc on the avatar's upper left.
+    // A waiting or dropped player's seat is veiled, so it reads as out of the game.
+    Item {
+        anchors.fill: parent
+        visible: root.stateNo === 5
+        Rectangle {
+            x: root.originX + 44; y: root.originY - 50
+            width: 236; height: 100
+            radius: 22
+            color: "#73000000"
+        }
+        Rectangle {
+            x: root.originX - 60; y: root.originY - 60
+            width: 120; height: 120
+            radius: 60
+            color: "#73000000"
+        }
+    }
+
+    // A dropped player: a down arrow in a disc on the avatar's lower left.
     Rectangle {
         objectName: "statusMc"
         property bool hitSelf: false
         visible: false
-        x: root.originX - 64
-        y: root.originY - 64
+        x: root.originX - 66
+        y: root.originY + 22
         width: 44
         height: 44
         radius: 22
@@ -249,24 +279,24 @@ Item {
         property int stateNo: 1
         property int stateCount: 3
         property bool hitSelf: false
-        x: root.originX - 52
-        y: root.originY - 52
-        width: 104
-        height: 104
+        x: root.originX - 60
+        y: root.originY - 60
+        width: 120
+        height: 120
         Rectangle {
             visible: parent.stateNo === 2
             anchors.fill: parent
-            radius: 52
+            radius: 60
             color: "#b3071310"
             Glyph {
                 glyph: "plug"
                 color: Theme.textError
                 width: 46; height: 46
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 18
+                y: 24
             }
             PlainText {
-                y: 66; width: parent.width; height: 24
+                y: 72; width: parent.width; height: 24
                 text: "OFFLINE"
                 font.pixelSize: 20
                 font.bold: true
