@@ -35,6 +35,8 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
                [this](const QString& cmd) { model_.SetSendCMD(cmd); }) {
     root_.addChild(layout_);
+    // The layout shows the variant's own parts and wording.
+    layout_.gotoAndStop(static_cast<int>(variant.variant()) + 1);
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)

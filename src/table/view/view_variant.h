@@ -78,7 +78,8 @@ struct ViewVariant {
     // The toss: the cards' scale and where the starter's notice stands.
     double tossScale;
     QPointF starterNoticeAt;
-    // Where the joker's badge sits on a card of the hand.
+    // Where the joker's badge sits on a card of the hand: its offset from the card's centre, placed from
+    // the card's top-left corner (a card is 170 by 240).
     QPointF badgeOffset;
     DealTiming deal;
     // The cut joker: its scale beside the closed deck, and whether a wild mark stands beside it.
@@ -117,7 +118,7 @@ inline constexpr ViewVariant kPointView{
     .blinksExtraTime = true,
     .tossScale = 0.5,
     .starterNoticeAt = {987.3, 449.35},
-    .badgeOffset = {-45.25, 78.2},
+    .badgeOffset = {85 - 45.25, 120 + 78.2},
     .deal = {.startDelay = 0,
              .slide = 300,
              .flight = 100,
@@ -160,7 +161,7 @@ inline constexpr ViewVariant kDealView{
     .blinksExtraTime = true,
     .tossScale = 0.6,
     .starterNoticeAt = {1001, 602},
-    .badgeOffset = {-45.25, 78.2},
+    .badgeOffset = {85 - 45.25, 120 + 78.2},
     .deal = {.startDelay = 2000,
              .slide = 500,
              .flight = 100,
@@ -203,7 +204,7 @@ inline constexpr ViewVariant kPoolView{
     .blinksExtraTime = false,
     .tossScale = 0.6,
     .starterNoticeAt = {1001, 550},
-    .badgeOffset = {-45.25, 78.2},
+    .badgeOffset = {85 - 45.25, 120 + 78.2},
     .deal = {.startDelay = 0,
              .slide = 300,
              .flight = 100,
@@ -246,7 +247,7 @@ inline constexpr ViewVariant kTournamentView{
     .blinksExtraTime = false,
     .tossScale = 0.6,
     .starterNoticeAt = {955, 460},
-    .badgeOffset = {-14, 18},
+    .badgeOffset = {85 - 14, 120 + 18},
     .deal = {.startDelay = 2000,
              .slide = 500,
              .flight = 500,
