@@ -16,8 +16,27 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       root_(c.display.container(QStringLiteral("view"))),
       layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),
       panels_(c.display.clock(), layout_),
-      seats_(variant, layout_, st_, [this](const QString& seat) { controller_.clickHandler(seat); }),
-      turnClock_(variant, c.display, layout_) {
+      seats_(variant, layout_, st_, [this](const QString& seat) { buttons_.buttonClickHandler(seat); }),
+      turnClock_(variant, c.display, layout_),
+      chat_(layout_, st_.settings, st_.seating),
+      buttons_(screenLookOf(variant.variant()), layout_, st_, chat_,
+               {[this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+                [this](const std::optional<QString>& name) { controller_.clickHandler(name); },
+                [this](const QString& name) { return settingsPanel_.control(name); },
+                [this] { return model_.getNickName(); }, [this] { return model_.GetTABLEID(); }},
+               reporter()),
+      settingsPanel_(
+          screenLookOf(variant.variant()), c.display, layout_, st_.settings, st_.seating, chat_,
+          [this](const QString& name) { buttons_.buttonClickHandler(name); }, reporter()),
+      infoPanel_(
+          variant.variant(), c.display, layout_, st_.facts, [this] { return model_.GetTABLEID(); },
+          reporter()),
+      leave_(
+          c.display.clock(), layout_, panels_, st_,
+          [this](const QString& name) { buttons_.buttonClickHandler(name); }, reporter()) {
+    const ScreenLook& look = screenLookOf(variant.variant());
+    st_.settings.ChatFlag = look.chatOnAtStart;
+    st_.settings.vibrate = look.vibrateAtStart;
     root_.addChild(layout_);
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -34,6 +53,10 @@ void Rummy_View::sendCommand(const QString& word, const QStringList& fields) {
 
 void Rummy_View::report(const QString& firstField, const QString& text) {
     model_.SetSendCMD(wire::buildReport(wire::Form::Game, firstField, {text}));
+}
+
+Report Rummy_View::reporter() {
+    return [this](const QString& label, const QString& text) { report(label, text); };
 }
 
 void Rummy_View::showErrorLogs(const QString& text) {
@@ -67,13 +90,31 @@ void Rummy_View::init() {
             st_.round.tableBalanceLow = false;
         }
         if (st_.seating.Watcher) EnableAllSeat();
+        auto tap = [this](const char* part, std::function<void(const QString&)> fn) {
+            controlSubs_ += layout_.child(QString::fromLatin1(part))
+                                .onRelease([fn = std::move(fn)](platform::PointerEvent& e) { fn(e.name); });
+        };
+        tap("btn_settings", [this](const QString&) { settingsPanel_.OpenSettings(); });
+        tap("info_icon", [this](const QString& name) { infoPanel_.mouseHoverFunction(name); });
+        tap("leavetabletButton", [this](const QString&) { leave_.LeavetableDecision(); });
+        controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
         subscribeDispatcher();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG: init()"), QString::fromUtf8(e.what()));
     }
 }
 
+void Rummy_View::onUp(const QString& tapped) {
+    try {
+        settingsPanel_.onUp(tapped);
+        infoPanel_.onUp(tapped);
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG: onUp()"), QString::fromUtf8(e.what()));
+    }
+}
+
 void Rummy_View::disposeView() {
+    leave_.closeIfOpen();
     deferredSetUp_.cancel();
     modelSubs_.clear();
     controlSubs_.clear();

@@ -11,7 +11,12 @@
 #include "platform/display.h"
 #include "platform/signal.h"
 #include "table/core/table_view.h"
+#include "table/view/screen/chat_switch.h"
+#include "table/view/screen/info_panel.h"
+#include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
+#include "table/view/screen/settings_panel.h"
+#include "table/view/screen/table_buttons.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/view_state.h"
@@ -34,6 +39,11 @@ class Rummy_View final : public TableView {
     Seats& seats() { return seats_; }
     Panels& panels() { return panels_; }
     TurnClock& turnClock() { return turnClock_; }
+    ChatSwitch& chat() { return chat_; }
+    SettingsPanel& settingsPanel() { return settingsPanel_; }
+    InfoPanel& infoPanel() { return infoPanel_; }
+    LeaveDecision& leaveDecision() { return leave_; }
+    TableButtons& buttons() { return buttons_; }
     platform::NodeRef layout() const { return layout_; }
 
     // The single listener of the model's events.
@@ -61,6 +71,9 @@ class Rummy_View final : public TableView {
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
+    // Every tap on the table, after the tapped item's own listener: open panels close on a tap elsewhere.
+    void onUp(const QString& tapped);
+    Report reporter();
 
     const ViewVariant& variant_;
     Rummy_Model& model_;
@@ -73,6 +86,11 @@ class Rummy_View final : public TableView {
     Panels panels_;
     Seats seats_;
     TurnClock turnClock_;
+    ChatSwitch chat_;
+    TableButtons buttons_;
+    SettingsPanel settingsPanel_;
+    InfoPanel infoPanel_;
+    LeaveDecision leave_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Pending deferredSetUp_;
