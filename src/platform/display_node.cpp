@@ -232,4 +232,12 @@ void Node::reset() {
     item->deleteLater();
 }
 
+void Node::adopt(Node child) {
+    QObject* item = child.item_.data();
+    if (!item || !item_) return;
+    addChild(child);
+    child.item_.clear();
+    item->setParent(item_.data());
+}
+
 }  // namespace platform

@@ -152,6 +152,8 @@ class Node : public NodeRef {
     ~Node();
     // Takes the item out of the tree now and deletes it later; the node is empty afterwards.
     void reset();
+    // Adds `child` and hands it over: it goes when this node goes.
+    void adopt(Node child);
 
   private:
     friend struct NodeAccess;

@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "lobby/lobby_mc.h"
 #include "platform/clock.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     platform::Clock clock(platform::Clock::Mode::Real);
     platform::Display display(clock);
     display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
+    display.addAssetFolder(QStringLiteral("qrc:/assets/lobby/"));
     const auto network = platform::makeQtNetwork(clock);
     platform::HttpsWebService web(settings.webHost, settings.caFile);
     platform::LocalStore store;
@@ -61,8 +63,8 @@ int main(int argc, char** argv) {
     const table::TableModules tables = table::compiledInTables(
         {clock, display, *network, settings, /*makeView=*/{}, [] { return table::platformSounds(); }});
 
-    shell::Main shell(
-        {clock, display, *network, web, store, credentials, device, settings, tables, /*makeLobby=*/{}});
+    shell::Main shell({clock, display, *network, web, store, credentials, device, settings, tables,
+                       lobby::lobbyFactory({clock, display, web, device, settings})});
     shell.MainInit();
     display.show();
     return QGuiApplication::exec();

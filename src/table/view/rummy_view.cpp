@@ -18,6 +18,19 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       panels_(c.display.clock(), layout_),
       seats_(variant, layout_, st_, [this](const QString& seat) { buttons_.buttonClickHandler(seat); }),
       turnClock_(variant, c.display, layout_),
+      roundCountdown_(variant, c.display.clock(), panels_, layout_, st_,
+                      [this] {
+                          disposeView();
+                          init();
+                      }),
+      board_(layout_.child(QStringLiteral("board"))),
+      toss_(variant, c.display, layout_, board_),
+      deal_(variant, c.display, layout_, board_, toss_, st_,
+            {.placeDecks = [this] { deckRow_.AllDeckonPos(); },
+             .restoreOpenCard = {},
+             .showStatus = [this] { seats_.StatusofPlayer(); },
+             .OnSort = {}}),
+      deckRow_(variant, c.display, layout_, st_),
       chat_(layout_, st_.settings, st_.seating),
       buttons_(screenLookOf(variant.variant()), layout_, st_, chat_,
                {[this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
@@ -121,6 +134,11 @@ void Rummy_View::disposeView() {
     seats_.disarmAll();
     panels_.cancelTimedClear();
     turnClock_.tearDown();
+    deal_.cancel();
+    watchtimeout_.cancel();
+    board_.clear();
+    deckRow_.dislocateAllDeckbyPos();
+    deckRow_.clearJoker();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};
     model_.clearDiscards();
@@ -137,6 +155,25 @@ void Rummy_View::EnableAllSeat() {
         seats_.setState(n, SeatState::Open);
         seats_.arm(n);
     }
+}
+
+void Rummy_View::ClearTableData() {
+    if (variant_.variant() != wire::Variant::Tournament) watchtimeout_.cancel();
+    for (const char* button : {"btnAddFirst", "btnAddSecond", "btnAddThird", "btnAddFourth", "btnAddFifth",
+                               "btnAddSixth", "btnDropCard", "btnFinish", "btnGroup"})
+        layout_.child(QString::fromLatin1(button)).setX(kOffScreen);
+    deal_.cancel();
+    board_.clear();
+    if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
+        points.setText(QStringLiteral("00"));
+    turnClock_.stop();
+    for (const char* mark :
+         {"blinktimer", "SeatGlowMC", "timerBlink", "DealerBtn", "Circular_mc", "first_Move"})
+        layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
+    deckRow_.dislocateAllDeckbyPos();
+    deckRow_.clearJoker();
+    for (int i = 0; i < 6; ++i)
+        layout_.child(QStringLiteral("validness_%1").arg(i)).gotoAndStop(1);
 }
 
 TableViewFactory tableViews() {

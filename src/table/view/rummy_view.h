@@ -11,13 +11,18 @@
 #include "platform/display.h"
 #include "platform/signal.h"
 #include "table/core/table_view.h"
+#include "table/view/deck/board.h"
+#include "table/view/deck/deck_row.h"
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/info_panel.h"
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
+#include "table/view/screen/round_countdown.h"
 #include "table/view/screen/settings_panel.h"
 #include "table/view/screen/table_buttons.h"
+#include "table/view/seats/deal.h"
 #include "table/view/seats/seats.h"
+#include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -39,6 +44,11 @@ class Rummy_View final : public TableView {
     Seats& seats() { return seats_; }
     Panels& panels() { return panels_; }
     TurnClock& turnClock() { return turnClock_; }
+    RoundCountdown& roundCountdown() { return roundCountdown_; }
+    Board& board() { return board_; }
+    Toss& toss() { return toss_; }
+    Deal& deal() { return deal_; }
+    DeckRow& deckRow() { return deckRow_; }
     ChatSwitch& chat() { return chat_; }
     SettingsPanel& settingsPanel() { return settingsPanel_; }
     InfoPanel& infoPanel() { return infoPanel_; }
@@ -65,6 +75,18 @@ class Rummy_View final : public TableView {
     void updateSound();
     void bankdetails();
     void tangoinfodetails();
+    // Cases of the hand's start.
+    void rounddetails();
+    void tosscard();
+    void Dealerdetails();
+    void handiddetails();
+    void reshuffleddetails();
+    void playingcards();
+    void jokercard();
+    // A watcher's table, a second after the cut: the hand under way without a deal.
+    void watcherData();
+    // Clears the table of every card, the hand's buttons and the turn marks.
+    void ClearTableData();
     // Cases of the turn.
     void turnno();
     void extratimeno();
@@ -86,6 +108,12 @@ class Rummy_View final : public TableView {
     Panels panels_;
     Seats seats_;
     TurnClock turnClock_;
+    RoundCountdown roundCountdown_;
+    Board board_;
+    Toss toss_;
+    Deal deal_;
+    DeckRow deckRow_;
+    platform::Pending watchtimeout_;
     ChatSwitch chat_;
     TableButtons buttons_;
     SettingsPanel settingsPanel_;

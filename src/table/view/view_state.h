@@ -78,6 +78,10 @@ struct RoundFlags {
     bool tableBalanceLow = false;
     bool isGmStart = false;
     bool isLastRound = false;
+    // The game connection is down; the deal builds no faces meanwhile.
+    bool isSocketDisconnected = false;
+    // A reshuffle was announced: the next open deck refills the closed deck.
+    bool reshuffledFlag = false;
     double waitRank = 0;
     bool requestBank = false;
     double Mymain_Balance = kUnset;
@@ -89,8 +93,20 @@ struct TurnRecord {
     QStringList extratimeArray;
 };
 
+// One seat's toss card: the seat and the card code.
+struct TossEntry {
+    int SeatNo = 0;
+    int CardId = 0;
+};
+
 // Flags of the running hand; replaced whole when the table is cleared.
 struct HandFlags {
+    // The wild rank (2 to 14, aces for a cut printed joker; 0 before the cut) and the cut card's face.
+    int JCardNo = 0;
+    int tempJCardNo = 0;
+    // The toss of this hand; the seat that starts it.
+    std::vector<TossEntry> TossArray;
+    int starter = 0;
     bool MyTurnActive = false;
     bool CardThrown = false;
     bool DropFlag = false;

@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+#include "platform/clock.h"
+
 #include "table/core/variant.h"
 
 namespace table::view {
@@ -20,6 +22,17 @@ struct StatusLook {
     bool droppedRefetchesAvatar;
     bool touchesBadge;          // the status badge is set at all
     bool disconnectedSetsOpen;  // a disconnected player's seat is shown open
+};
+
+// The deal's rhythm: how long after the hand arrives it starts, the slide of the first back, the flight
+// of the backs to their places (not drawn at Point tables), and when the turning and the sort follow.
+struct DealTiming {
+    platform::Millis startDelay;
+    platform::Millis slide;
+    platform::Millis flight;
+    bool showsFlight;
+    platform::Millis turnAfter;
+    platform::Millis sortAfter;
 };
 
 struct ViewVariant {
@@ -45,42 +58,165 @@ struct ViewVariant {
     const char* turnTextAtTurn;
     const char* turnTextInExtraTime;
     bool blinksExtraTime;
+    // The toss: the cards' scale and where the starter's notice stands.
+    double tossScale;
+    QPointF starterNoticeAt;
+    // Where the joker's badge sits on a card of the hand.
+    QPointF badgeOffset;
+    DealTiming deal;
+    // The cut joker: its scale beside the closed deck, and whether a wild mark stands beside it.
+    double cutCardScale;
+    bool marksCutCard;
+    // Point shows a watcher the cut card only with the watcher's view a second later.
+    bool watcherSeesJokerLate;
 
     wire::Variant variant() const { return table.link.variant; }
 };
 
 inline constexpr ViewVariant kPointView{
-    kPointTable, "RummyBg_Mc", true,
-    true,        false,        {"Waiting", true, false, "Dropped", nullptr, false, true, false, true, true},
-    {0, 3.5},    {0, 3.5},     "btnDropGameShadow",
-    150,         "00",         "0",
-    true};
+    .table = kPointTable,
+    .layoutAsset = "RummyBg_Mc",
+    .seatsHoldChips = true,
+    .hasHomeLayout = true,
+    .twoSeatHomeHidesDrop = false,
+    .status = {.waitingText = "Waiting",
+               .waitingPlaysAnim = true,
+               .waitingRefetchesAvatar = false,
+               .droppedChips = "Dropped",
+               .droppedStatus = nullptr,
+               .droppedShowsBadge = false,
+               .droppedStopsAnim = true,
+               .droppedRefetchesAvatar = false,
+               .touchesBadge = true,
+               .disconnectedSetsOpen = true},
+    .ringOffsetTurn = {0, 3.5},
+    .ringOffsetExtra = {0, 3.5},
+    .dropShadow = "btnDropGameShadow",
+    .ringTickMs = 150,
+    .turnTextAtTurn = "00",
+    .turnTextInExtraTime = "0",
+    .blinksExtraTime = true,
+    .tossScale = 0.5,
+    .starterNoticeAt = {987.3, 449.35},
+    .badgeOffset = {-45.25, 78.2},
+    .deal = {.startDelay = 0,
+             .slide = 300,
+             .flight = 100,
+             .showsFlight = false,
+             .turnAfter = 0,
+             .sortAfter = 800},
+    .cutCardScale = 1,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = true,
+};
 inline constexpr ViewVariant kDealView{
-    kDealTable, "RummyBg_Mc", false,
-    true,       true,         {"", false, true, nullptr, "Dropped", true, false, false, true, true},
-    {1, 2},     {0, 0},       "dropBtnShadow",
-    150,        "00",         "0",
-    true};
+    .table = kDealTable,
+    .layoutAsset = "RummyBg_Mc",
+    .seatsHoldChips = false,
+    .hasHomeLayout = true,
+    .twoSeatHomeHidesDrop = true,
+    .status = {.waitingText = "",
+               .waitingPlaysAnim = false,
+               .waitingRefetchesAvatar = true,
+               .droppedChips = nullptr,
+               .droppedStatus = "Dropped",
+               .droppedShowsBadge = true,
+               .droppedStopsAnim = false,
+               .droppedRefetchesAvatar = false,
+               .touchesBadge = true,
+               .disconnectedSetsOpen = true},
+    .ringOffsetTurn = {1, 2},
+    .ringOffsetExtra = {0, 0},
+    .dropShadow = "dropBtnShadow",
+    .ringTickMs = 150,
+    .turnTextAtTurn = "00",
+    .turnTextInExtraTime = "0",
+    .blinksExtraTime = true,
+    .tossScale = 0.6,
+    .starterNoticeAt = {1001, 602},
+    .badgeOffset = {-45.25, 78.2},
+    .deal = {.startDelay = 2000,
+             .slide = 500,
+             .flight = 100,
+             .showsFlight = true,
+             .turnAfter = 500,
+             .sortAfter = 800},
+    .cutCardScale = 0.75,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = false,
+};
 inline constexpr ViewVariant kPoolView{
-    kPoolTable, "RummyBg_Mc", false,
-    true,       false,        {"", false, true, "Dropped", nullptr, true, false, true, true, true},
-    {0, 3},     {0, 3},       "btnDropGameShadow",
-    0,          "00",         "00",
-    false};
+    .table = kPoolTable,
+    .layoutAsset = "RummyBg_Mc",
+    .seatsHoldChips = false,
+    .hasHomeLayout = true,
+    .twoSeatHomeHidesDrop = false,
+    .status = {.waitingText = "",
+               .waitingPlaysAnim = false,
+               .waitingRefetchesAvatar = true,
+               .droppedChips = "Dropped",
+               .droppedStatus = nullptr,
+               .droppedShowsBadge = true,
+               .droppedStopsAnim = false,
+               .droppedRefetchesAvatar = true,
+               .touchesBadge = true,
+               .disconnectedSetsOpen = true},
+    .ringOffsetTurn = {0, 3},
+    .ringOffsetExtra = {0, 3},
+    .dropShadow = "btnDropGameShadow",
+    .ringTickMs = 0,
+    .turnTextAtTurn = "00",
+    .turnTextInExtraTime = "00",
+    .blinksExtraTime = false,
+    .tossScale = 0.6,
+    .starterNoticeAt = {1001, 550},
+    .badgeOffset = {-45.25, 78.2},
+    .deal = {.startDelay = 0,
+             .slide = 300,
+             .flight = 100,
+             .showsFlight = true,
+             .turnAfter = 50,
+             .sortAfter = 800},
+    .cutCardScale = 1,
+    .marksCutCard = true,
+    .watcherSeesJokerLate = false,
+};
 inline constexpr ViewVariant kTournamentView{
-    kTournamentTable,
-    "RummyBg_Mc",
-    false,
-    false,
-    false,
-    {"Waiting", false, false, "  Dropped", nullptr, false, false, false, false, false},
-    {0, 1},
-    {0, 1},
-    "btnDropGameShadow",
-    0,
-    "",
-    "00",
-    false};
+    .table = kTournamentTable,
+    .layoutAsset = "RummyBg_Mc",
+    .seatsHoldChips = false,
+    .hasHomeLayout = false,
+    .twoSeatHomeHidesDrop = false,
+    .status = {.waitingText = "Waiting",
+               .waitingPlaysAnim = false,
+               .waitingRefetchesAvatar = false,
+               .droppedChips = "  Dropped",
+               .droppedStatus = nullptr,
+               .droppedShowsBadge = false,
+               .droppedStopsAnim = false,
+               .droppedRefetchesAvatar = false,
+               .touchesBadge = false,
+               .disconnectedSetsOpen = false},
+    .ringOffsetTurn = {0, 1},
+    .ringOffsetExtra = {0, 1},
+    .dropShadow = "btnDropGameShadow",
+    .ringTickMs = 0,
+    .turnTextAtTurn = "",
+    .turnTextInExtraTime = "00",
+    .blinksExtraTime = false,
+    .tossScale = 0.6,
+    .starterNoticeAt = {955, 460},
+    .badgeOffset = {-14, 18},
+    .deal = {.startDelay = 2000,
+             .slide = 500,
+             .flight = 500,
+             .showsFlight = true,
+             .turnAfter = 500,
+             .sortAfter = 500},
+    .cutCardScale = 1,
+    .marksCutCard = false,
+    .watcherSeesJokerLate = false,
+};
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {
     switch (v) {

@@ -22,7 +22,10 @@ int seatOf(const QStringList& f) {
 void Rummy_View::turnno() {
     const QStringList f = model_.getturnsINFOArray().value_or(QStringList());
     const wire::Variant v = variant_.variant();
-    if (v == wire::Variant::Point) layout_.child(QStringLiteral("first_Move")).setX(-10000);
+    if (v == wire::Variant::Point) {
+        layout_.child(QStringLiteral("first_Move")).setX(-10000);
+        toss_.clear();
+    }
     turnClock_.extraTime = false;
     st_.turn.turnArray = f;
     platform::NodeRef timer = layout_.child(QStringLiteral("blinktimer"));

@@ -1,0 +1,25 @@
+// The lobby's loading mark over the list: 1 rests, played from 2 a ring turns (it loops). It takes no
+// touches, so taps reach what lies beneath it.
+import QtQuick
+import Rummy.Display
+import Rummy.Look
+
+Item {
+    id: root
+    property string text
+    property int stateNo: 1
+    property int stateCount: 32
+    property var stateLabels: ({ rest: 1, play: 2 })
+    property bool loops: true
+    property bool hitSelf: false
+    property bool hitChildren: false
+    width: 1080
+    height: 1920
+    Rectangle {
+        visible: root.stateNo >= 2
+        x: 340; y: 1000; width: 400; height: 160; radius: 80
+        color: "#e6071310"; border.width: 3; border.color: Theme.goldDeep
+        Spinner { x: 40; y: 30; width: 100; height: 100; thickness: 12; phase: ((root.stateNo - 2) % 30) / 30 }
+        PlainText { x: 160; width: 220; height: parent.height; text: "Loading..."; font.pixelSize: Theme.label; color: Theme.text }
+    }
+}

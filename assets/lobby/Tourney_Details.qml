@@ -1,0 +1,73 @@
+// A tournament's details: tabs `TDetails`, `TStructure`, `TPlayers`, `TPrizes` with the indicator
+// `tabIndicator` (1 to 4, labelled by the tab names); `BackToLobbyBtn`; the register button
+// `TourneyRegisterBtn` with its label `registerBtnName`; the data area `TData` (C++ puts the tab's list
+// there) with the headings `TStructureHeading`, `TPlayersHeading`, `TPrizesHeading`.
+import QtQuick
+import Rummy.Display
+import Rummy.Look
+
+Item {
+    id: root
+    property string text
+    property int stateNo: 0
+    width: 1080
+    height: 1920
+
+    component Head: Item {
+        property var titles: []
+        property var xs: []
+        property string text
+        property int stateNo: 0
+        width: 1080; height: 70
+        Rectangle { anchors.fill: parent; color: Theme.surface }
+        Repeater {
+            model: parent.titles.length
+            PlainText { x: parent.xs[index]; width: 240; height: 70; text: parent.titles[index]; font.pixelSize: Theme.small; font.bold: true; color: Theme.gold }
+        }
+    }
+
+    Felt { lightY: 0.1 }
+    Rectangle { width: parent.width; height: 200; color: "#e6071310"; Rectangle { y: 196; width: parent.width; height: 4; color: Theme.goldDark } }
+    Button { objectName: "BackToLobbyBtn"; kind: "secondary"; x: 36; y: 40; width: 240; text: "\u2039 Lobby"; fontSize: Theme.caption + 2 }
+    PlainText { x: 300; y: 40; width: 740; height: 120; text: "Tournament details"; font.pixelSize: Theme.heading; font.bold: true; color: Theme.text }
+
+    Item {
+        id: indicator
+        objectName: "tabIndicator"
+        property string text
+        property int stateNo: 1
+        property int stateCount: 5
+        property var stateLabels: ({ TDetails: 1, TStructure: 2, TPlayers: 3, TPrizes: 4 })
+        property bool hitSelf: false
+        x: 30 + (Math.max(1, Math.min(4, stateNo)) - 1) * 255; y: 222
+        width: 255; height: 120
+        Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 22; color: "#26f8d98f"; border.width: 3; border.color: Theme.gold }
+        Rectangle { x: 40; y: 104; width: 175; height: 8; radius: 4; color: Theme.gold }
+    }
+    Row {
+        x: 30; y: 222
+        Repeater {
+            model: [["TDetails", "Details"], ["TStructure", "Structure"], ["TPlayers", "Players"], ["TPrizes", "Prizes"]]
+            Button { objectName: modelData[0]; kind: "bare"; width: 255; height: 120
+                PlainText { width: 255; height: 112; text: modelData[1]; font.pixelSize: Theme.label; font.bold: true; horizontalAlignment: Text.AlignHCenter; color: Theme.text } }
+        }
+    }
+    Item {
+        objectName: "TData"
+        property string text
+        property int stateNo: 0
+        property bool hitSelf: false
+        x: 0; y: 360; width: 1080; height: 1160
+        Head { objectName: "TStructureHeading"; y: -0; titles: ["Round", "Minutes", "Players / table", "Qualify per table"]; xs: [60, 260, 440, 758] }
+        Head { objectName: "TPlayersHeading"; titles: ["#", "Player", "Status"]; xs: [60, 280, 690] }
+        Head { objectName: "TPrizesHeading"; titles: ["Rank", "Prize", "Round", "Player"]; xs: [60, 250, 478, 802] }
+    }
+    Rectangle { x: 0; y: 1640; width: 1080; height: 280; color: "#e6071310"; Rectangle { width: parent.width; height: 4; color: Theme.goldDark } }
+    Button {
+        objectName: "TourneyRegisterBtn"
+        x: 140; y: 1700; width: 800; height: 150
+        fontSize: Theme.heading
+        text: regName.text
+        Item { id: regName; objectName: "registerBtnName"; property string text; property int stateNo: 0; width: 1; height: 1 }
+    }
+}

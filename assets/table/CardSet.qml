@@ -1,0 +1,200 @@
+// A playing card, 170 by 240 with its origin at the centre. The state is the face: 2 to 14 the clubs
+// from the two to the ace, 15 to 27 the diamonds, 28 to 40 the hearts, 41 to 53 the spades, 54 the
+// printed joker and 55 the back (0 and 1 draw a blank face). Rank and suit stand in the left 70 units,
+// which is all that shows of a card inside a group. The joker badge is added by the table as a child,
+// its centre 45.25 left of and 78.2 below the card's centre (the Tournament table: 14 left, 18 below).
+import QtQuick
+import Rummy.Display
+import Rummy.Look
+import "parts"
+
+Item {
+    id: root
+    property int stateNo: 55
+    property int stateCount: 56
+    readonly property real originX: width / 2
+    readonly property real originY: height / 2
+    width: 170
+    height: 240
+
+    readonly property bool isFace: stateNo >= 2 && stateNo <= 53
+    readonly property bool isJoker: stateNo === 54
+    readonly property bool isBack: stateNo === 55
+    readonly property int code: stateNo - 2
+    readonly property int suitNo: isFace ? Math.floor(code / 13) : 0
+    readonly property int rank: isFace ? code % 13 + 2 : 0
+    readonly property string suit: ["club", "diamond", "heart", "spade"][suitNo]
+    readonly property bool red: suitNo === 1 || suitNo === 2
+    readonly property color ink: red ? Theme.ruby : Theme.ink
+    readonly property string rankText: rank === 14 ? "A" : rank === 13 ? "K" : rank === 12 ? "Q"
+                                     : rank === 11 ? "J" : String(rank)
+
+    // Pip places in the area right of the index column, in shares of its width and height.
+    readonly property var pipPlaces: ({
+        2: [[0.5, 0], [0.5, 1]],
+        3: [[0.5, 0], [0.5, 0.5], [0.5, 1]],
+        4: [[0, 0], [1, 0], [0, 1], [1, 1]],
+        5: [[0, 0], [1, 0], [0.5, 0.5], [0, 1], [1, 1]],
+        6: [[0, 0], [1, 0], [0, 0.5], [1, 0.5], [0, 1], [1, 1]],
+        7: [[0, 0], [1, 0], [0.5, 0.25], [0, 0.5], [1, 0.5], [0, 1], [1, 1]],
+        8: [[0, 0], [1, 0], [0.5, 0.25], [0, 0.5], [1, 0.5], [0.5, 0.75], [0, 1], [1, 1]],
+        9: [[0, 0], [1, 0], [0, 1 / 3], [1, 1 / 3], [0.5, 0.5], [0, 2 / 3], [1, 2 / 3], [0, 1], [1, 1]],
+        10: [[0, 0], [1, 0], [0.5, 1 / 6], [0, 1 / 3], [1, 1 / 3], [0, 2 / 3], [1, 2 / 3], [0.5, 5 / 6],
+             [0, 1], [1, 1]]
+    })
+
+    // Shadow, then the card's body.
+    Rectangle {
+        x: 3; y: 5
+        width: root.width; height: root.height
+        radius: 14
+        color: "#55000000"
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: Theme.card
+        border.color: Theme.cardEdge
+        border.width: 2
+    }
+
+    // --- the index: rank over suit, top left ---
+    component Index: Item {
+        width: 64
+        height: 108
+        PlainText {
+            x: 0; y: 4
+            width: 64; height: 58
+            text: root.rankText
+            font.pixelSize: root.rank === 10 ? 50 : 56
+            font.bold: true
+            font.letterSpacing: root.rank === 10 ? -4 : 0
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideNone
+            color: root.ink
+        }
+        Suit {
+            suit: root.suit
+            x: 13; y: 64
+            width: 38; height: 38
+        }
+    }
+    Index {
+        visible: root.isFace
+        x: 4; y: 4
+    }
+
+    // --- number cards: pips between the index columns ---
+    Item {
+        id: pips
+        visible: root.isFace && root.rank <= 10
+        x: 86; y: 44
+        width: 60; height: 152
+        Repeater {
+            model: pips.visible ? root.pipPlaces[root.rank] : []
+            Suit {
+                suit: root.suit
+                width: 34; height: 34
+                x: modelData[0] * pips.width - width / 2
+                y: modelData[1] * pips.height - height / 2
+                rotation: modelData[1] > 0.5 ? 180 : 0
+            }
+        }
+    }
+
+    // --- aces: one large pip in a fine gold ring ---
+    Item {
+        visible: root.isFace && root.rank === 14
+        x: 64; y: 56
+        width: 96; height: 128
+        Rectangle {
+            width: 92; height: 92
+            radius: 46
+            anchors.centerIn: parent
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 3
+        }
+        Suit {
+            suit: root.suit
+            width: 66; height: 66
+            anchors.centerIn: parent
+        }
+    }
+
+    // --- court cards: a framed double portrait ---
+    Item {
+        id: court
+        visible: root.isFace && root.rank >= 11 && root.rank <= 13
+        x: 66; y: 16
+        width: 94; height: 208
+        readonly property color robe: root.red ? Theme.ruby : "#23427a"
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: "#fbf3df"
+            border.color: Theme.goldDark
+            border.width: 3
+        }
+        Item {
+            anchors.fill: parent
+            anchors.margins: 4
+            clip: true
+            CourtFigure {
+                rank: root.rank
+                robe: court.robe
+                x: -3; y: -10
+            }
+            CourtFigure {
+                rank: root.rank
+                robe: court.robe
+                x: -3; y: parent.height - height + 10
+                rotation: 180
+            }
+        }
+        Rectangle {
+            x: 6; width: parent.width - 12
+            y: parent.height / 2 - 1.5; height: 3
+            color: Theme.goldDark
+        }
+        Suit {
+            suit: root.suit
+            x: parent.width - width - 6; y: 8
+            width: 22; height: 22
+        }
+        Suit {
+            suit: root.suit
+            x: 6; y: parent.height - height - 8
+            width: 22; height: 22
+            rotation: 180
+        }
+    }
+
+    // --- the printed joker: the word down the index column, a jester beside it ---
+    Column {
+        visible: root.isJoker
+        x: 8; y: 10
+        width: 50
+        Repeater {
+            model: ["J", "O", "K", "E", "R"]
+            PlainText {
+                width: 50; height: 38
+                text: modelData
+                font.pixelSize: 38
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                color: index % 2 === 0 ? Theme.ruby : Theme.ink
+            }
+        }
+    }
+    Jester {
+        visible: root.isJoker
+        x: 62; y: 36
+    }
+
+    // --- the back ---
+    CardBack {
+        visible: root.isBack
+        anchors.fill: parent
+    }
+}

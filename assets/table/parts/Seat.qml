@@ -1,0 +1,297 @@
+// One seat, 346 by 140, its origin at the avatar's centre and the name plate to its right.
+// Named parts (n is `seatNo`): `pln_txt` (name), `pln_amt` (chips or "Dropped"), `pln_status`,
+// `statusMc` (the dropped mark), `waitingAnim` (three dots that wave while it plays; state 1 is still
+// and empty), `AvtarContainer` (the player's picture, 92 by 92, square, drawn round), `Disconnected_mc`
+// (1 connected, 2 a plug mark over the avatar) and `away_txt` (shown on the avatar while it has text).
+// States: 1 hidden, 2 reserved for a buy-in, 3 the player's own seat, 4 another player in the hand,
+// 5 waiting or dropped (dimmed), 6 drawn as 4, 7 a free seat to take ("Free seat" while the name is
+// empty), 8 short of chips.
+import QtQuick
+import QtQuick.Shapes
+import Rummy.Display
+import Rummy.Look
+
+Item {
+    id: root
+    property int seatNo: 1
+    property int stateNo: 7
+    property int stateCount: 9
+    readonly property real originX: 66
+    readonly property real originY: 70
+    width: 346
+    height: 140
+
+    readonly property bool taken: stateNo >= 2 && stateNo <= 8 && stateNo !== 7
+    readonly property bool open: stateNo === 7
+    readonly property color rimColour: stateNo === 3 ? Theme.gold
+                                     : stateNo === 8 || stateNo === 2 ? Theme.ember
+                                     : stateNo === 5 ? "#6f857b" : "#d9e4de"
+
+    // --- an occupied seat: avatar puck and plate ---
+    Item {
+        anchors.fill: parent
+        visible: root.taken
+        opacity: root.stateNo === 5 ? 0.62 : 1
+
+        Rectangle {
+            id: plate
+            x: root.originX + 38
+            y: root.originY - 50
+            width: 242
+            height: 100
+            radius: 22
+            border.width: 3
+            border.color: root.rimColour
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.surfaceHigh }
+                GradientStop { position: 1.0; color: Theme.surfaceLow }
+            }
+        }
+        // A tag on the plate's top edge says in words what the rim's colour marks.
+        Rectangle {
+            visible: root.stateNo === 2 || root.stateNo === 8 || root.stateNo === 3
+            x: plate.x + plate.width - width - 14
+            y: plate.y - 14
+            width: tag.implicitWidth + 20
+            height: 28
+            radius: 14
+            color: root.stateNo === 3 ? Theme.gold : Theme.ember
+            PlainText {
+                id: tag
+                anchors.centerIn: parent
+                text: root.stateNo === 3 ? "YOU" : root.stateNo === 2 ? "RESERVED" : "LOW CHIPS"
+                font.pixelSize: 20
+                font.bold: true
+                elide: Text.ElideNone
+                color: Theme.textOnGold
+            }
+        }
+        Rectangle {
+            id: puck
+            x: root.originX - 56
+            y: root.originY - 56
+            width: 112
+            height: 112
+            radius: 56
+            color: Theme.surface
+            border.width: 5
+            border.color: root.rimColour
+        }
+        // The stand-in face shown until a picture arrives.
+        Item {
+            x: root.originX - 46
+            y: root.originY - 46
+            width: 92
+            height: 92
+            Rectangle { anchors.fill: parent; radius: 46; color: "#2f4d42" }
+            Rectangle { x: 30; y: 16; width: 32; height: 32; radius: 16; color: "#9fb8ad" }
+            Rectangle { x: 16; y: 52; width: 60; height: 50; radius: 25; color: "#9fb8ad" }
+        }
+    }
+
+    // The picture holder stays in the tree in every state; it is drawn only while the seat is taken.
+    Item {
+        x: root.originX - 46
+        y: root.originY - 46
+        width: 92
+        height: 92
+        visible: root.taken
+        opacity: root.stateNo === 5 ? 0.62 : 1
+        Item {
+            objectName: "AvtarContainer"
+            property bool hitSelf: false
+            width: 92
+            height: 92
+        }
+        // Rounds the square picture: the puck's colour fills the corners outside the circle.
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillColor: Theme.surface
+                fillRule: ShapePath.OddEvenFill
+                PathSvg { path: "M-1 -1 L93 -1 L93 93 L-1 93 Z M46 0 A46 46 0 1 0 46.01 0 Z" }
+            }
+        }
+    }
+
+    // --- a free seat ---
+    Item {
+        anchors.fill: parent
+        visible: root.open
+        Rectangle {
+            x: root.originX + 38
+            y: root.originY - 40
+            width: 242
+            height: 80
+            radius: 40
+            color: "#99071310"
+            border.width: 2
+            border.color: Theme.goldLight
+        }
+        Rectangle {
+            x: root.originX - 52
+            y: root.originY - 52
+            width: 104
+            height: 104
+            radius: 52
+            color: "#66071310"
+            border.width: 4
+            border.color: Theme.goldLight
+            Glyph {
+                glyph: "plus"
+                color: Theme.goldLight
+                width: 44; height: 44
+                anchors.centerIn: parent
+            }
+        }
+        PlainText {
+            x: root.originX + 62
+            y: root.originY - 40
+            width: 210
+            height: 80
+            visible: nameText.text.length === 0
+            text: "Free seat"
+            font.pixelSize: 32
+            font.bold: true
+            color: Theme.goldLight
+        }
+    }
+
+    // --- the texts: in the tree in every state, drawn while the seat shows a plate ---
+    Item {
+        anchors.fill: parent
+        visible: root.taken || root.open
+        opacity: root.stateNo === 5 ? 0.75 : 1
+        PlainText {
+            id: nameText
+            objectName: "pl" + root.seatNo + "_txt"
+            x: root.originX + 62
+            y: root.open ? root.originY - 36 : root.originY - 46
+            width: 206
+            height: 36
+            font.pixelSize: 32
+            font.bold: true
+            color: Theme.text
+        }
+        PlainText {
+            objectName: "pl" + root.seatNo + "_amt"
+            visible: !root.open || text.length > 0
+            x: root.originX + 62
+            y: root.open ? root.originY : root.originY - 12
+            width: 206
+            height: 32
+            font.pixelSize: 30
+            font.bold: true
+            color: root.stateNo === 8 ? Theme.textError : Theme.goldLight
+        }
+        PlainText {
+            objectName: "pl" + root.seatNo + "_status"
+            x: root.originX + 62
+            y: root.originY + 18
+            width: 160
+            height: 28
+            font.pixelSize: 24
+            color: Theme.textMuted
+        }
+        Item {
+            objectName: "waitingAnim"
+            property int stateNo: 1
+            property int stateCount: 32
+            property bool loops: true
+            property bool hitSelf: false
+            x: root.originX + 224
+            y: root.originY + 18
+            width: 48
+            height: 28
+            Repeater {
+                model: 3
+                Rectangle {
+                    readonly property real phase: (parent.stateNo + 32 - index * 5) % 32 / 32
+                    visible: parent.stateNo !== 1
+                    x: index * 16
+                    y: 10 - 6 * Math.sin(phase * 2 * Math.PI)
+                    width: 12; height: 12; radius: 6
+                    color: Theme.goldLight
+                    opacity: 0.45 + 0.55 * Math.max(0, Math.sin(phase * 2 * Math.PI))
+                }
+            }
+        }
+    }
+
+    // A dropped player: a down arrow in a disc on the avatar's upper left.
+    Rectangle {
+        objectName: "statusMc"
+        property bool hitSelf: false
+        visible: false
+        x: root.originX - 64
+        y: root.originY - 64
+        width: 44
+        height: 44
+        radius: 22
+        color: Theme.ember
+        border.color: Theme.card
+        border.width: 3
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillColor: Theme.textOnGold
+                PathSvg { path: "M17 10 L27 10 L27 22 L33 22 L22 34 L11 22 L17 22 Z" }
+            }
+        }
+    }
+
+    Item {
+        objectName: "Disconnected_mc"
+        property int stateNo: 1
+        property int stateCount: 3
+        property bool hitSelf: false
+        x: root.originX - 52
+        y: root.originY - 52
+        width: 104
+        height: 104
+        Rectangle {
+            visible: parent.stateNo === 2
+            anchors.fill: parent
+            radius: 52
+            color: "#b3071310"
+            Glyph {
+                glyph: "plug"
+                color: Theme.textError
+                width: 46; height: 46
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 18
+            }
+            PlainText {
+                y: 66; width: parent.width; height: 24
+                text: "OFFLINE"
+                font.pixelSize: 20
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textError
+            }
+        }
+    }
+
+    Rectangle {
+        visible: away.text.length > 0
+        x: root.originX - 50
+        y: root.originY + 22
+        width: 100
+        height: 34
+        radius: 17
+        color: Theme.ember
+        PlainText {
+            id: away
+            objectName: "away_txt"
+            anchors.fill: parent
+            font.pixelSize: 24
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnGold
+        }
+    }
+}

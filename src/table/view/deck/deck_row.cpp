@@ -1,0 +1,59 @@
+#include "table/view/deck/deck_row.h"
+
+#include "table/rules/card.h"
+#include "table/rules/wild.h"
+#include "table/view/hand/card_face.h"
+
+namespace table::view {
+namespace {
+constexpr double kDeckRowY = 405;
+constexpr QPointF kScorePanelAt{1069, 986};
+constexpr QPointF kCutCardMarkAt{-65, -15};
+}  // namespace
+
+void DeckRow::DisplayJoker(int code) {
+    const auto card = rules::Card::fromCode(code);
+    if (!card) throw std::out_of_range("the cut card is no card");
+    st_.hand.tempJCardNo = card->faceState();
+    rules::Face face;
+    face.state = card->faceState();
+    platform::Node cut = makeCardFace(display_, face, {});
+    cut.setRotation(-90);
+    cut.setScale(variant_.cutCardScale);
+    platform::NodeRef holder = layout_.child(QStringLiteral("jokerOnDeck"));
+    holder.addChild(cut);
+    cutCards_.push_back(std::move(cut));
+    if (variant_.marksCutCard) {
+        platform::Node mark = display_.create(QString::fromLatin1(kBadgeAsset));
+        mark.setPosition(kCutCardMarkAt);
+        holder.addChild(mark);
+        cutCards_.push_back(std::move(mark));
+    }
+    st_.hand.JCardNo = rules::wildRankOfCut(*card).rank();
+}
+
+void DeckRow::AllDeckonPos() {
+    if (variant_.variant() != wire::Variant::Tournament) {
+        if (platform::NodeRef labels = layout_.child(QStringLiteral("tableLabels"))) labels.setAlpha(1);
+    }
+    const std::pair<const char*, double> places[] = {{"jokerOnDeck", 742},
+                                                     {"closeDeck", 825},
+                                                     {"dummyCard", 825},
+                                                     {"openDeck", 1076},
+                                                     {"FinishSlot", 1312}};
+    for (const auto& [part, x] : places)
+        layout_.child(QString::fromLatin1(part)).setPosition({x, kDeckRowY});
+    if (!st_.seating.Watcher) {
+        if (platform::NodeRef panel = layout_.child(QStringLiteral("scorepanel")))
+            panel.setPosition(kScorePanelAt);
+    }
+}
+
+void DeckRow::dislocateAllDeckbyPos() {
+    for (const char* part :
+         {"jokerOnDeck", "closeDeck", "dummyCard", "openDeck", "FinishSlot", "scorepanel"}) {
+        if (platform::NodeRef n = layout_.child(QString::fromLatin1(part))) n.setX(kOffScreen);
+    }
+}
+
+}  // namespace table::view

@@ -1,0 +1,34 @@
+#pragma once
+// The deck row: the cut joker lying beside the closed deck, the closed deck, the open pile and the finish
+// slot, put on the table for a hand and taken away again.
+
+#include <vector>
+
+#include "platform/display.h"
+#include "table/view/view_state.h"
+#include "table/view/view_variant.h"
+
+namespace table::view {
+
+class DeckRow {
+  public:
+    DeckRow(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
+            ViewState& state)
+        : variant_(variant), display_(display), layout_(layout), st_(state) {}
+
+    // Shows the cut card `code` (0 to 52) beside the closed deck and takes the hand's wild rank from it.
+    void DisplayJoker(int code);
+    void AllDeckonPos();
+    void dislocateAllDeckbyPos();
+    // Removes the cut cards and their marks.
+    void clearJoker() { cutCards_.clear(); }
+
+  private:
+    const ViewVariant& variant_;
+    platform::Display& display_;
+    platform::NodeRef layout_;
+    ViewState& st_;
+    std::vector<platform::Node> cutCards_;
+};
+
+}  // namespace table::view
