@@ -17,11 +17,11 @@
 namespace table::view::testing {
 
 struct TableFixture {
-    explicit TableFixture(wire::Variant v, QString user = QStringLiteral("asha"))
-        : variant(viewOf(v)) {
+    explicit TableFixture(wire::Variant v, QString user = QStringLiteral("asha")) : variant(viewOf(v)) {
         display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
         display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
-        model = std::make_unique<Rummy_Model>(variant.table, clock, net, wire::CipherKeys::fromSettings(platform::Settings{}));
+        model = std::make_unique<Rummy_Model>(variant.table, clock, net,
+                                              wire::CipherKeys::fromSettings(platform::Settings{}));
         model->setNickName(user);
         model->setGMMType(QStringLiteral("P"));
         model->setGMIP(QStringLiteral("game.test"));

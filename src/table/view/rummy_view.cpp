@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "table/core/controller.h"
 #include "table/core/model.h"
+#include "table/view/screen/seat_enabling.h"
 
 namespace table::view {
 
@@ -46,10 +47,17 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
           reporter()),
       leave_(
           c.display.clock(), layout_, panels_, st_,
-          [this](const QString& name) { buttons_.buttonClickHandler(name); }, reporter()) {
+          [this](const QString& name) { buttons_.buttonClickHandler(name); }, reporter()),
+      edges_(screenLookOf(variant.variant()), c.display, layout_, chat_,
+             {.button = [this](const QString& name) { buttons_.buttonClickHandler(name); },
+              .showScoreBoard = {},
+              .openCardList = {},
+              .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}) {
     const ScreenLook& look = screenLookOf(variant.variant());
     st_.settings.ChatFlag = look.chatOnAtStart;
     st_.settings.vibrate = look.vibrateAtStart;
+    // The layout shows its own variant's parts, in the order of the variants.
+    layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -103,18 +111,52 @@ void Rummy_View::init() {
             st_.round.tableBalanceLow = false;
         }
         if (st_.seating.Watcher) EnableAllSeat();
-        auto tap = [this](const char* part, std::function<void(const QString&)> fn) {
-            controlSubs_ += layout_.child(QString::fromLatin1(part))
-                                .onRelease([fn = std::move(fn)](platform::PointerEvent& e) { fn(e.name); });
-        };
-        tap("btn_settings", [this](const QString&) { settingsPanel_.OpenSettings(); });
-        tap("info_icon", [this](const QString& name) { infoPanel_.mouseHoverFunction(name); });
-        tap("leavetabletButton", [this](const QString&) { leave_.LeavetableDecision(); });
-        controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
+        armScreenControls();
         subscribeDispatcher();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG: init()"), QString::fromUtf8(e.what()));
     }
+}
+
+void Rummy_View::armScreenControls() {
+    auto tap = [this](const char* part, std::function<void(const QString&)> fn) {
+        controlSubs_ += layout_.child(QString::fromLatin1(part))
+                            .onRelease([fn = std::move(fn)](platform::PointerEvent& e) { fn(e.name); });
+    };
+    tap("btn_settings", [this](const QString&) { settingsPanel_.OpenSettings(); });
+    tap("info_icon", [this](const QString& name) { infoPanel_.mouseHoverFunction(name); });
+    tap("leavetabletButton", [this](const QString&) { leave_.LeavetableDecision(); });
+    tap("clearLog", [this](const QString&) {
+        guardedStep(reporter(), "ERRORLOG :clearAllLog ", [this] { edges_.clearAllLog(); });
+    });
+    const wire::Variant v = variant_.variant();
+    if (v == wire::Variant::Pool)
+        tap("resize_icon", [this](const QString&) {
+            guardedStep(reporter(), "ERRORLOG: MaxMinScreen()", [this] { edges_.MaxMinScreen(); });
+        });
+    if (v == wire::Variant::Point)
+        for (const char* box : {"lastGameInfo", "LastGameCheckBox"})
+            tap(box, [this, box](const QString&) {
+                guardedStep(reporter(), "ERRORLOG: lastGameInfo()",
+                            [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
+            });
+    controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
+}
+
+void Rummy_View::completelyEnableAllSeat() {
+    guardedStep(reporter(), "ERRORLOG: completelyEnableAllSeat()", [this] {
+        table::view::completelyEnableAllSeat(screenLookOf(variant_.variant()), seats_, st_.seating);
+    });
+}
+
+void Rummy_View::DisableAllSeat() {
+    guardedStep(reporter(), "ERRORLOG: DisableAllSeat()",
+                [this] { table::view::DisableAllSeat(screenLookOf(variant_.variant()), seats_); });
+}
+
+void Rummy_View::soundUpdated() {
+    updateSound();
+    settingsPanel_.showSound();
 }
 
 void Rummy_View::onUp(const QString& tapped) {

@@ -14,6 +14,7 @@
 #include "table/view/deck/board.h"
 #include "table/view/deck/deck_row.h"
 #include "table/view/screen/chat_switch.h"
+#include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
@@ -54,6 +55,10 @@ class Rummy_View final : public TableView {
     InfoPanel& infoPanel() { return infoPanel_; }
     LeaveDecision& leaveDecision() { return leave_; }
     TableButtons& buttons() { return buttons_; }
+    EdgeControls& edges() { return edges_; }
+    // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
+    void completelyEnableAllSeat();
+    void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
 
     // The single listener of the model's events.
@@ -73,6 +78,7 @@ class Rummy_View final : public TableView {
     void tabletypeinfo();
     void tableinformation();
     void updateSound();
+    void soundUpdated();
     void bankdetails();
     void tangoinfodetails();
     // Cases of the hand's start.
@@ -93,6 +99,8 @@ class Rummy_View final : public TableView {
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
+    // Arms the screen's own controls for a hand: panels, the leave button, the log and the edge controls.
+    void armScreenControls();
     // Every tap on the table, after the tapped item's own listener: open panels close on a tap elsewhere.
     void onUp(const QString& tapped);
     Report reporter();
@@ -119,6 +127,7 @@ class Rummy_View final : public TableView {
     SettingsPanel settingsPanel_;
     InfoPanel infoPanel_;
     LeaveDecision leave_;
+    EdgeControls edges_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Pending deferredSetUp_;

@@ -33,6 +33,11 @@ bool ChatSwitch::switchOn(platform::NodeRef toggle) {
     return true;
 }
 
+void ChatSwitch::enable() {
+    settings_.ChatFlag = true;
+    if (allowed()) look({}, true);
+}
+
 void ChatSwitch::show(platform::NodeRef toggle) {
     if (!settings_.ChatFlag)
         look(toggle, false);

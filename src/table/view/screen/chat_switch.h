@@ -23,6 +23,8 @@ class ChatSwitch {
     void switchOff(platform::NodeRef toggle);
     // Switches chat on when it is allowed; otherwise changes nothing. True if it switched.
     bool switchOn(platform::NodeRef toggle);
+    // Chat is on from now; the icon shows it and the opener works once chat is allowed.
+    void enable();
     // Shows the setting on the icon and on `toggle`, leaving both alone while chat is on but not allowed.
     void show(platform::NodeRef toggle);
 

@@ -24,6 +24,12 @@ struct ScreenLook {
     bool infoWaitsForDetails;
     // Pool tables fetch every avatar again after the player leaves a seat.
     bool leaveForgetsAvatars;
+    // Pool tables put the occupied seats back home when they hide the free ones; Deal tables leave them.
+    bool disablingSeatsSendsHome;
+    // Deal and Pool tables fetch every avatar again once all seats have been opened after a lost link.
+    bool openingAllSeatsRefetchesAvatars;
+    // What the full-screen switch does.
+    enum class ScreenSwitch { MarksIcon, SwitchesDisplay, Nothing } screenSwitch;
     // Settings a new table starts with.
     bool chatOnAtStart;
     bool vibrateAtStart;
@@ -32,62 +38,74 @@ struct ScreenLook {
     const char* checkOptionsReport;
 };
 
-inline constexpr ScreenLook kPointLook{"SettingsMC1",
-                                       "theme1",
-                                       "info_class1",
-                                       6,
-                                       true,
-                                       true,
-                                       true,
-                                       true,
-                                       true,
-                                       false,
-                                       false,
-                                       false,
-                                       "ERRORLOG :OpenSettings()",
-                                       "ERRORLOG :CheckOptionsState()"};
-inline constexpr ScreenLook kDealLook{"SettingsMC2",
-                                      "theme2",
-                                      "info_class2",
-                                      6,
-                                      true,
-                                      false,
-                                      false,
-                                      false,
-                                      true,
-                                      false,
-                                      false,
-                                      true,
-                                      "ERRORLOG: OpenSettings()",
-                                      "ERRORLOG: CheckOptionsState()"};
-inline constexpr ScreenLook kPoolLook{"SettingsMC3",
-                                      "theme3",
-                                      "info_class3",
-                                      6,
-                                      true,
-                                      false,
-                                      false,
-                                      false,
-                                      true,
-                                      true,
-                                      false,
-                                      true,
-                                      "ERRORLOG: OpenSettings()",
-                                      "ERRORLOG: CheckOptionsState()"};
-inline constexpr ScreenLook kTournamentLook{"SettingsMC4",
-                                            "theme",
-                                            "info_class",
-                                            4,
-                                            false,
-                                            false,
-                                            false,
-                                            false,
-                                            false,
-                                            false,
-                                            true,
-                                            true,
-                                            "ERRORLOG: OpenSettings()",
-                                            "ERRORLOG: CheckOptionsState()"};
+inline constexpr ScreenLook kPointLook{.settingsAsset = "SettingsMC1",
+                                       .themeAsset = "theme1",
+                                       .infoAsset = "info_class1",
+                                       .themes = 6,
+                                       .hasChatToggle = true,
+                                       .hasAutoReload = true,
+                                       .seatTapAsksCredit = true,
+                                       .infoOpensOnIconOnly = true,
+                                       .infoWaitsForDetails = true,
+                                       .leaveForgetsAvatars = false,
+                                       .disablingSeatsSendsHome = false,
+                                       .openingAllSeatsRefetchesAvatars = false,
+                                       .screenSwitch = ScreenLook::ScreenSwitch::MarksIcon,
+                                       .chatOnAtStart = false,
+                                       .vibrateAtStart = false,
+                                       .openSettingsReport = "ERRORLOG :OpenSettings()",
+                                       .checkOptionsReport = "ERRORLOG :CheckOptionsState()"};
+inline constexpr ScreenLook kDealLook{.settingsAsset = "SettingsMC2",
+                                      .themeAsset = "theme2",
+                                      .infoAsset = "info_class2",
+                                      .themes = 6,
+                                      .hasChatToggle = true,
+                                      .hasAutoReload = false,
+                                      .seatTapAsksCredit = false,
+                                      .infoOpensOnIconOnly = false,
+                                      .infoWaitsForDetails = true,
+                                      .leaveForgetsAvatars = false,
+                                      .disablingSeatsSendsHome = false,
+                                      .openingAllSeatsRefetchesAvatars = true,
+                                      .screenSwitch = ScreenLook::ScreenSwitch::SwitchesDisplay,
+                                      .chatOnAtStart = false,
+                                      .vibrateAtStart = true,
+                                      .openSettingsReport = "ERRORLOG: OpenSettings()",
+                                      .checkOptionsReport = "ERRORLOG: CheckOptionsState()"};
+inline constexpr ScreenLook kPoolLook{.settingsAsset = "SettingsMC3",
+                                      .themeAsset = "theme3",
+                                      .infoAsset = "info_class3",
+                                      .themes = 6,
+                                      .hasChatToggle = true,
+                                      .hasAutoReload = false,
+                                      .seatTapAsksCredit = false,
+                                      .infoOpensOnIconOnly = false,
+                                      .infoWaitsForDetails = true,
+                                      .leaveForgetsAvatars = true,
+                                      .disablingSeatsSendsHome = true,
+                                      .openingAllSeatsRefetchesAvatars = true,
+                                      .screenSwitch = ScreenLook::ScreenSwitch::SwitchesDisplay,
+                                      .chatOnAtStart = false,
+                                      .vibrateAtStart = true,
+                                      .openSettingsReport = "ERRORLOG: OpenSettings()",
+                                      .checkOptionsReport = "ERRORLOG: CheckOptionsState()"};
+inline constexpr ScreenLook kTournamentLook{.settingsAsset = "SettingsMC4",
+                                            .themeAsset = "theme",
+                                            .infoAsset = "info_class",
+                                            .themes = 4,
+                                            .hasChatToggle = false,
+                                            .hasAutoReload = false,
+                                            .seatTapAsksCredit = false,
+                                            .infoOpensOnIconOnly = false,
+                                            .infoWaitsForDetails = false,
+                                            .leaveForgetsAvatars = false,
+                                            .disablingSeatsSendsHome = false,
+                                            .openingAllSeatsRefetchesAvatars = false,
+                                            .screenSwitch = ScreenLook::ScreenSwitch::Nothing,
+                                            .chatOnAtStart = true,
+                                            .vibrateAtStart = true,
+                                            .openSettingsReport = "ERRORLOG: OpenSettings()",
+                                            .checkOptionsReport = "ERRORLOG: CheckOptionsState()"};
 
 inline constexpr const ScreenLook& screenLookOf(wire::Variant v) {
     switch (v) {

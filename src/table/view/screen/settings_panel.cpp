@@ -59,14 +59,33 @@ void SettingsPanel::open() {
     if (look_.hasAutoReload) settings_.child(QStringLiteral("AutoReloadOnOff")).gotoAndStop(kOff);
     attach("soundButton", onButton_);
     if (look_.hasAutoReload) attach("AutoReloadOnOff", onButton_);
-    if (look_.hasChatToggle && !seating_.Watcher) attach("ChatOnOff", onButton_);
+    if (look_.hasChatToggle && !seating_.Watcher) armChatTap();
     attach("vibrateMC", [this](const QString&) { setVibrateOnOff(); });
     attach("btn_themeNew", [this](const QString&) { OpenTheme(); });
     CheckOptionsState();
 }
 
+void SettingsPanel::armChatTap() {
+    if (!chatToggle_)
+        chatToggle_ =
+            settings_.child(QStringLiteral("ChatOnOff")).onRelease([this](platform::PointerEvent& e) {
+                onButton_(e.name);
+            });
+}
+
+void SettingsPanel::armChatToggle() {
+    if (!isOpen() || !look_.hasChatToggle) return;
+    settings_.child(QStringLiteral("ChatOnOff")).gotoAndStop(kOn);
+    armChatTap();
+}
+
+void SettingsPanel::showSound() {
+    control(QStringLiteral("soundButton")).gotoAndStop(onOff(prefs_.SoundFlag));
+}
+
 void SettingsPanel::close() {
     closeTheme();
+    chatToggle_.reset();
     controls_.clear();
     settings_.reset();
 }
@@ -79,7 +98,7 @@ void SettingsPanel::closeTheme() {
 void SettingsPanel::CheckOptionsState() {
     guardedStep(report_, look_.checkOptionsReport, [this] {
         if (look_.hasChatToggle) chat_.show(control(QStringLiteral("ChatOnOff")));
-        control(QStringLiteral("soundButton")).gotoAndStop(onOff(prefs_.SoundFlag));
+        showSound();
         control(QStringLiteral("vibrateMC")).gotoAndStop(onOff(prefs_.vibrate));
         if (look_.hasAutoReload)
             control(QStringLiteral("AutoReloadOnOff")).gotoAndStop(onOff(prefs_.ReloadFlag));

@@ -42,6 +42,10 @@ class SettingsPanel {
     // The theme button: opens or closes the theme panel.
     void OpenTheme();
     void SelectedTheme(const QString& buttonName);
+    // Chat became available: the open panel's chat toggle shows on and takes taps.
+    void armChatToggle();
+    // The sound setting changed: the open panel's sound toggle shows it.
+    void showSound();
     // Every tap on the table, after the tapped item's own listener: a tap elsewhere closes the panels.
     void onUp(const QString& tapped);
 
@@ -49,6 +53,7 @@ class SettingsPanel {
     void open();
     void close();
     void closeTheme();
+    void armChatTap();
     void attach(const char* control, std::function<void(const QString& tapped)> fn);
 
     const ScreenLook& look_;
@@ -63,6 +68,7 @@ class SettingsPanel {
     platform::Node theme_;
     platform::Subscriptions controls_;
     platform::Subscriptions themeButtons_;
+    platform::Subscription chatToggle_;
 };
 
 }  // namespace table::view
