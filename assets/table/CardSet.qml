@@ -23,7 +23,7 @@ Item {
     readonly property int code: stateNo - 2
     readonly property int suitNo: isFace ? Math.floor(code / 13) : 0
     readonly property int rank: isFace ? code % 13 + 2 : 0
-    readonly property string suit: ["club", "diamond", "heart", "spade"][suitNo]
+    readonly property string suit: ["club", "diamond", "heart", "spade"][suitNo] || "club"
     readonly property bool red: suitNo === 1 || suitNo === 2
     readonly property color ink: red ? Theme.ruby : Theme.ink
     readonly property string rankText: rank === 14 ? "A" : rank === 13 ? "K" : rank === 12 ? "Q"

@@ -14,6 +14,7 @@
 #include "shell/shell.h"
 #include "table/core/play_sound.h"
 #include "table/core/table_root.h"
+#include "table/view/rummy_view.h"
 
 namespace {
 
@@ -55,13 +56,16 @@ int main(int argc, char** argv) {
     platform::Display display(clock);
     display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
     display.addAssetFolder(QStringLiteral("qrc:/assets/lobby/"));
+    display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
     const auto network = platform::makeQtNetwork(clock);
     platform::HttpsWebService web(settings.webHost, settings.caFile);
+    platform::HttpsWebService tournamentAvatarWeb(settings.tournamentAvatarHost, settings.caFile);
     platform::LocalStore store;
     const platform::CredentialStore credentials;
     platform::Device device;
-    const table::TableModules tables = table::compiledInTables(
-        {clock, display, *network, settings, /*makeView=*/{}, [] { return table::platformSounds(); }});
+    const table::TableModules tables =
+        table::compiledInTables({clock, display, *network, settings, table::view::tableViews(),
+                                 [] { return table::platformSounds(); }, &web, &tournamentAvatarWeb});
 
     shell::Main shell({clock, display, *network, web, store, credentials, device, settings, tables,
                        lobby::lobbyFactory({clock, display, web, device, settings})});

@@ -33,6 +33,8 @@ struct TableFixture {
         display.stage().addChild(view->node());
         view->node().setScaleX(0.565);
         view->node().setScaleY(1.78);
+        display.setOrientation(platform::Orientation::Landscape);
+        QCoreApplication::processEvents();
         clock.advance(1000);  // the model connects a second after it was made
         line().accept();
         sentBefore = sent().size();

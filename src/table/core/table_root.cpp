@@ -103,8 +103,11 @@ void Rummy_Main::AddListeners() {
     tableSubs_ += model_->on(event::DISPOSEALL, [this] { DisposeAll(); });
     controller_ = std::make_unique<Rummy_Controller>(*model_);
     if (sv_.makeView) {
-        view_ = sv_.makeView(
-            {*model_, *controller_, sv_.display, [this](const QString& t) { traceErrorLogs(t); }});
+        TableViewContext context{*model_, *controller_, sv_.display,
+                                 [this](const QString& t) { traceErrorLogs(t); }};
+        context.web = sv_.web;
+        context.tournamentAvatarWeb = sv_.tournamentAvatarWeb;
+        view_ = sv_.makeView(context);
         if (view_) {
             root_.addChild(view_->node());
             tableSubs_ += view_->TurnDispatch.connect([this](int turnNo) {

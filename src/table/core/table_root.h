@@ -28,6 +28,9 @@ struct TableRootServices {
     platform::Settings settings;
     TableViewFactory makeView;
     std::function<std::unique_ptr<SoundOutput>()> makeSounds;
+    // Handed to the view for the players' avatars; they outlive every table.
+    platform::WebService* web = nullptr;
+    platform::WebService* tournamentAvatarWeb = nullptr;
 };
 
 class Rummy_Main final : public TableModule {

@@ -7,6 +7,7 @@
 
 #include "platform/display.h"
 #include "platform/signal.h"
+#include "platform/web.h"
 
 namespace table {
 
@@ -30,6 +31,11 @@ struct TableViewContext {
     platform::Display& display;
     // Hands an error text to the shell (the Tournament view reports its failures so).
     std::function<void(const QString&)> traceErrorLogs;
+    // Where the players' avatars are asked for: the web service, and the tournaments' own picture host;
+    // without one a table shows the default avatars.
+    platform::WebService* web = nullptr;
+    platform::WebService* tournamentAvatarWeb = nullptr;
+    QString avatarPath = QStringLiteral("/zelkora/MOBILEAPI/brenvikapi.aspx/GetPlayerAvatar");
 };
 
 using TableViewFactory = std::function<std::unique_ptr<TableView>(const TableViewContext&)>;

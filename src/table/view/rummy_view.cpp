@@ -32,6 +32,9 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
              .showStatus = [this] { seats_.StatusofPlayer(); },
              .OnSort = {}}),
       deckRow_(variant, c.display, layout_, st_),
+      avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
+               {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
+               [this](const QString& cmd) { model_.SetSendCMD(cmd); }),
       chat_(layout_, st_.settings, st_.seating),
       buttons_(screenLookOf(variant.variant()), layout_, st_, chat_,
                {[this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
@@ -111,6 +114,15 @@ void Rummy_View::init() {
             st_.round.tableBalanceLow = false;
         }
         if (st_.seating.Watcher) EnableAllSeat();
+        if (variant_.seatsHoldChips) {
+            // The waiting list, the leave-after-this-hand box and the I'm-back button show only when a
+            // hand or a seat calls for them.
+            for (const char* part : {"btnjoinwtngList", "btnUNjoinwtngList", "LastGameCheckBox",
+                                     "lastGameInfo", "open_cards", "btnIMBack"})
+                layout_.child(QString::fromLatin1(part)).setVisible(false);
+            const bool addChips = st_.seating.MySeatId > 0;
+            layout_.child(QStringLiteral("addCashMC")).setVisible(addChips);
+        }
         armScreenControls();
         subscribeDispatcher();
     } catch (const std::exception& e) {
@@ -181,6 +193,7 @@ void Rummy_View::disposeView() {
     board_.clear();
     deckRow_.dislocateAllDeckbyPos();
     deckRow_.clearJoker();
+    avatars_.tearDown();
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};
     model_.clearDiscards();

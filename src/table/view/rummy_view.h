@@ -21,6 +21,7 @@
 #include "table/view/screen/round_countdown.h"
 #include "table/view/screen/settings_panel.h"
 #include "table/view/screen/table_buttons.h"
+#include "table/view/seats/avatars.h"
 #include "table/view/seats/deal.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
@@ -50,6 +51,7 @@ class Rummy_View final : public TableView {
     Toss& toss() { return toss_; }
     Deal& deal() { return deal_; }
     DeckRow& deckRow() { return deckRow_; }
+    Avatars& avatars() { return avatars_; }
     ChatSwitch& chat() { return chat_; }
     SettingsPanel& settingsPanel() { return settingsPanel_; }
     InfoPanel& infoPanel() { return infoPanel_; }
@@ -122,6 +124,7 @@ class Rummy_View final : public TableView {
     Deal deal_;
     DeckRow deckRow_;
     platform::Pending watchtimeout_;
+    Avatars avatars_;
     ChatSwitch chat_;
     TableButtons buttons_;
     SettingsPanel settingsPanel_;

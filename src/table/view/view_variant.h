@@ -35,6 +35,22 @@ struct DealTiming {
     platform::Millis sortAfter;
 };
 
+// When a seat's avatar is asked for, where from, and which of its failures are reported.
+struct AvatarRules {
+    // Seats with an empty name are not asked for.
+    bool asksNamedSeatsOnly;
+    // Avatars come from the tournament's own picture host.
+    bool fromTournamentHost;
+    // A request that no server answered is reported (without naming the seat).
+    bool reportsNoAnswer;
+    // A seat's failed request, reply or picture is reported under the step's name.
+    bool reportsSeatSteps;
+    // The report's first field when the pass itself fails.
+    const char* passReportAs;
+    // A teardown forgets which seats show their avatar, so the next pass asks for all again.
+    bool teardownForgetsShown;
+};
+
 struct ViewVariant {
     const TableVariant& table;
     // The drawn table layout.
@@ -69,6 +85,7 @@ struct ViewVariant {
     bool marksCutCard;
     // Point shows a watcher the cut card only with the watcher's view a second later.
     bool watcherSeesJokerLate;
+    AvatarRules avatars;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -108,6 +125,12 @@ inline constexpr ViewVariant kPointView{
     .cutCardScale = 1,
     .marksCutCard = true,
     .watcherSeesJokerLate = true,
+    .avatars = {.asksNamedSeatsOnly = false,
+                .fromTournamentHost = false,
+                .reportsNoAnswer = true,
+                .reportsSeatSteps = true,
+                .passReportAs = "ERRORLOG : showPlayerAvatar",
+                .teardownForgetsShown = false},
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -144,6 +167,12 @@ inline constexpr ViewVariant kDealView{
     .cutCardScale = 0.75,
     .marksCutCard = true,
     .watcherSeesJokerLate = false,
+    .avatars = {.asksNamedSeatsOnly = true,
+                .fromTournamentHost = false,
+                .reportsNoAnswer = false,
+                .reportsSeatSteps = true,
+                .passReportAs = "ERRORLOG :showPlayerAvatar",
+                .teardownForgetsShown = true},
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -180,6 +209,12 @@ inline constexpr ViewVariant kPoolView{
     .cutCardScale = 1,
     .marksCutCard = true,
     .watcherSeesJokerLate = false,
+    .avatars = {.asksNamedSeatsOnly = false,
+                .fromTournamentHost = false,
+                .reportsNoAnswer = true,
+                .reportsSeatSteps = true,
+                .passReportAs = "ERRORLOG :showPlayerAvatar",
+                .teardownForgetsShown = true},
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -216,6 +251,12 @@ inline constexpr ViewVariant kTournamentView{
     .cutCardScale = 1,
     .marksCutCard = false,
     .watcherSeesJokerLate = false,
+    .avatars = {.asksNamedSeatsOnly = false,
+                .fromTournamentHost = true,
+                .reportsNoAnswer = false,
+                .reportsSeatSteps = false,
+                .passReportAs = "ERRORLOG :showPlayerAvatar",
+                .teardownForgetsShown = false},
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

@@ -232,7 +232,7 @@ void Rummy_View::tableinformation() {
         }
     }
     seats_.StatusofPlayer();
-    // The avatar pass joins with the seats' pictures.
+    avatars_.showPlayerAvatar();
 }
 
 // A full table seen by a watcher: every seat holder at its home place.

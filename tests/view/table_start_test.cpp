@@ -1,0 +1,147 @@
+// A table from its details to a running turn, driven from the wire, in every variant.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "view_fixture.h"
+
+namespace table::view {
+namespace {
+
+using testing::TableFixture;
+
+class EveryTable : public ::testing::TestWithParam<wire::Variant> {};
+INSTANTIATE_TEST_SUITE_P(View, EveryTable,
+                         ::testing::Values(wire::Variant::Point, wire::Variant::Deal, wire::Variant::Pool,
+                                           wire::Variant::Tournament),
+                         [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
+
+QString details(wire::Variant v, int seats) {
+    switch (v) {
+        case wire::Variant::Point:
+            return QStringLiteral("TABLEDETAILS|%1|Emerald|100|1000|1|5|50!").arg(seats);
+        case wire::Variant::Tournament:
+            return QStringLiteral("TABLEDETAILS|%1|Final|10|3|Diwali Cup|5000|730|101!").arg(seats);
+        default:
+            return QStringLiteral("TABLEDETAILS|%1|Ruby|50|2|5|10|900!").arg(seats);
+    }
+}
+
+TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 6) +
+             "TBLINFO|2:bob:500:1:1:true|3:cy:500:1:1:true|5:asha:500:1:1:true|6:dev:500:1:1:true!");
+    const auto at = [&](int seat) { return t.seat(seat).position(); };
+    auto place = [](int position) { return QPointF(kUserPos[position].x, kUserPos[position].y); };
+    EXPECT_EQ(t.view->state().seating.MySeatId, 5);
+    EXPECT_FALSE(t.view->state().seating.Watcher);
+    EXPECT_EQ(at(5), place(1));
+    EXPECT_EQ(at(6), place(2));
+    EXPECT_EQ(at(2), place(4));
+    EXPECT_EQ(at(3), place(6));
+    EXPECT_EQ(t.seat(1).x(), kOffScreen);
+    EXPECT_EQ(t.seat(5).child("pl5_txt").text(), "asha");
+    EXPECT_EQ(t.seat(2).child("pl2_amt").text(), "500");
+}
+
+TEST_P(EveryTable, AWatcherSeesTheHomeLayoutWithFreeSeatsOpen) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true!");
+    EXPECT_TRUE(t.view->state().seating.Watcher);
+    if (GetParam() == wire::Variant::Tournament) return;  // no seat choice at a tournament
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(t.seat(n).position(), QPointF(kUserPos[n].x, kUserPos[n].y));
+    EXPECT_EQ(t.view->seats().stateOf(1), SeatState::Open);
+    EXPECT_EQ(t.view->seats().stateOf(2), SeatState::Seated);
+    t.tap("SeatNo_1");
+    EXPECT_EQ(t.model->getReqSeatNo(), 1);  // the tap asks the model for the seat
+}
+
+TEST_P(EveryTable, ATurnPutsTheRingAndCountdownOnTheActingSeatAndTellsTheShell) {
+    TableFixture t(GetParam());
+    std::vector<int> notices;
+    auto sub = t.view->TurnDispatch.connect([&](int n) { notices.push_back(n); });
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.view->state().round.actualGameStart = true;
+    t.server("TURN|1|30|15!");
+    EXPECT_EQ(notices, std::vector<int>{2});
+    const QPointF bob = t.seat(1).position();
+    EXPECT_EQ(bob, QPointF(kUserPos[4].x, kUserPos[4].y));  // the other player sits at the top
+    EXPECT_EQ(t.find("Circular_mc").position(), bob + t.variant.ringOffsetTurn);
+    EXPECT_EQ(t.find("blinktimer").state(), 2);
+    EXPECT_EQ(t.find("extratime_txt").text(), "15");
+    t.settle(1000);
+    EXPECT_EQ(t.find("playertime_txt").text(), "29");
+    t.server("TURN|2|20|15!");
+    EXPECT_EQ(notices, (std::vector<int>{2, 1}));
+    EXPECT_TRUE(t.view->state().hand.MyTurnActive);
+    t.settle(21'000);
+    EXPECT_FALSE(t.view->turnClock().running());
+    EXPECT_EQ(t.find("Circular_mc").x(), kOffScreen);
+    EXPECT_EQ(t.find("playertime_txt").text(), "0");
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty());
+}
+
+TEST_P(EveryTable, ATurnForASeatOffTheTableIsReportedWithTheCasesOwnWord) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 6) + "TURN|9|30|15!");
+    ASSERT_FALSE(t.sentSinceJoin().isEmpty());
+    EXPECT_TRUE(t.sentSinceJoin().last().startsWith("ERRORLOG :turnno|"))
+        << t.sentSinceJoin().last().toStdString();
+}
+
+TEST_P(EveryTable, TheNextHandCountdownResetsTheTableOnceEvenForAnUnevenDelay) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|5:asha:500:1:0:true!");
+    ASSERT_FALSE(t.view->state().round.veryfirstround);
+    t.server("ROUNDSTART|9500!");
+    t.settle(1000);
+    EXPECT_EQ(t.view->panels().message(), MsgState::Countdown);
+    EXPECT_EQ(t.find("startTime_txt").text(), "9.5");
+    t.view->state().hand.JCardNo = 7;  // left from the hand before
+    t.settle(6000);                    // 8.5 down to 3.5: the reset comes at the first tick of 4 or less
+    EXPECT_EQ(t.view->state().hand.JCardNo, 0);
+    t.view->state().hand.JCardNo = 7;
+    t.settle(10'000);
+    EXPECT_EQ(t.view->state().hand.JCardNo, 7);  // once per countdown
+    EXPECT_EQ(t.view->panels().message(), MsgState::None);
+}
+
+TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|52|Round 1!");
+    EXPECT_EQ(t.view->state().hand.JCardNo, 14);  // a cut printed joker makes aces wild
+    EXPECT_EQ(t.view->toss().cards().size(), 2u);
+    EXPECT_EQ(t.find("first_Move/msg_txt").text(), "asha will start the game");
+    t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    EXPECT_TRUE(t.view->toss().cards().empty());
+    ASSERT_EQ(t.view->deal().SortArray().size(), 13u);
+    EXPECT_EQ(t.view->deal().SortArray().front(), 2);
+    EXPECT_EQ(t.view->deal().boxes().size(), 13u);
+    EXPECT_EQ(t.view->deal().boxes().at(4).state(), 54);
+    EXPECT_EQ(t.find("closeDeck").position(), QPointF(825, 405));
+    EXPECT_TRUE(t.view->state().round.actualGameStart);
+}
+
+TEST(TableLook, AStartedHandAtASixSeatTable) {
+    TableFixture t(wire::Variant::Point);
+    t.server(
+        "TABLEDETAILS|6|Emerald|100|1000|1|5|50!"
+        "TBLINFO|1:bob:500:1:1:true|2:cy:750:1:1:true|3:dev:520:1:1:true|4:asha:900:1:1:true|"
+        "5:eve:300:1:1:true|6:fay:610:1:1:true!");
+    t.server("TOSS|1:7|2:40|3:12|4:30|5:5|6:50@4!JOKER|31!HANDID|77!");
+    t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(2000);
+    t.view->state().round.actualGameStart = true;
+    t.server("TURN|2|30|15!");
+    t.settle(3000);
+    const QImage shot = t.display.grab();
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
+        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/table-point-six.png"));
+    EXPECT_FALSE(shot.isNull());
+}
+
+}  // namespace
+}  // namespace table::view
