@@ -4,6 +4,7 @@
 #include "platform/failure.h"
 #include "table/core/controller.h"
 #include "table/core/model.h"
+#include "table/view/screen/seat_enabling.h"
 
 namespace table::view {
 
@@ -16,7 +17,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       root_(c.display.container(QStringLiteral("view"))),
       layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),
       panels_(c.display.clock(), layout_),
-      seats_(variant, layout_, st_, [this](const QString& seat) { controller_.clickHandler(seat); }),
+      seats_(variant, layout_, st_, [this](const QString& seat) { buttons_.buttonClickHandler(seat); }),
       turnClock_(variant, c.display, layout_),
       roundCountdown_(variant, c.display.clock(), panels_, layout_, st_,
                       [this] {
@@ -33,7 +34,33 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       deckRow_(variant, c.display, layout_, st_),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
-               [this](const QString& cmd) { model_.SetSendCMD(cmd); }) {
+               [this](const QString& cmd) { model_.SetSendCMD(cmd); }),
+      chat_(layout_, st_.settings, st_.seating),
+      buttons_(screenLookOf(variant.variant()), layout_, st_, chat_,
+               {[this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+                [this](const std::optional<QString>& name) { controller_.clickHandler(name); },
+                [this](const QString& name) { return settingsPanel_.control(name); },
+                [this] { return model_.getNickName(); }, [this] { return model_.GetTABLEID(); }},
+               reporter()),
+      settingsPanel_(
+          screenLookOf(variant.variant()), c.display, layout_, st_.settings, st_.seating, chat_,
+          [this](const QString& name) { buttons_.buttonClickHandler(name); }, reporter()),
+      infoPanel_(
+          variant.variant(), c.display, layout_, st_.facts, [this] { return model_.GetTABLEID(); },
+          reporter()),
+      leave_(
+          c.display.clock(), layout_, panels_, st_,
+          [this](const QString& name) { buttons_.buttonClickHandler(name); }, reporter()),
+      edges_(screenLookOf(variant.variant()), c.display, layout_, chat_,
+             {.button = [this](const QString& name) { buttons_.buttonClickHandler(name); },
+              .showScoreBoard = {},
+              .openCardList = {},
+              .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}) {
+    const ScreenLook& look = screenLookOf(variant.variant());
+    st_.settings.ChatFlag = look.chatOnAtStart;
+    st_.settings.vibrate = look.vibrateAtStart;
+    // The layout shows its own variant's parts, in the order of the variants.
+    layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
     // The layout shows the variant's own parts and wording.
     layout_.gotoAndStop(static_cast<int>(variant.variant()) + 1);
@@ -53,6 +80,10 @@ void Rummy_View::sendCommand(const QString& word, const QStringList& fields) {
 
 void Rummy_View::report(const QString& firstField, const QString& text) {
     model_.SetSendCMD(wire::buildReport(wire::Form::Game, firstField, {text}));
+}
+
+Report Rummy_View::reporter() {
+    return [this](const QString& label, const QString& text) { report(label, text); };
 }
 
 void Rummy_View::showErrorLogs(const QString& text) {
@@ -95,13 +126,65 @@ void Rummy_View::init() {
             const bool addChips = st_.seating.MySeatId > 0;
             layout_.child(QStringLiteral("addCashMC")).setVisible(addChips);
         }
+        armScreenControls();
         subscribeDispatcher();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG: init()"), QString::fromUtf8(e.what()));
     }
 }
 
+void Rummy_View::armScreenControls() {
+    auto tap = [this](const char* part, std::function<void(const QString&)> fn) {
+        controlSubs_ += layout_.child(QString::fromLatin1(part))
+                            .onRelease([fn = std::move(fn)](platform::PointerEvent& e) { fn(e.name); });
+    };
+    tap("btn_settings", [this](const QString&) { settingsPanel_.OpenSettings(); });
+    tap("info_icon", [this](const QString& name) { infoPanel_.mouseHoverFunction(name); });
+    tap("leavetabletButton", [this](const QString&) { leave_.LeavetableDecision(); });
+    tap("clearLog", [this](const QString&) {
+        guardedStep(reporter(), "ERRORLOG :clearAllLog ", [this] { edges_.clearAllLog(); });
+    });
+    const wire::Variant v = variant_.variant();
+    if (v == wire::Variant::Pool)
+        tap("resize_icon", [this](const QString&) {
+            guardedStep(reporter(), "ERRORLOG: MaxMinScreen()", [this] { edges_.MaxMinScreen(); });
+        });
+    if (v == wire::Variant::Point)
+        for (const char* box : {"lastGameInfo", "LastGameCheckBox"})
+            tap(box, [this, box](const QString&) {
+                guardedStep(reporter(), "ERRORLOG: lastGameInfo()",
+                            [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
+            });
+    controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
+}
+
+void Rummy_View::completelyEnableAllSeat() {
+    guardedStep(reporter(), "ERRORLOG: completelyEnableAllSeat()", [this] {
+        table::view::completelyEnableAllSeat(screenLookOf(variant_.variant()), seats_, st_.seating);
+    });
+}
+
+void Rummy_View::DisableAllSeat() {
+    guardedStep(reporter(), "ERRORLOG: DisableAllSeat()",
+                [this] { table::view::DisableAllSeat(screenLookOf(variant_.variant()), seats_); });
+}
+
+void Rummy_View::soundUpdated() {
+    updateSound();
+    settingsPanel_.showSound();
+}
+
+void Rummy_View::onUp(const QString& tapped) {
+    try {
+        settingsPanel_.onUp(tapped);
+        infoPanel_.onUp(tapped);
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG: onUp()"), QString::fromUtf8(e.what()));
+    }
+}
+
 void Rummy_View::disposeView() {
+    leave_.closeIfOpen();
     deferredSetUp_.cancel();
     modelSubs_.clear();
     controlSubs_.clear();

@@ -13,8 +13,14 @@
 #include "table/core/table_view.h"
 #include "table/view/deck/board.h"
 #include "table/view/deck/deck_row.h"
+#include "table/view/screen/chat_switch.h"
+#include "table/view/screen/edge_controls.h"
+#include "table/view/screen/info_panel.h"
+#include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
+#include "table/view/screen/settings_panel.h"
+#include "table/view/screen/table_buttons.h"
 #include "table/view/seats/avatars.h"
 #include "table/view/seats/deal.h"
 #include "table/view/seats/seats.h"
@@ -46,6 +52,15 @@ class Rummy_View final : public TableView {
     Deal& deal() { return deal_; }
     DeckRow& deckRow() { return deckRow_; }
     Avatars& avatars() { return avatars_; }
+    ChatSwitch& chat() { return chat_; }
+    SettingsPanel& settingsPanel() { return settingsPanel_; }
+    InfoPanel& infoPanel() { return infoPanel_; }
+    LeaveDecision& leaveDecision() { return leave_; }
+    TableButtons& buttons() { return buttons_; }
+    EdgeControls& edges() { return edges_; }
+    // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
+    void completelyEnableAllSeat();
+    void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
 
     // The single listener of the model's events.
@@ -65,6 +80,7 @@ class Rummy_View final : public TableView {
     void tabletypeinfo();
     void tableinformation();
     void updateSound();
+    void soundUpdated();
     void bankdetails();
     void tangoinfodetails();
     // Cases of the hand's start.
@@ -88,6 +104,11 @@ class Rummy_View final : public TableView {
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
+    // Arms the screen's own controls for a hand: panels, the leave button, the log and the edge controls.
+    void armScreenControls();
+    // Every tap on the table, after the tapped item's own listener: open panels close on a tap elsewhere.
+    void onUp(const QString& tapped);
+    Report reporter();
 
     const ViewVariant& variant_;
     Rummy_Model& model_;
@@ -107,6 +128,12 @@ class Rummy_View final : public TableView {
     DeckRow deckRow_;
     platform::Pending watchtimeout_;
     Avatars avatars_;
+    ChatSwitch chat_;
+    TableButtons buttons_;
+    SettingsPanel settingsPanel_;
+    InfoPanel infoPanel_;
+    LeaveDecision leave_;
+    EdgeControls edges_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Subscription seatsLaidOut_;

@@ -111,12 +111,27 @@ struct HandFlags {
     bool CardThrown = false;
     bool DropFlag = false;
     int currentTurn = 0;
+    bool myDrop = false;
+    bool CallResultPanelFlag = false;
+    bool validlyDeclared = false;
 };
 
 struct ViewSettings {
     int ThemeNo = 1;
     bool SoundFlag = true;
     bool vibrate = false;
+    bool ChatFlag = false;
+    bool ReloadFlag = false;
+    // The server's chat permissions, "Y" or "N"; all "Y" until it sends them.
+    QString IsPlayerChatBanned = QStringLiteral("Y");
+    QString BlockRoomChat = QStringLiteral("Y");
+    QString AllowWatcherChat = QStringLiteral("Y");
+    // Whether this player may chat now.
+    bool chatAllowed(bool watcher) const {
+        const QString no = QStringLiteral("N");
+        return IsPlayerChatBanned == no && BlockRoomChat == no &&
+               (!watcher || AllowWatcherChat == QStringLiteral("Y"));
+    }
 };
 
 struct ViewState {

@@ -24,7 +24,7 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
     static const std::vector<Case> table = {
         {"tabletypeinfo", All, "ERRORLOG: tabletypeinfo()", nullptr, &Rummy_View::tabletypeinfo},
         {"tableinformation", All, "ERRORLOG:tableinformation", "tblinfo() ", &Rummy_View::tableinformation},
-        {"updateSound", All, "ERRORLOG:updateSound", "updateSound() ", &Rummy_View::updateSound},
+        {"updateSound", All, "ERRORLOG:updateSound", "updateSound() ", &Rummy_View::soundUpdated},
         {"bankdetails", All, "ERRORLOG :bankdetails()", nullptr, &Rummy_View::bankdetails},
         {"tangoinfodetails", All, "ERRORLOG :tangoinfodetails", nullptr, &Rummy_View::tangoinfodetails},
         {"rounddetails", All, "ERRORLOG :rounddetails ", "rounddetails() ", &Rummy_View::rounddetails},

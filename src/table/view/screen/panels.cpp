@@ -27,9 +27,11 @@ MsgState Panels::message() const {
 
 void Panels::showFor(MsgState s, platform::Millis ms) {
     show(s);
-    clear_ = clock_.after(ms, [this] {
-        if (message() != MsgState::LinkLost) show(MsgState::None);
-    });
+    clear_ = clock_.after(ms, [this] { clearUnlessLinkLost(); });
+}
+
+void Panels::clearUnlessLinkLost() {
+    if (message() != MsgState::LinkLost) show(MsgState::None);
 }
 
 bool Panels::showsAnyOf(std::initializer_list<MsgState> kept) const {

@@ -57,6 +57,8 @@ class Panels {
     // Whether the message panel shows one of `kept`.
     bool showsAnyOf(std::initializer_list<MsgState> kept) const;
     void setMessageText(const char* part, const QString& text);
+    // The timed clear: back to blank, unless the link has been lost.
+    void clearUnlessLinkLost();
     // Forgets a pending timed clear.
     void cancelTimedClear() { clear_.cancel(); }
 
