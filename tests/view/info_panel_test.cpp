@@ -77,7 +77,11 @@ TEST(InfoPanel, TheIconTogglesItAndOnlyItsBackgroundKeepsItOpen) {
     rig.tap("info_icon");
     ASSERT_TRUE(rig.info->isOpen());
     EXPECT_EQ(rig.display.find("handid_infotxt").text(), "4417");
-    rig.tap("infoBG");
+    // The panel's own background, beside its caption (its values take taps in their own names).
+    const QPointF background = rig.display.find("infoBG").stageBounds().topLeft() + QPointF(10, 10);
+    rig.display.press(background);
+    rig.display.release(background);
+    rig.settle();
     EXPECT_TRUE(rig.info->isOpen());
     rig.tap("info_icon");
     EXPECT_FALSE(rig.info->isOpen());

@@ -20,6 +20,8 @@ namespace table::view::testing {
 
 struct ScreenRig {
     explicit ScreenRig(wire::Variant v) : look(screenLookOf(v)), variant(v) {
+        // The real panels over a small stand-in of the table's layout.
+        display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
         display.addAssetFolder(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
                                QStringLiteral("/screen_assets/"));
         layout = display.create(QStringLiteral("ScreenStage"), QStringLiteral("Main_mc"));

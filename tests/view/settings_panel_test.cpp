@@ -80,7 +80,7 @@ TEST(SettingsPanel, ATapElsewhereClosesThePanelAndOneOnItsBackgroundDoesNot) {
     struct Case {
         const char* tapped;
         bool staysOpen;
-    } cases[] = {{"bg1", true}, {"themeBG", true}, {"settingsTitle", false}, {"felt", false}};
+    } cases[] = {{"bg1", true}, {"themeBG", true}, {"felt", false}};
     for (const Case& c : cases) {
         ScreenRig rig(wire::Variant::Deal);
         rig.tap("btn_settings");

@@ -62,8 +62,6 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     // The layout shows its own variant's parts, in the order of the variants.
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
-    // The layout shows the variant's own parts and wording.
-    layout_.gotoAndStop(static_cast<int>(variant.variant()) + 1);
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)

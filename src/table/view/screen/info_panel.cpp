@@ -71,6 +71,7 @@ void InfoPanel::mouseHoverFunction(const QString& tapped) {
         if (isOpen()) return panel_.reset();
         if (look_.infoWaitsForDetails && !facts_.isTableLoaded) return;
         panel_ = display_.create(QString::fromLatin1(look_.infoAsset), QStringLiteral("infomc"));
+        panel_.gotoAndStop(look_.faceState);
         layout_.addChild(panel_);
         for (const auto& [field, text] : infoTexts(variant_, facts_, tableId_()))
             panel_.child(QString::fromLatin1(field)).setText(text);

@@ -7,6 +7,8 @@
 namespace table::view {
 
 struct ScreenLook {
+    // The state in which the panels show this variant's own parts and wording.
+    int faceState;
     const char* settingsAsset;
     const char* themeAsset;
     const char* infoAsset;
@@ -38,9 +40,10 @@ struct ScreenLook {
     const char* checkOptionsReport;
 };
 
-inline constexpr ScreenLook kPointLook{.settingsAsset = "SettingsMC1",
-                                       .themeAsset = "theme1",
-                                       .infoAsset = "info_class1",
+inline constexpr ScreenLook kPointLook{.faceState = 1,
+                                       .settingsAsset = "SettingsMC",
+                                       .themeAsset = "theme",
+                                       .infoAsset = "info_class",
                                        .themes = 6,
                                        .hasChatToggle = true,
                                        .hasAutoReload = true,
@@ -55,9 +58,10 @@ inline constexpr ScreenLook kPointLook{.settingsAsset = "SettingsMC1",
                                        .vibrateAtStart = false,
                                        .openSettingsReport = "ERRORLOG :OpenSettings()",
                                        .checkOptionsReport = "ERRORLOG :CheckOptionsState()"};
-inline constexpr ScreenLook kDealLook{.settingsAsset = "SettingsMC2",
-                                      .themeAsset = "theme2",
-                                      .infoAsset = "info_class2",
+inline constexpr ScreenLook kDealLook{.faceState = 2,
+                                      .settingsAsset = "SettingsMC",
+                                      .themeAsset = "theme",
+                                      .infoAsset = "info_class",
                                       .themes = 6,
                                       .hasChatToggle = true,
                                       .hasAutoReload = false,
@@ -72,9 +76,10 @@ inline constexpr ScreenLook kDealLook{.settingsAsset = "SettingsMC2",
                                       .vibrateAtStart = true,
                                       .openSettingsReport = "ERRORLOG: OpenSettings()",
                                       .checkOptionsReport = "ERRORLOG: CheckOptionsState()"};
-inline constexpr ScreenLook kPoolLook{.settingsAsset = "SettingsMC3",
-                                      .themeAsset = "theme3",
-                                      .infoAsset = "info_class3",
+inline constexpr ScreenLook kPoolLook{.faceState = 3,
+                                      .settingsAsset = "SettingsMC",
+                                      .themeAsset = "theme",
+                                      .infoAsset = "info_class",
                                       .themes = 6,
                                       .hasChatToggle = true,
                                       .hasAutoReload = false,
@@ -89,7 +94,8 @@ inline constexpr ScreenLook kPoolLook{.settingsAsset = "SettingsMC3",
                                       .vibrateAtStart = true,
                                       .openSettingsReport = "ERRORLOG: OpenSettings()",
                                       .checkOptionsReport = "ERRORLOG: CheckOptionsState()"};
-inline constexpr ScreenLook kTournamentLook{.settingsAsset = "SettingsMC4",
+inline constexpr ScreenLook kTournamentLook{.faceState = 4,
+                                            .settingsAsset = "SettingsMC",
                                             .themeAsset = "theme",
                                             .infoAsset = "info_class",
                                             .themes = 4,

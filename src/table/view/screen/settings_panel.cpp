@@ -55,6 +55,7 @@ void SettingsPanel::OpenSettings() {
 
 void SettingsPanel::open() {
     settings_ = display_.create(QString::fromLatin1(look_.settingsAsset), QStringLiteral("settings_mc"));
+    settings_.gotoAndStop(look_.faceState);
     layout_.addChild(settings_);
     if (look_.hasAutoReload) settings_.child(QStringLiteral("AutoReloadOnOff")).gotoAndStop(kOff);
     attach("soundButton", onButton_);
@@ -118,6 +119,7 @@ void SettingsPanel::OpenTheme() {
     guardedStep(report_, "ERRORLOG :OpenTheme()", [this] {
         if (themeOpen()) return closeTheme();
         theme_ = display_.create(QString::fromLatin1(look_.themeAsset), QStringLiteral("theme_Mc"));
+        theme_.gotoAndStop(look_.faceState);
         layout_.addChild(theme_);
         theme_.child(QStringLiteral("ThemeSelector")).gotoAndStop(prefs_.ThemeNo);
         for (int n = 1; n <= look_.themes; ++n)
