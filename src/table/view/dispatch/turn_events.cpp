@@ -45,8 +45,11 @@ void Rummy_View::turnno() {
         model_.PlaySND().newdeclareSound();
         TurnDispatch.raise(1);
         if (v != wire::Variant::Point) model_.DispatchTurn();
-        if (panels_.decision() == DecisionState::Drop || panels_.decision() == DecisionState::Leave)
+        // The player's own turn answers an open drop or leave question with No.
+        if (panels_.decision() == DecisionState::Drop)
             panels_.decide(DecisionState::None);
+        else
+            leave_.closeIfOpen();
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
         st_.hand.CardThrown = false;
     } else {
@@ -88,8 +91,11 @@ void Rummy_View::extratimeno() {
     const double time = seconds(f, 2);
     if (seat == st_.seating.MySeatId) {
         st_.hand.MyTurnActive = true;
-        if (panels_.decision() == DecisionState::Drop || panels_.decision() == DecisionState::Leave)
+        // The player's own turn answers an open drop or leave question with No.
+        if (panels_.decision() == DecisionState::Drop)
             panels_.decide(DecisionState::None);
+        else
+            leave_.closeIfOpen();
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetExtra);
         st_.hand.CardThrown = false;
     } else {
