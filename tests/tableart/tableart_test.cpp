@@ -169,22 +169,49 @@ const std::vector<AssetCase>& assets() {
         {"RummyBg_Mc", kVariants + 1, layoutParts()},
         {"ScorePanel",
          kVariants + 1,
-         {{"points_txt"}, {"btnSort"}, {"btnDropGame"}, {"btnDropGame/DropCheck", 4},
-          {"btnDropGameShadow"}, {"dropBtnShadow"}, {"btnDeclare"}}},
+         {{"points_txt"},
+          {"btnSort"},
+          {"btnDropGame"},
+          {"btnDropGame/DropCheck", 4},
+          {"btnDropGameShadow"},
+          {"dropBtnShadow"},
+          {"btnDeclare"}}},
         {"SettingsMC",
          kVariants + 1,
-         {{"bg1"}, {"soundButton", 3}, {"soundButton/sound_btn"}, {"ChatOnOff", 3},
-          {"vibrateMC", 3}, {"AutoReloadOnOff", 3}, {"btn_themeNew"}}},
+         {{"bg1"},
+          {"soundButton", 3},
+          {"soundButton/sound_btn"},
+          {"ChatOnOff", 3},
+          {"vibrateMC", 3},
+          {"AutoReloadOnOff", 3},
+          {"btn_themeNew"}}},
         {"theme",
          kVariants + 1,
-         {{"themeBG"}, {"ThemeSelector", 7}, {"theme_1"}, {"theme_2"}, {"theme_3"}, {"theme_4"},
-          {"theme_5"}, {"theme_6"}}},
+         {{"themeBG"},
+          {"ThemeSelector", 7},
+          {"theme_1"},
+          {"theme_2"},
+          {"theme_3"},
+          {"theme_4"},
+          {"theme_5"},
+          {"theme_6"}}},
         {"info_class",
          kVariants + 1,
-         {{"infoBG"}, {"tblnm_infotxt"}, {"gmtype_infotxt"}, {"TblCapacity_infotxt"},
-          {"handid_infotxt"}, {"minlmt_infotxt"}, {"maxlmt_infotxt"}, {"pointval_infotxt"},
-          {"entryfee_infotxt"}, {"dealno_infotxt"}, {"TblRakePercent"}, {"TblMaxRake"},
-          {"trnynm_infotxt"}, {"trnyprice_infotxt"}, {"trnyID_infotxt"}}},
+         {{"infoBG"},
+          {"tblnm_infotxt"},
+          {"gmtype_infotxt"},
+          {"TblCapacity_infotxt"},
+          {"handid_infotxt"},
+          {"minlmt_infotxt"},
+          {"maxlmt_infotxt"},
+          {"pointval_infotxt"},
+          {"entryfee_infotxt"},
+          {"dealno_infotxt"},
+          {"TblRakePercent"},
+          {"TblMaxRake"},
+          {"trnynm_infotxt"},
+          {"trnyprice_infotxt"},
+          {"trnyID_infotxt"}}},
         {"ScoreBoardMC", 1, scoreBoardParts()},
     };
     return all;
@@ -253,9 +280,9 @@ class TableArtTest : public ::testing::Test {
         timer.child("extratime_txt").setText("30");
         table.child("DealerBtn").setPosition(QPointF(863 - 60, 150 - 30));
         NodeRef board = table.child("board");
-        for (auto [face, at, turn] : {std::tuple{33, QPointF(742, 405), -90.0},
-                                      std::tuple{55, QPointF(825, 405), 0.0},
-                                      std::tuple{20, QPointF(1076, 405), 0.0}}) {
+        for (auto [face, at, turn] :
+             {std::tuple{33, QPointF(742, 405), -90.0}, std::tuple{55, QPointF(825, 405), 0.0},
+              std::tuple{20, QPointF(1076, 405), 0.0}}) {
             Node card = display.create("CardSet", QString::number(face));
             card.gotoAndStop(face);
             card.setPosition(at);
@@ -307,13 +334,21 @@ class TableArtTest : public ::testing::Test {
     static void identity(Node& table, int variant) {
         const std::map<QString, QString> texts = {
             {"tableNameTxt", "TABLE-ID : 40512 TABLE-NAME : Evening Classic Six"},
-            {"tblNumberTxt", "40512"}, {"HandNumberTxt", "1877"}, {"PointValueTxt", "0.25"},
-            {"tblinfo_amtTxt", "80"}, {"handID_txt", variant == 4 ? "#2213" : "2213"},
-            {"entryFee", "50"}, {"priceValue", "270"}, {"TableID", "7781"}, {"TblEntryFee", "100"},
-            {"TblPrizeAmt", "540"}, {"TblID", "9120"},
+            {"tblNumberTxt", "40512"},
+            {"HandNumberTxt", "1877"},
+            {"PointValueTxt", "0.25"},
+            {"tblinfo_amtTxt", "80"},
+            {"handID_txt", variant == 4 ? "#2213" : "2213"},
+            {"entryFee", "50"},
+            {"priceValue", "270"},
+            {"TableID", "7781"},
+            {"TblEntryFee", "100"},
+            {"TblPrizeAmt", "540"},
+            {"TblID", "9120"},
             {"tblinfotxt", "TID - 118 - meera_k - 22 - Sunday Knockout - Round 2"},
             {"disconnectionTxt", "Rohan lost the connection"}};
-        for (const auto& [name, text] : texts) table.child(name).setText(text);
+        for (const auto& [name, text] : texts)
+            table.child(name).setText(text);
     }
 
     static bool shots() { return !qEnvironmentVariableIsEmpty("RUMMY_SHOTS"); }
@@ -372,10 +407,10 @@ TEST_F(TableArtTest, CardsAndSeatsStandOnTheirOrigins) {
 
 // Each state of the decision panel shows its own buttons and no others, at every variant.
 TEST_F(TableArtTest, DecisionStatesShowTheirOwnButtons) {
-    const std::vector<QString> all = {"btnFinishYes", "btnFinishNo", "DeclareYes", "DeclareNo",
-                                      "dropYes", "dropNo", "leavetableYes", "leavetableNo",
-                                      "PoorNet_Ok", "lowBalance_ok", "turnmsd_Ok", "invalidbal_Ok",
-                                      "mainbal_Ok", "BtnDealYes", "BtnDealNo", "BtnDealCancel"};
+    const std::vector<QString> all = {"btnFinishYes", "btnFinishNo",   "DeclareYes",    "DeclareNo",
+                                      "dropYes",      "dropNo",        "leavetableYes", "leavetableNo",
+                                      "PoorNet_Ok",   "lowBalance_ok", "turnmsd_Ok",    "invalidbal_Ok",
+                                      "mainbal_Ok",   "BtnDealYes",    "BtnDealNo",     "BtnDealCancel"};
     struct Case {
         int variant;
         int state;
@@ -444,9 +479,9 @@ TEST_F(TableArtTest, TapsReachTheControls) {
     table.child("Msg_mc").gotoAndStop(1);
     settings.reset();
     EXPECT_TRUE(display.tap("SeatNo_3"));
-    EXPECT_EQ(clicks, (std::vector<QString>{"leavetableYes", "ResultYes", "btnDropGame", "btnDeclare",
-                                            "sound_btn", "ChatOnOff", "btn_themeNew", "open_chat",
-                                            "info_icon", "SeatNo_3"}));
+    EXPECT_EQ(clicks,
+              (std::vector<QString>{"leavetableYes", "ResultYes", "btnDropGame", "btnDeclare", "sound_btn",
+                                    "ChatOnOff", "btn_themeNew", "open_chat", "info_icon", "SeatNo_3"}));
 }
 
 // The layout's state is the variant: it shows that variant's parts and hides the others'.
@@ -456,12 +491,14 @@ TEST_F(TableArtTest, TheVariantShowsItsOwnParts) {
         std::vector<int> variants;  // where it shows
     };
     const std::vector<Case> cases = {
-        {"LastGameCheckBox", {1}},       {"tblNumberTxt", {1}},     {"entryFee", {2}},
-        {"TblEntryFee", {3}},            {"AskForDeal", {3}},        {"tblinfotxt", {4}},
-        {"GmStartMsg_mc", {4}},          {"iamback_mc", {4}},        {"handID_txt", {2, 3, 4}},
-        {"tableNameTxt", {1, 3}},        {"soundButton", {3, 4}},   {"open_chat", {1, 2, 3}},
-        {"Scoreboard_btn", {2, 4}},      {"LastHand_btn", {2, 3}},  {"Addcash_mc", {1, 2, 3}},
-        {"Scoreboard_btn/ScoreboardMC", {4}},
+        {"LastGameCheckBox", {1}},  {"tblNumberTxt", {1}},
+        {"entryFee", {2}},          {"TblEntryFee", {3}},
+        {"AskForDeal", {3}},        {"tblinfotxt", {4}},
+        {"GmStartMsg_mc", {4}},     {"iamback_mc", {4}},
+        {"handID_txt", {2, 3, 4}},  {"tableNameTxt", {1, 3}},
+        {"soundButton", {3, 4}},    {"open_chat", {1, 2, 3}},
+        {"Scoreboard_btn", {2, 4}}, {"LastHand_btn", {2, 3}},
+        {"Addcash_mc", {1, 2, 3}},  {"Scoreboard_btn/ScoreboardMC", {4}},
     };
     Node table = onTable("RummyBg_Mc");
     for (int variant = 1; variant <= kVariants; ++variant) {
@@ -589,11 +626,11 @@ TEST_F(TableArtTest, Pictures) {
         for (int variant = 1; variant <= kVariants; ++variant) {
             Node info = onTable("info_class");
             info.gotoAndStop(variant);
-            for (const char* field : {"tblnm_infotxt", "gmtype_infotxt", "TblCapacity_infotxt",
-                                      "handid_infotxt", "minlmt_infotxt", "maxlmt_infotxt",
-                                      "pointval_infotxt", "entryfee_infotxt", "dealno_infotxt",
-                                      "TblRakePercent", "TblMaxRake", "trnynm_infotxt",
-                                      "trnyprice_infotxt", "trnyID_infotxt"})
+            for (const char* field :
+                 {"tblnm_infotxt", "gmtype_infotxt", "TblCapacity_infotxt", "handid_infotxt",
+                  "minlmt_infotxt", "maxlmt_infotxt", "pointval_infotxt", "entryfee_infotxt",
+                  "dealno_infotxt", "TblRakePercent", "TblMaxRake", "trnynm_infotxt", "trnyprice_infotxt",
+                  "trnyID_infotxt"})
                 info.child(field).setText("160");
             info.child("tblnm_infotxt").setText("A table name far too long for its row");
             shoot(QStringLiteral("info_class-variant%1").arg(variant));
