@@ -118,9 +118,18 @@ TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
     t.settle(t.variant.deal.startDelay + 3000);
     EXPECT_TRUE(t.view->toss().cards().empty());
     ASSERT_EQ(t.view->deal().SortArray().size(), 13u);
-    EXPECT_EQ(t.view->deal().SortArray().front(), 2);
-    EXPECT_EQ(t.view->deal().boxes().size(), 13u);
-    EXPECT_EQ(t.view->deal().boxes().at(4).state(), 54);
+    // The dealt hand is built sorted by suit, the printed joker after the spades.
+    const auto codes = t.view->state().hand.cards.codes();
+    EXPECT_EQ(codes[0], (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(codes[1], std::vector<int>{13});
+    EXPECT_EQ(codes[2], std::vector<int>{26});
+    EXPECT_EQ(codes[3], (std::vector<int>{39, 52}));
+    EXPECT_EQ(t.find("C2").position(), QPointF(150, 780));
+    EXPECT_TRUE(t.find("55").valid());  // the closed deck's card back
+    // Point and Pool report the sorted hand a second time 50 ms later.
+    const QString group = QStringLiteral("GROUP|101|2|0,1,2,3,4,5,6,7,8|13|26|39,52!");
+    const bool twice = GetParam() == wire::Variant::Point || GetParam() == wire::Variant::Pool;
+    EXPECT_EQ(t.sentSinceJoin().count(group), twice ? 2 : 1) << t.sentSinceJoin().join(" ").toStdString();
     EXPECT_EQ(t.find("closeDeck").position(), QPointF(825, 405));
     EXPECT_TRUE(t.view->state().round.actualGameStart);
 }

@@ -2,8 +2,10 @@
 
 #include "link/command.h"
 #include "platform/failure.h"
+#include "platform/json.h"
 #include "table/core/controller.h"
 #include "table/core/model.h"
+#include "table/view/hand/card_face.h"
 #include "table/view/screen/seat_enabling.h"
 
 namespace table::view {
@@ -30,8 +32,10 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
             {.placeDecks = [this] { deckRow_.AllDeckonPos(); },
              .restoreOpenCard = {},
              .showStatus = [this] { seats_.StatusofPlayer(); },
-             .OnSort = {}}),
+             .OnSort = [this](const std::vector<int>& faces) { OnSort(faces); }}),
       deckRow_(variant, c.display, layout_, st_),
+      handView_(variant, c.display, board_),
+      arrangement_(variant, layout_, st_, handView_, panels_, [this] { LastCardDetails(); }),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
                [this](const QString& cmd) { model_.SetSendCMD(cmd); }),
@@ -191,6 +195,7 @@ void Rummy_View::disposeView() {
     turnClock_.tearDown();
     deal_.cancel();
     watchtimeout_.cancel();
+    handView_.forget();
     board_.clear();
     deckRow_.dislocateAllDeckbyPos();
     deckRow_.clearJoker();
@@ -210,6 +215,50 @@ void Rummy_View::EnableAllSeat() {
             continue;
         seats_.setState(n, SeatState::Open);
         seats_.arm(n);
+    }
+}
+
+void Rummy_View::LastCardDetails() {
+    lasttimeout_.cancel();
+    try {
+        const auto codes = st_.hand.cards.codes();
+        int last = kGroups;
+        while (last > 0 && codes[last - 1].empty())
+            --last;
+        if (last == 0) return;
+        QStringList fields{QString::number(model_.GetTABLEID()), platform::printNumber(st_.seating.MySeatId)};
+        for (int g = 0; g < last; ++g) {
+            QStringList group;
+            for (int code : codes[g])
+                group << QString::number(code);
+            fields << group.join(QLatin1Char(','));
+        }
+        sendCommand(QStringLiteral("GROUP"), fields);
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG :LastCardDetails "), QString::fromUtf8(e.what()));
+    }
+}
+
+// A deferred report takes the one slot; the next report, whenever it runs, cancels the one waiting.
+void Rummy_View::reportGroupingAfter(platform::Millis ms) {
+    lasttimeout_ = display_.clock().after(ms, [this] { LastCardDetails(); });
+}
+
+void Rummy_View::closedeckformation() {
+    if (platform::NodeRef old = board_.named(QStringLiteral("55"))) board_.remove(old);
+    platform::NodeRef back = board_.add(makeCardBack(display_, QStringLiteral("55")));
+    back.setPosition(layout_.child(QStringLiteral("closeDeck")).position());
+    back.setScale(0.75);
+}
+
+void Rummy_View::OnSort(const std::vector<int>& faces) {
+    try {
+        arrangement_.OnSort(faces);
+        closedeckformation();
+        const wire::Variant v = variant_.variant();
+        if (v == wire::Variant::Point || v == wire::Variant::Pool) reportGroupingAfter(50);
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG :OnSort"), QString::fromUtf8(e.what()));
     }
 }
 

@@ -13,6 +13,8 @@
 #include "table/core/table_view.h"
 #include "table/view/deck/board.h"
 #include "table/view/deck/deck_row.h"
+#include "table/view/hand/hand_arrangement.h"
+#include "table/view/hand/hand_view.h"
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
@@ -51,6 +53,8 @@ class Rummy_View final : public TableView {
     Toss& toss() { return toss_; }
     Deal& deal() { return deal_; }
     DeckRow& deckRow() { return deckRow_; }
+    HandArrangement& arrangement() { return arrangement_; }
+    HandView& handView() { return handView_; }
     Avatars& avatars() { return avatars_; }
     ChatSwitch& chat() { return chat_; }
     SettingsPanel& settingsPanel() { return settingsPanel_; }
@@ -93,6 +97,13 @@ class Rummy_View final : public TableView {
     void jokercard();
     // A watcher's table, a second after the cut: the hand under way without a deal.
     void watcherData();
+    // Reports the hand's grouping to the server; one deferred report waits in `lasttimeout_`.
+    void LastCardDetails();
+    void reportGroupingAfter(platform::Millis ms);
+    // The closed deck's card back, named "55", on its place.
+    void closedeckformation();
+    // The dealt hand built and sorted.
+    void OnSort(const std::vector<int>& faces);
     // Clears the table of every card, the hand's buttons and the turn marks.
     void ClearTableData();
     // After the seats are laid out again: the turn ring, timer and glow go with the acting seat, the
@@ -126,6 +137,9 @@ class Rummy_View final : public TableView {
     Toss toss_;
     Deal deal_;
     DeckRow deckRow_;
+    HandView handView_;
+    HandArrangement arrangement_;
+    platform::Pending lasttimeout_;
     platform::Pending watchtimeout_;
     Avatars avatars_;
     ChatSwitch chat_;

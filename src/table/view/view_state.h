@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "table/view/hand/hand.h"
 #include "table/view/seats/seat_places.h"
 
 namespace table::view {
@@ -114,6 +115,12 @@ struct HandFlags {
     bool myDrop = false;
     bool CallResultPanelFlag = false;
     bool validlyDeclared = false;
+    // The player's cards, the next identity to give a card, each group's meld verdicts and the points.
+    Hand cards;
+    CardKey nextKey = 1;
+    std::array<rules::MeldFlags, kGroups> melds{};
+    int TotalPoints = 0;
+    int TotalCardsWithYou = 0;
 };
 
 struct ViewSettings {

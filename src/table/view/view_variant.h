@@ -85,6 +85,8 @@ struct ViewVariant {
     // The cut joker: its scale beside the closed deck, and whether a wild mark stands beside it.
     double cutCardScale;
     bool marksCutCard;
+    // Deal and Tournament tables offer the drop button only at tables of more than two seats.
+    bool dropNeedsMoreThanTwoSeats;
     // Point shows a watcher the cut card only with the watcher's view a second later.
     bool watcherSeesJokerLate;
     AvatarRules avatars;
@@ -127,6 +129,7 @@ inline constexpr ViewVariant kPointView{
              .sortAfter = 800},
     .cutCardScale = 1,
     .marksCutCard = true,
+    .dropNeedsMoreThanTwoSeats = false,
     .watcherSeesJokerLate = true,
     .avatars = {.asksNamedSeatsOnly = false,
                 .fromTournamentHost = false,
@@ -170,6 +173,7 @@ inline constexpr ViewVariant kDealView{
              .sortAfter = 800},
     .cutCardScale = 0.75,
     .marksCutCard = true,
+    .dropNeedsMoreThanTwoSeats = true,
     .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = true,
                 .fromTournamentHost = false,
@@ -213,6 +217,7 @@ inline constexpr ViewVariant kPoolView{
              .sortAfter = 800},
     .cutCardScale = 1,
     .marksCutCard = true,
+    .dropNeedsMoreThanTwoSeats = false,
     .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = false,
                 .fromTournamentHost = false,
@@ -256,6 +261,7 @@ inline constexpr ViewVariant kTournamentView{
              .sortAfter = 500},
     .cutCardScale = 1,
     .marksCutCard = false,
+    .dropNeedsMoreThanTwoSeats = true,
     .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = false,
                 .fromTournamentHost = true,

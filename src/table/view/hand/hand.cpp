@@ -53,7 +53,7 @@ std::array<std::vector<int>, kGroups> Hand::codes() const {
     return out;
 }
 
-GroupMelds meldsOf(const Group& group, rules::WildRank wild) {
+rules::MeldFlags meldsOf(const Group& group, rules::WildRank wild) {
     std::vector<rules::Card> cards;
     cards.reserve(group.size());
     for (const HandCard& c : group)
@@ -62,6 +62,18 @@ GroupMelds meldsOf(const Group& group, rules::WildRank wild) {
     return {rules::CheckForValidPureSeq().checkPureSeq(g),
             rules::CheckForValidImpureSeq().checkImpureSeq(g, wild),
             rules::CheckForTriples().checkTripleSeq(g, wild)};
+}
+
+Hand sortedHand(std::vector<int> faces, CardKey& nextKey) {
+    std::sort(faces.begin(), faces.end());
+    Hand h;
+    for (int face : faces) {
+        const auto card = rules::Card::fromCode(face - 2);
+        if (!card) continue;
+        const int group = card->isPrintedJoker() ? 3 : card->code() / rules::kRanksPerSuit;
+        h.groups[group].push_back({nextKey++, *card});
+    }
+    return h;
 }
 
 HandLayout layoutHand(const Hand& hand, bool sixthGroupHeldCards) {

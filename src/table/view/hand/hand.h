@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "table/rules/card.h"
+#include "table/rules/hand_points.h"
 #include "table/rules/wild.h"
 
 namespace table::view {
@@ -48,12 +49,11 @@ struct Hand {
 };
 
 // The three meld verdicts of a group.
-struct GroupMelds {
-    bool pure = false;
-    bool impure = false;
-    bool set = false;
-};
-GroupMelds meldsOf(const Group& group, rules::WildRank wild);
+rules::MeldFlags meldsOf(const Group& group, rules::WildRank wild);
+
+// A hand built from dealt faces (code + 2): sorted, one group per suit in the order clubs, diamonds,
+// hearts, spades, the printed jokers after the spades; keys are taken from `nextKey` on.
+Hand sortedHand(std::vector<int> faces, CardKey& nextKey);
 
 // The hand row's geometry.
 inline constexpr double kCardStep = 70;

@@ -8,7 +8,6 @@ namespace {
 constexpr double kSlideFrom = 2064;
 constexpr double kSlideTo = 1145;
 constexpr double kFirstCardX = 300;
-constexpr double kCardStep = 70;
 constexpr platform::Millis kFlightGap = 10;
 constexpr platform::Millis kTurnGap = 50;
 constexpr platform::Millis kTurnTime = 30;

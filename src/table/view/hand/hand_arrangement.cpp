@@ -1,0 +1,78 @@
+#include "table/view/hand/hand_arrangement.h"
+
+#include "table/rules/group_points.h"
+
+namespace table::view {
+namespace {
+constexpr int kRestingHand = 13;
+constexpr int kPickedHand = 14;
+constexpr int kMarkNone = 1, kMarkValid = 2, kMarkInvalid = 3;
+constexpr double kMarkLead = 15;
+constexpr double kMarkY = 610;
+}  // namespace
+
+void HandArrangement::CheckEmptyGroups() {
+    Hand& hand = st_.hand.cards;
+    const bool sixthHeldCards = !hand.groups[kGroups - 1].empty();
+    hand.compact();
+    st_.hand.TotalCardsWithYou = hand.count();
+    showDropButton();
+    const HandLayout layout = layoutHand(hand, sixthHeldCards);
+    const rules::WildRank wild =
+        st_.hand.JCardNo >= 2 ? rules::WildRank(st_.hand.JCardNo) : rules::WildRank();
+    view_.show(hand, layout, wild);
+    for (int g = 0; g < kGroups; ++g) {
+        st_.hand.melds[g] = meldsOf(hand.groups[g], wild);
+        platform::NodeRef mark = layout_.child(QStringLiteral("validness_%1").arg(g));
+        if (variant_.variant() == wire::Variant::Tournament || !mark) continue;
+        const auto& m = st_.hand.melds[g];
+        mark.setPosition({layout.anchors[g] - kMarkLead, kMarkY});
+        mark.gotoAndStop(hand.groups[g].size() < 3       ? kMarkNone
+                         : (m.pure || m.impure || m.set) ? kMarkValid
+                                                         : kMarkInvalid);
+    }
+    calculatePoints();
+    if (report_) report_();
+}
+
+void HandArrangement::calculatePoints() {
+    std::array<rules::Group, kGroups> groups;
+    std::array<std::vector<rules::Card>, kGroups> cards;
+    for (int g = 0; g < kGroups; ++g) {
+        for (const HandCard& c : st_.hand.cards.groups[g])
+            cards[g].push_back(c.card);
+        groups[g] = cards[g];
+    }
+    const rules::WildRank wild =
+        st_.hand.JCardNo >= 2 ? rules::WildRank(st_.hand.JCardNo) : rules::WildRank();
+    const rules::Totalpoints_class points(groups, wild);
+    st_.hand.TotalPoints = rules::handPoints(points.totals(), st_.hand.melds);
+    if (platform::NodeRef text = layout_.child(QStringLiteral("scorepanel/points_txt")))
+        text.setText(QString::number(rules::shownPoints(st_.hand.TotalPoints)));
+}
+
+void HandArrangement::showDropButton() {
+    platform::NodeRef button = layout_.child(QStringLiteral("scorepanel/btnDropGame"));
+    platform::NodeRef shadow =
+        layout_.child(QStringLiteral("scorepanel/") + QString::fromLatin1(variant_.dropShadow));
+    if (!button) return;
+    const int cards = st_.hand.TotalCardsWithYou;
+    if (cards == kPickedHand) {
+        button.setVisible(false);
+        if (shadow) shadow.setVisible(false);
+        return;
+    }
+    if (cards != kRestingHand) return;
+    const platform::NodeRef declare = layout_.child(QStringLiteral("scorepanel/btnDeclare"));
+    const bool usual = !(declare && declare.visible()) && panels_.decision() == DecisionState::None &&
+                       panels_.message() == MsgState::None && !st_.round.DeclareFlag && !st_.hand.myDrop;
+    const bool seatsAllow = variant_.dropNeedsMoreThanTwoSeats ? st_.facts.CapacityofTable > 2 : true;
+    if (usual && seatsAllow) button.setVisible(true);
+}
+
+void HandArrangement::OnSort(const std::vector<int>& faces) {
+    st_.hand.cards = sortedHand(faces, st_.hand.nextKey);
+    CheckEmptyGroups();
+}
+
+}  // namespace table::view

@@ -1,0 +1,44 @@
+#pragma once
+// The regroup pass that follows every change of the hand: the groups are closed up, laid out on the hand
+// row, judged as melds and counted, the validity marks and the points are shown, the drop button is
+// offered where the table allows it, and the grouping is reported to the server. Also the building of
+// the dealt hand, sorted by suit.
+
+#include <functional>
+
+#include "platform/display_node.h"
+#include "table/view/hand/hand_view.h"
+#include "table/view/screen/panels.h"
+#include "table/view/view_state.h"
+#include "table/view/view_variant.h"
+
+namespace table::view {
+
+class HandArrangement {
+  public:
+    HandArrangement(const ViewVariant& variant, platform::NodeRef layout, ViewState& state, HandView& view,
+                    Panels& panels, std::function<void()> report)
+        : variant_(variant),
+          layout_(layout),
+          st_(state),
+          view_(view),
+          panels_(panels),
+          report_(std::move(report)) {}
+
+    void CheckEmptyGroups();
+    // The dealt faces become the working hand, grouped by suit.
+    void OnSort(const std::vector<int>& faces);
+
+  private:
+    void showDropButton();
+    void calculatePoints();
+
+    const ViewVariant& variant_;
+    platform::NodeRef layout_;
+    ViewState& st_;
+    HandView& view_;
+    Panels& panels_;
+    std::function<void()> report_;
+};
+
+}  // namespace table::view

@@ -1,0 +1,32 @@
+#pragma once
+// The hand's cards on the card layer: one face per card of the hand value, made when the card joins the
+// hand, moved when the layout changes, taken off when the card leaves.
+
+#include <map>
+
+#include "platform/display.h"
+#include "table/view/deck/board.h"
+#include "table/view/hand/hand.h"
+#include "table/view/view_variant.h"
+
+namespace table::view {
+
+class HandView {
+  public:
+    HandView(const ViewVariant& variant, platform::Display& display, Board& board)
+        : variant_(variant), display_(display), board_(board) {}
+
+    // Shows `hand` as `layout` places it; wild-rank cards carry the badge where the table shows one.
+    void show(const Hand& hand, const HandLayout& layout, rules::WildRank wild);
+    platform::NodeRef face(CardKey key) const;
+    // Forgets the faces (the card layer itself is cleared by its owner).
+    void forget() { faces_.clear(); }
+
+  private:
+    const ViewVariant& variant_;
+    platform::Display& display_;
+    Board& board_;
+    std::map<CardKey, platform::NodeRef> faces_;
+};
+
+}  // namespace table::view
