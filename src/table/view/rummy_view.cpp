@@ -35,7 +35,17 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
              .OnSort = [this](const std::vector<int>& faces) { OnSort(faces); }}),
       deckRow_(variant, c.display, layout_, st_),
       handView_(variant, c.display, board_),
-      arrangement_(variant, layout_, st_, handView_, panels_, [this] { LastCardDetails(); }),
+      arrangement_(
+          variant, layout_, st_, handView_, panels_, [this] { LastCardDetails(); },
+          [this](const HandLayout& laid) {
+              gestures_.setAnchors(laid.anchors);
+              gestures_.EnablePlayingCardSet();
+          }),
+      gestures_(variant, c.display, layout_, st_, handView_,
+                {.regroup = [this] { arrangement_.CheckEmptyGroups(); },
+                 .discard = [this](const HandCard& card) { discardByDrag(card); },
+                 .offerFinish = [this](const HandCard& card, int from) { offerFinishByDrag(card, from); },
+                 .selectionChanged = [this] { checkSelection(); }}),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
                [this](const QString& cmd) { model_.SetSendCMD(cmd); }),
@@ -195,6 +205,9 @@ void Rummy_View::disposeView() {
     turnClock_.tearDown();
     deal_.cancel();
     watchtimeout_.cancel();
+    gestures_.cancel();
+    gestures_.DisablePlayingCardSet();
+    finishCard_.reset();
     handView_.forget();
     board_.clear();
     deckRow_.dislocateAllDeckbyPos();
@@ -249,6 +262,47 @@ void Rummy_View::closedeckformation() {
     platform::NodeRef back = board_.add(makeCardBack(display_, QStringLiteral("55")));
     back.setPosition(layout_.child(QStringLiteral("closeDeck")).position());
     back.setScale(0.75);
+}
+
+void Rummy_View::discardByDrag(const HandCard& card) {
+    const QString seat = platform::printNumber(st_.seating.MySeatId);
+    sendCommand(QStringLiteral("THROWNCARD"), {seat, QString::number(card.card.code())});
+    model_.showDiscardedCards(static_cast<int>(st_.seating.MySeatId), card.card.code());
+    reportGroupingAfter(100);
+    model_.PlaySND().newCardThrownSound();
+    st_.hand.CardThrown = true;
+}
+
+void Rummy_View::offerFinishByDrag(const HandCard& card, int fromGroup) {
+    st_.hand.finishFrom = fromGroup;
+    st_.hand.finishCard = card;
+    finishCard_ =
+        makeCardFace(display_, rules::faceFor(card.card, rules::WildRank(), rules::BadgeRule::Never), {});
+    layout_.child(QStringLiteral("board")).addChild(finishCard_);
+    finishCard_.setPosition(layout_.child(QStringLiteral("FinishSlot")).position());
+    finishCard_.setScale(0.75);
+    panels_.decide(DecisionState::Finish);
+    sendCommand(QStringLiteral("PREFINISHED"),
+                {platform::printNumber(st_.seating.MySeatId), QString::number(card.card.code())});
+    st_.hand.FinishPopupQuestion = true;
+}
+
+void Rummy_View::checkSelection() {
+    const auto& selection = st_.hand.cards.selection;
+    platform::NodeRef discard = layout_.child(QStringLiteral("btnDropCard"));
+    platform::NodeRef finish = layout_.child(QStringLiteral("btnFinish"));
+    platform::NodeRef group = layout_.child(QStringLiteral("btnGroup"));
+    constexpr double kButtonsY = 560;
+    discard.setX(kOffScreen);
+    finish.setX(kOffScreen);
+    group.setX(kOffScreen);
+    if (selection.size() == 1 && st_.hand.cards.count() == 14) {
+        const double x = handView_.face(selection.front()).x();
+        discard.setPosition({x - 50, kButtonsY});
+        finish.setX(variant_.finishButtonX);
+    } else if (selection.size() > 1) {
+        group.setPosition({handView_.face(selection.front()).x(), kButtonsY});
+    }
 }
 
 void Rummy_View::OnSort(const std::vector<int>& faces) {

@@ -14,6 +14,7 @@
 #include "table/view/deck/board.h"
 #include "table/view/deck/deck_row.h"
 #include "table/view/hand/hand_arrangement.h"
+#include "table/view/hand/hand_gestures.h"
 #include "table/view/hand/hand_view.h"
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
@@ -55,6 +56,7 @@ class Rummy_View final : public TableView {
     DeckRow& deckRow() { return deckRow_; }
     HandArrangement& arrangement() { return arrangement_; }
     HandView& handView() { return handView_; }
+    HandGestures& gestures() { return gestures_; }
     Avatars& avatars() { return avatars_; }
     ChatSwitch& chat() { return chat_; }
     SettingsPanel& settingsPanel() { return settingsPanel_; }
@@ -102,6 +104,12 @@ class Rummy_View final : public TableView {
     void reportGroupingAfter(platform::Millis ms);
     // The closed deck's card back, named "55", on its place.
     void closedeckformation();
+    // A card let go on the open deck: the player's discard.
+    void discardByDrag(const HandCard& card);
+    // A card let go on the finish slot: the offer to finish the hand.
+    void offerFinishByDrag(const HandCard& card, int fromGroup);
+    // The discard, finish and group buttons follow the selection.
+    void checkSelection();
     // The dealt hand built and sorted.
     void OnSort(const std::vector<int>& faces);
     // Clears the table of every card, the hand's buttons and the turn marks.
@@ -139,6 +147,8 @@ class Rummy_View final : public TableView {
     DeckRow deckRow_;
     HandView handView_;
     HandArrangement arrangement_;
+    HandGestures gestures_;
+    platform::Node finishCard_;
     platform::Pending lasttimeout_;
     platform::Pending watchtimeout_;
     Avatars avatars_;

@@ -121,6 +121,10 @@ struct HandFlags {
     std::array<rules::MeldFlags, kGroups> melds{};
     int TotalPoints = 0;
     int TotalCardsWithYou = 0;
+    // The card offered on the finish slot and the group it came from, while the question is open.
+    std::optional<HandCard> finishCard;
+    int finishFrom = 0;
+    bool FinishPopupQuestion = false;
 };
 
 struct ViewSettings {

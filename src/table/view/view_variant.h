@@ -85,6 +85,12 @@ struct ViewVariant {
     // The cut joker: its scale beside the closed deck, and whether a wild mark stands beside it.
     double cutCardScale;
     bool marksCutCard;
+    // Where the finish button stands when one card is selected in a full hand.
+    double finishButtonX;
+    // How far right and down a held card may go before the drag ends by itself.
+    QPointF dragLimits;
+    // The sixth group's drop zone starts at this height.
+    double sixthZoneTop;
     // Deal and Tournament tables offer the drop button only at tables of more than two seats.
     bool dropNeedsMoreThanTwoSeats;
     // Point shows a watcher the cut card only with the watcher's view a second later.
@@ -129,6 +135,9 @@ inline constexpr ViewVariant kPointView{
              .sortAfter = 800},
     .cutCardScale = 1,
     .marksCutCard = true,
+    .finishButtonX = 1509,
+    .dragLimits = {1870, 975},
+    .sixthZoneTop = 560,
     .dropNeedsMoreThanTwoSeats = false,
     .watcherSeesJokerLate = true,
     .avatars = {.asksNamedSeatsOnly = false,
@@ -173,6 +182,9 @@ inline constexpr ViewVariant kDealView{
              .sortAfter = 800},
     .cutCardScale = 0.75,
     .marksCutCard = true,
+    .finishButtonX = 1509,
+    .dragLimits = {1870, 975},
+    .sixthZoneTop = 560,
     .dropNeedsMoreThanTwoSeats = true,
     .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = true,
@@ -217,6 +229,9 @@ inline constexpr ViewVariant kPoolView{
              .sortAfter = 800},
     .cutCardScale = 1,
     .marksCutCard = true,
+    .finishButtonX = 1509,
+    .dragLimits = {1900, 1050},
+    .sixthZoneTop = 560,
     .dropNeedsMoreThanTwoSeats = false,
     .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = false,
@@ -261,6 +276,9 @@ inline constexpr ViewVariant kTournamentView{
              .sortAfter = 500},
     .cutCardScale = 1,
     .marksCutCard = false,
+    .finishButtonX = 1507,
+    .dragLimits = {1900, 1050},
+    .sixthZoneTop = 340,
     .dropNeedsMoreThanTwoSeats = true,
     .watcherSeesJokerLate = false,
     .avatars = {.asksNamedSeatsOnly = false,

@@ -33,6 +33,8 @@ void HandArrangement::CheckEmptyGroups() {
     }
     calculatePoints();
     if (report_) report_();
+    // A player who has dropped keeps the hand on screen, frozen.
+    if (!st_.hand.myDrop && enableHand_) enableHand_(layout);
 }
 
 void HandArrangement::calculatePoints() {

@@ -17,13 +17,15 @@ namespace table::view {
 class HandArrangement {
   public:
     HandArrangement(const ViewVariant& variant, platform::NodeRef layout, ViewState& state, HandView& view,
-                    Panels& panels, std::function<void()> report)
+                    Panels& panels, std::function<void()> report,
+                    std::function<void(const HandLayout&)> enableHand)
         : variant_(variant),
           layout_(layout),
           st_(state),
           view_(view),
           panels_(panels),
-          report_(std::move(report)) {}
+          report_(std::move(report)),
+          enableHand_(std::move(enableHand)) {}
 
     void CheckEmptyGroups();
     // The dealt faces become the working hand, grouped by suit.
@@ -39,6 +41,7 @@ class HandArrangement {
     HandView& view_;
     Panels& panels_;
     std::function<void()> report_;
+    std::function<void(const HandLayout&)> enableHand_;
 };
 
 }  // namespace table::view

@@ -1,0 +1,196 @@
+#include "table/view/hand/hand_gestures.h"
+
+#include <algorithm>
+
+#include "platform/display_tint.h"
+#include "platform/failure.h"
+#include "table/view/seats/deal.h"
+
+namespace table::view {
+namespace {
+constexpr double kLifted = 0.5;
+constexpr double kMarkerAfterLastCard = 197;
+constexpr double kSelectedDarkening = -70;
+constexpr double kLeftLimit = 30;
+constexpr double kTopLimit = 268;
+}  // namespace
+
+HandGestures::HandGestures(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
+                           ViewState& state, HandView& view, Hooks hooks)
+    : variant_(variant),
+      display_(display),
+      layout_(layout),
+      st_(state),
+      view_(view),
+      hooks_(std::move(hooks)) {}
+
+void HandGestures::EnablePlayingCardSet() {
+    presses_.clear();
+    for (const Group& g : st_.hand.cards.groups) {
+        for (const HandCard& c : g) {
+            const CardKey key = c.key;
+            if (held_ == key) continue;  // the held card takes no second press
+            presses_[key] =
+                view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
+        }
+    }
+}
+
+void HandGestures::DisablePlayingCardSet() {
+    presses_.clear();
+}
+
+void HandGestures::cancel() {
+    if (held_) {
+        display_.stopDrag();
+        if (platform::NodeRef face = view_.face(*held_)) face.setAlpha(1);
+    }
+    held_.reset();
+    pointer_.reset();
+    layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
+}
+
+void HandGestures::onCardPress(CardKey key) {
+    platform::guarded("onCardPress", [&] {
+        if (held_ || !st_.hand.cards.find(key)) return;
+        held_ = key;
+        presses_.erase(key);
+        platform::NodeRef face = view_.face(key);
+        face.setAlpha(kLifted);
+        face.moveToTop();
+        pressX_ = face.x();
+        display_.startDrag(face);
+        // The release may come anywhere, also away from the card.
+        pointer_ = display_.pointer.connect([this](platform::PointerEvent& e) {
+            if (e.kind == platform::PointerKind::DragMove) onMove();
+            if (e.kind == platform::PointerKind::Release) onCardRelease();
+        });
+        showNewGroupMarker();
+    });
+}
+
+void HandGestures::showNewGroupMarker() {
+    platform::NodeRef marker = layout_.child(QStringLiteral("NewGrpMC"));
+    int inUse = 0;
+    double lastX = 0;
+    for (const Group& g : st_.hand.cards.groups) {
+        if (g.empty()) continue;
+        ++inUse;
+        lastX = view_.face(g.back().key).x();
+    }
+    if (inUse == kGroups) {
+        marker.setX(-10000);
+        return;
+    }
+    marker.setX(lastX + kMarkerAfterLastCard);
+    marker.child(QStringLiteral("grpNumTxt")).setText(QStringLiteral("+%1").arg(kGroups - inUse));
+}
+
+// A held card that strays past the table's edges is put back at its press x and let go there.
+void HandGestures::onMove() {
+    if (!held_) return;
+    platform::NodeRef face = view_.face(*held_);
+    const bool out = face.x() < kLeftLimit || face.x() > variant_.dragLimits.x() || face.y() < kTopLimit ||
+                     face.y() > variant_.dragLimits.y();
+    if (!out) return;
+    display_.stopDrag();
+    face.setX(pressX_);
+    forceRelease();
+}
+
+void HandGestures::forceRelease() {
+    if (!held_) return;
+    const CardKey key = *held_;
+    display_.stopDrag();
+    held_.reset();
+    pointer_.reset();
+    view_.face(key).setAlpha(1);
+    layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
+    drag(key);
+}
+
+void HandGestures::onCardRelease() {
+    if (!held_) return;
+    const CardKey key = *held_;
+    platform::NodeRef face = view_.face(key);
+    display_.stopDrag();
+    held_.reset();
+    pointer_.reset();
+    face.setAlpha(1);
+    layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
+    // Only horizontal movement counts: a card lifted straight up or down and let go is tapped.
+    if (face.x() == pressX_)
+        tap(key);
+    else
+        drag(key);
+}
+
+void HandGestures::tint(CardKey key, bool selected) {
+    platform::ColorTransform t;
+    if (selected) t.redAdd = t.greenAdd = t.blueAdd = kSelectedDarkening;
+    view_.face(key).setTint(t);
+}
+
+void HandGestures::tap(CardKey key) {
+    auto& selection = st_.hand.cards.selection;
+    const auto it = std::find(selection.begin(), selection.end(), key);
+    const bool select = it == selection.end();
+    if (select)
+        selection.push_back(key);
+    else
+        selection.erase(it);
+    tint(key, select);
+    // The card goes back to its place on the hand row.
+    if (const auto at = st_.hand.cards.find(key)) {
+        platform::NodeRef face = view_.face(key);
+        face.setPosition({pressX_, kHandRow});
+    }
+    presses_[key] = view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
+    if (hooks_.selectionChanged) hooks_.selectionChanged();
+}
+
+void HandGestures::drag(CardKey key) {
+    Hand& hand = st_.hand.cards;
+    for (CardKey k : hand.selection)
+        tint(k, false);
+    hand.selection.clear();
+    if (hooks_.selectionChanged) hooks_.selectionChanged();
+    DisablePlayingCardSet();
+    const auto from = hand.find(key);
+    if (!from) return;
+    const HandCard card = hand.groups[from->group][from->index];
+    platform::NodeRef face = view_.face(key);
+    const auto overlaps = [&](const char* part) {
+        const platform::NodeRef target = layout_.child(QString::fromLatin1(part));
+        return target && face.overlaps(target);
+    };
+    DropContext c;
+    c.anchors = anchors_;
+    c.sixthZoneTop = variant_.sixthZoneTop;
+    c.overOpenDeck = overlaps("openDeck");
+    c.overFinishSlot = overlaps("FinishSlot");
+    c.cardsInHand = hand.count();
+    c.cardThrown = st_.hand.CardThrown;
+    const DropPlace place = dropDestination(face.x(), face.y(), c);
+    switch (place.kind) {
+        case DropPlace::Kind::IntoGroup:
+            hand.groups[from->group].erase(hand.groups[from->group].begin() + from->index);
+            hand.groups[place.group].push_back(card);
+            break;
+        case DropPlace::Kind::Source:
+            hand.groups[from->group].erase(hand.groups[from->group].begin() + from->index);
+            hand.groups[from->group].push_back(card);
+            break;
+        case DropPlace::Kind::Discard:
+            hand.remove(key);
+            if (hooks_.discard) hooks_.discard(card);
+            break;
+        case DropPlace::Kind::Finish:
+            hand.remove(key);
+            if (hooks_.offerFinish) hooks_.offerFinish(card, from->group);
+            break;
+    }
+    if (hooks_.regroup) hooks_.regroup();
+}
+
+}  // namespace table::view

@@ -1,0 +1,67 @@
+#pragma once
+// Touching the hand: a press lifts a card, which follows the finger; letting go at the same x is a tap
+// that toggles the card's selection, anywhere else a drag that moves the card into a group, onto the
+// open deck as a discard or onto the finish slot. One card at a time; a clear or reset of the table ends
+// the gesture.
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/display.h"
+#include "table/view/hand/drop_zones.h"
+#include "table/view/hand/hand_view.h"
+#include "table/view/view_state.h"
+#include "table/view/view_variant.h"
+
+namespace table::view {
+
+class HandGestures {
+  public:
+    struct Hooks {
+        // The regroup pass after a drag.
+        std::function<void()> regroup;
+        // The card let go on the open deck with a full hand: the player's discard.
+        std::function<void(const HandCard&)> discard;
+        // The card let go on the finish slot with a full hand: the offer to finish.
+        std::function<void(const HandCard&, int fromGroup)> offerFinish;
+        // The selection changed: the discard, finish and group buttons follow it.
+        std::function<void()> selectionChanged;
+    };
+
+    HandGestures(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
+                 ViewState& state, HandView& view, Hooks hooks);
+
+    void EnablePlayingCardSet();
+    void DisablePlayingCardSet();
+    // Ends a gesture under way without acting on it.
+    void cancel();
+    bool holding() const { return held_.has_value(); }
+    // The anchors of the last layout, for telling groups apart.
+    void setAnchors(const std::array<double, kGroups>& anchors) { anchors_ = anchors; }
+    // Lets a held card go as if dragged (the server discarded for a timed-out turn meanwhile).
+    void forceRelease();
+
+  private:
+    void onCardPress(CardKey key);
+    void onMove();
+    void onCardRelease();
+    void tap(CardKey key);
+    void drag(CardKey key);
+    void showNewGroupMarker();
+    void tint(CardKey key, bool selected);
+
+    const ViewVariant& variant_;
+    platform::Display& display_;
+    platform::NodeRef layout_;
+    ViewState& st_;
+    HandView& view_;
+    Hooks hooks_;
+    std::map<CardKey, platform::Subscription> presses_;
+    platform::Subscription pointer_;
+    std::optional<CardKey> held_;
+    double pressX_ = 0;
+    std::array<double, kGroups> anchors_{};
+};
+
+}  // namespace table::view
