@@ -17,7 +17,10 @@
 namespace table::view::testing {
 
 struct TableFixture {
-    explicit TableFixture(wire::Variant v, QString user = QStringLiteral("asha")) : variant(viewOf(v)) {
+    // Assets in `firstAssets` stand in for the real ones of the same name.
+    explicit TableFixture(wire::Variant v, QString user = QStringLiteral("asha"), QString firstAssets = {})
+        : variant(viewOf(v)) {
+        if (!firstAssets.isEmpty()) display.addAssetFolder(firstAssets);
         display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
         display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
         model = std::make_unique<Rummy_Model>(variant.table, clock, net,

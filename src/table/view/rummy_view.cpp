@@ -7,8 +7,13 @@
 #include "table/core/model.h"
 #include "table/view/hand/card_face.h"
 #include "table/view/screen/seat_enabling.h"
+#include "table/view/screen/set_up_look.h"
 
 namespace table::view {
+namespace {
+// A card's origin is its centre; a deck's place holds its cards from its top-left corner.
+constexpr QPointF kBackInPlace{85, 120};
+}  // namespace
 
 Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     : variant_(variant),
@@ -69,7 +74,9 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
              {.button = [this](const QString& name) { buttons_.buttonClickHandler(name); },
               .showScoreBoard = {},
               .openCardList = {},
-              .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}) {
+              .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}),
+      scorePanel_(variant, c.display, layout_,
+                  [this](const QString& name) { buttons_.buttonClickHandler(name); }) {
     const ScreenLook& look = screenLookOf(variant.variant());
     st_.settings.ChatFlag = look.chatOnAtStart;
     st_.settings.vibrate = look.vibrateAtStart;
@@ -104,44 +111,102 @@ void Rummy_View::showErrorLogs(const QString& text) {
 
 void Rummy_View::init() {
     try {
-        seats_.disarmAll();
-        for (const char* hidden : {"SeatGlowMC", "DealerBtn", "blinktimer"})
-            layout_.child(QString::fromLatin1(hidden)).setX(kOffScreen);
-        layout_.child(QStringLiteral("blinktimer")).gotoAndStop(1);
-        layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
-        turnClock_.setUp();
-        layout_.child(QStringLiteral("tblBG")).gotoAndStop(st_.settings.ThemeNo);
-        // A player put out of the hand, or short of balance, watches from the next set-up on.
-        if (st_.round.threeTurnMisdFlag) {
-            st_.seating.Watcher = true;
-            st_.seating.MySeatId = 0;
-            if (variant_.seatsHoldChips) seats_.SeatArrangement();
-            st_.round.actualGameStart = true;
-            st_.round.threeTurnMisdFlag = false;
-        }
-        if (st_.round.tableBalanceLow) {
-            st_.seating.Watcher = true;
-            if (variant_.seatsHoldChips)
-                seats_.SeatArrangement();
-            else
-                st_.seating.MySeatId = 0;
-            st_.round.actualGameStart = true;
-            st_.round.tableBalanceLow = false;
-        }
-        if (st_.seating.Watcher) EnableAllSeat();
-        if (variant_.seatsHoldChips) {
-            // The waiting list, the leave-after-this-hand box and the I'm-back button show only when a
-            // hand or a seat calls for them.
-            for (const char* part : {"btnjoinwtngList", "btnUNjoinwtngList", "LastGameCheckBox",
-                                     "lastGameInfo", "open_cards", "btnIMBack"})
-                layout_.child(QString::fromLatin1(part)).setVisible(false);
-            const bool addChips = st_.seating.MySeatId > 0;
-            layout_.child(QStringLiteral("addCashMC")).setVisible(addChips);
-        }
+        restScreen();
+        demote();
         armScreenControls();
         subscribeDispatcher();
+        armHandControls();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG: init()"), QString::fromUtf8(e.what()));
+    }
+}
+
+// The screen at rest between hands: decks, hand buttons, turn marks and score panel out of sight.
+void Rummy_View::restScreen() {
+    const SetUpLook& look = setUpLookOf(variant_.variant());
+    auto part = [this](const char* name) { return layout_.child(QString::fromLatin1(name)); };
+    if (look.hasChat) chat_.rest();
+    if (look.hasDealSplitPanel) {
+        part("AskForDeal").gotoAndStop(1);
+        part("AskForDeal").setVisible(false);
+    }
+    if (look.showsSeatsAndLog)
+        for (int n = 1; n <= kSeats; ++n)
+            seats_.seat(n).setAlpha(1);
+    turnClock_.setUp();
+    // Real-money tables never show whether a group is valid; play-money tables show it as drawn.
+    st_.facts.moneyType = model_.getGMMType();
+    if (look.realMoneyHidesMarks && st_.facts.moneyType == QLatin1String("R"))
+        for (int i = 0; i < kSeats; ++i)
+            layout_.child(QStringLiteral("validness_%1").arg(i)).setVisible(false);
+    if (look.showsSeatsAndLog) part("Log_info").setVisible(true);
+    for (const char* hidden : {"SeatGlowMC", "DealerBtn", "blinktimer"})
+        part(hidden).setX(kOffScreen);
+    part("blinktimer").gotoAndStop(1);
+    if (variant_.blinksExtraTime) part("timerBlink").setX(kOffScreen);
+    part("tblBG").gotoAndStop(st_.settings.ThemeNo);
+    deckRow_.dislocateAllDeckbyPos();
+    for (const char* button : {"btnAddFirst", "btnAddSecond", "btnAddThird", "btnAddFourth", "btnAddFifth",
+                               "btnAddSixth", "btnFinish", "btnDropCard", "btnGroup", "Circular_mc"})
+        part(button).setX(kOffScreen);
+    part("NewGrpMC").setY(kHandRow);
+    scorePanel_.setUp();
+    // The closed deck's back waits in its place until the decks are laid out.
+    if (!dummycardDeck_) {
+        dummycardDeck_ = makeCardBack(display_, QStringLiteral("DummycardDeck"));
+        dummycardDeck_.setPosition(kBackInPlace);
+        part("dummyCard").addChild(dummycardDeck_);
+    }
+    part("dummyCard").setX(kOffScreen);
+    if (variant_.seatsHoldChips)
+        for (const char* waiting : {"btnjoinwtngList", "btnUNjoinwtngList"})
+            part(waiting).setVisible(false);
+}
+
+// A player put out for missed turns, or short of balance, watches from this set-up on.
+void Rummy_View::demote() {
+    if (st_.round.threeTurnMisdFlag) {
+        st_.seating.Watcher = true;
+        st_.seating.MySeatId = 0;
+        if (variant_.seatsHoldChips) seats_.SeatArrangement();
+        st_.round.actualGameStart = true;
+        st_.round.threeTurnMisdFlag = false;
+    }
+    if (st_.round.tableBalanceLow) {
+        st_.seating.Watcher = true;
+        // Point keeps the seat, so that the player may add chips to it.
+        if (variant_.seatsHoldChips)
+            seats_.SeatArrangement();
+        else
+            st_.seating.MySeatId = 0;
+        st_.round.actualGameStart = true;
+        st_.round.tableBalanceLow = false;
+    }
+    // No seat is offered while a tie round is played without this player.
+    if (st_.seating.Watcher && !st_.round.tieRound) EnableAllSeat();
+}
+
+// The hand's own controls and the variant's resting ones.
+void Rummy_View::armHandControls() {
+    const SetUpLook& look = setUpLookOf(variant_.variant());
+    auto part = [this](const char* name) { return layout_.child(QString::fromLatin1(name)); };
+    part("outside_mc").setX(kOffScreen);
+    if (look.hasChat) chat_.show({});
+    controlSubs_ += part("btnDropCard").onRelease([this](platform::PointerEvent&) {
+        buttons_.buttonClickHandler(QStringLiteral("btnDropCard"));
+    });
+    if (variant_.seatsHoldChips) {
+        // The leave-after-this-hand box and the I'm-back button show only when a hand or a seat calls
+        // for them; chips are added by hand only to a seat and only while auto-reload is off.
+        for (const char* hidden : {"LastGameCheckBox", "lastGameInfo", "btnIMBack"})
+            part(hidden).setVisible(false);
+        buttons_.offerAddChips(st_.seating.MySeatId > 0 && !st_.settings.ReloadFlag);
+    }
+    const bool seatless = st_.seating.MySeatId <= 0;
+    if (!look.restingOnlySeatless || seatless) {
+        if (look.restingOnlySeatless) st_.settings.ChatFlag = false;
+        for (const char* hidden : look.restingHidden)
+            if (hidden) part(hidden).setVisible(false);
     }
 }
 
@@ -156,17 +221,25 @@ void Rummy_View::armScreenControls() {
     tap("clearLog", [this](const QString&) {
         guardedStep(reporter(), "ERRORLOG :clearAllLog ", [this] { edges_.clearAllLog(); });
     });
-    const wire::Variant v = variant_.variant();
-    if (v == wire::Variant::Pool)
+    const SetUpLook& look = setUpLookOf(variant_.variant());
+    if (look.addCashToButtons)
+        tap("Addcash_mc",
+            [this](const QString&) { buttons_.buttonClickHandler(QStringLiteral("Addcash_mc")); });
+    if (look.armsScreenAndSound) {
         tap("resize_icon", [this](const QString&) {
             guardedStep(reporter(), "ERRORLOG: MaxMinScreen()", [this] { edges_.MaxMinScreen(); });
         });
-    if (v == wire::Variant::Point)
+        tap("soundButton",
+            [this](const QString&) { buttons_.buttonClickHandler(QStringLiteral("sound_btn")); });
+    }
+    if (look.armsVibration) tap("vibrateBtn", [this](const QString&) { settingsPanel_.setVibrateOnOff(); });
+    if (variant_.seatsHoldChips)
         for (const char* box : {"lastGameInfo", "LastGameCheckBox"})
-            tap(box, [this, box](const QString&) {
-                guardedStep(reporter(), "ERRORLOG: lastGameInfo()",
-                            [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
-            });
+            controlSubs_ +=
+                layout_.child(QString::fromLatin1(box)).onClick([this, box](platform::PointerEvent&) {
+                    guardedStep(reporter(), "ERRORLOG: lastGameInfo()",
+                                [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
+                });
     controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
 }
 
@@ -196,26 +269,68 @@ void Rummy_View::onUp(const QString& tapped) {
 }
 
 void Rummy_View::disposeView() {
+    const SetUpLook& look = setUpLookOf(variant_.variant());
+    try {
+        deferredSetUp_.cancel();
+        if (look.hasDealSplitPanel) {
+            layout_.child(QStringLiteral("AskForDeal")).gotoAndStop(1);
+            layout_.child(QStringLiteral("AskForDeal")).setVisible(false);
+        }
+        // The next table information decides again whether the player still holds a seat.
+        if (look.teardownRedecidesSeat) st_.seating.IAMSeatUnreserve = true;
+        modelSubs_.clear();
+        closeOpenQuestion();
+        seats_.disarmAll();
+        controlSubs_.clear();
+        if (look.hasChat) chat_.rest();
+        edges_.disarmIcons();
+        layout_.child(QStringLiteral("btnGroup")).setX(kOffScreen);
+        deckRow_.dislocateAllDeckbyPos();
+        if (look.teardownMovesOutside) layout_.child(QStringLiteral("outside_mc")).setX(kOffScreen);
+        dummycardDeck_.reset();
+        if (look.teardownClearsBoard) board_.clear();
+        turnClock_.tearDown();
+        // A card held under the finger belongs to the hand that is over. The faces themselves stay on
+        // the card layer until it is cleared; the view forgets them so the next hand's keys start afresh.
+        gestures_.cancel();
+        gestures_.DisablePlayingCardSet();
+        finishCard_.reset();
+        handView_.forget();
+        clearHand();
+        scorePanel_.tearDown();
+        if (look.teardownHidesOpenCards) layout_.child(QStringLiteral("open_cards")).setVisible(false);
+        st_.round.openCardListFlag = false;
+        model_.clearDiscards();
+        if (variant_.blinksExtraTime) layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
+        // A deal or a watcher's view still to come would act on the next hand.
+        deal_.cancel();
+        watchtimeout_.cancel();
+        panels_.cancelTimedClear();
+        deckRow_.clearJoker();
+        avatars_.tearDown();
+    } catch (const std::exception& e) {
+        report(QString::fromLatin1(look.disposeReportAs), QString::fromUtf8(e.what()));
+    }
+}
+
+// A question still open when the table is cleared is closed as refused, and nothing is sent: its
+// answer would belong to a hand that is over.
+void Rummy_View::closeOpenQuestion() {
     leave_.closeIfOpen();
-    deferredSetUp_.cancel();
-    modelSubs_.clear();
-    controlSubs_.clear();
-    seats_.disarmAll();
-    panels_.cancelTimedClear();
-    turnClock_.tearDown();
-    deal_.cancel();
-    watchtimeout_.cancel();
-    gestures_.cancel();
-    gestures_.DisablePlayingCardSet();
-    finishCard_.reset();
-    handView_.forget();
-    board_.clear();
-    deckRow_.dislocateAllDeckbyPos();
-    deckRow_.clearJoker();
-    avatars_.tearDown();
+    const DecisionState d = panels_.decision();
+    if (d == DecisionState::Finish || d == DecisionState::Declare || d == DecisionState::Drop ||
+        d == DecisionState::DropAlso)
+        panels_.decide(DecisionState::None);
+}
+
+// The hand's flags and lists, the turn, and the players of the last table information.
+void Rummy_View::clearHand() {
     st_.hand = HandFlags{};
     st_.turn = TurnRecord{};
-    model_.clearDiscards();
+    st_.round.DeclareFlag = false;
+    st_.seating.UserArray.clear();
+    st_.seating.SeatArray.clear();
+    if (variant_.seatsHoldChips) st_.round.waitRank = 0;
 }
 
 // Free seats take a tap to ask for them; Tournament tables offer no seat choice.

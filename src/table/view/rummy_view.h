@@ -22,6 +22,7 @@
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
+#include "table/view/screen/score_panel.h"
 #include "table/view/screen/settings_panel.h"
 #include "table/view/screen/table_buttons.h"
 #include "table/view/seats/avatars.h"
@@ -64,6 +65,7 @@ class Rummy_View final : public TableView {
     LeaveDecision& leaveDecision() { return leave_; }
     TableButtons& buttons() { return buttons_; }
     EdgeControls& edges() { return edges_; }
+    ScorePanel& scorePanel() { return scorePanel_; }
     // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
     void completelyEnableAllSeat();
     void DisableAllSeat();
@@ -125,6 +127,12 @@ class Rummy_View final : public TableView {
     void EnableAllSeat();
     // Arms the screen's own controls for a hand: panels, the leave button, the log and the edge controls.
     void armScreenControls();
+    // Steps of the set-up and the teardown.
+    void restScreen();
+    void demote();
+    void armHandControls();
+    void closeOpenQuestion();
+    void clearHand();
     // Every tap on the table, after the tapped item's own listener: open panels close on a tap elsewhere.
     void onUp(const QString& tapped);
     Report reporter();
@@ -158,6 +166,8 @@ class Rummy_View final : public TableView {
     InfoPanel infoPanel_;
     LeaveDecision leave_;
     EdgeControls edges_;
+    ScorePanel scorePanel_;
+    platform::Node dummycardDeck_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Subscription seatsLaidOut_;

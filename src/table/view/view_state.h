@@ -48,6 +48,8 @@ struct TableFacts {
     int TournyID = 0;
     double handID = 0;
     bool isTableLoaded = false;
+    // "R" real money, "P" play money, as the model gave it at the last set-up.
+    QString moneyType;
 };
 
 // Who sits where, from the latest table information.
@@ -79,6 +81,8 @@ struct RoundFlags {
     bool tableBalanceLow = false;
     bool isGmStart = false;
     bool isLastRound = false;
+    // Deal and Pool: a tie round is played without this player, so no seat is offered meanwhile.
+    bool tieRound = false;
     // The game connection is down; the deal builds no faces meanwhile.
     bool isSocketDisconnected = false;
     // A reshuffle was announced: the next open deck refills the closed deck.

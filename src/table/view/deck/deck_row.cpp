@@ -7,7 +7,8 @@
 namespace table::view {
 namespace {
 constexpr double kDeckRowY = 405;
-constexpr QPointF kScorePanelAt{1069, 986};
+// The score panel is drawn over the whole table, its parts in their places.
+constexpr QPointF kScorePanelAt{0, 0};
 constexpr QPointF kCutCardMarkAt{-65, -15};
 }  // namespace
 

@@ -180,6 +180,8 @@ void Rummy_View::tableinformation() {
     if (deal) {
         for (const SeatRecord& r : records)
             s.PlayerArray.push_back(r.Nick);
+        // With one player left no hand can start.
+        if (n == 1) roundCountdown_.stop();
         const bool alone = s.SeatArray.size() == 1 && s.SeatArray.front() == s.MySeatId;
         panels_.show(alone ? MsgState::Alone : MsgState::None);
     }
@@ -196,8 +198,7 @@ void Rummy_View::tableinformation() {
         if (pool) {
             if (st_.round.isGmStart && !st_.round.isLastRound) {
                 st_.round.actualGameStart = true;
-                for (int seat = 1; seat <= kSeats; ++seat)
-                    seats_.disarm(seat);
+                DisableAllSeat();
             }
             if (st_.round.isLastRound) {
                 seats_.SeatArrangement();
@@ -214,6 +215,8 @@ void Rummy_View::tableinformation() {
             const SeatState seated =
                 point && st_.round.actualGameStart ? SeatState::Playing : SeatState::Seated;
             seats_.setState(r.SeatNo, low ? SeatState::LowChips : seated);
+            if (low && r.SeatNo == s.MySeatId && s.isSeatReserved)
+                layout_.child(QStringLiteral("btnIMBack")).setVisible(true);
         }
         if (mine) {
             if (point) s.OldAmountOnTable = platform::readNumber(own->Chips).value_or(0);

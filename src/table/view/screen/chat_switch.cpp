@@ -38,6 +38,10 @@ void ChatSwitch::enable() {
     if (allowed()) look({}, true);
 }
 
+void ChatSwitch::rest() {
+    look({}, false);
+}
+
 void ChatSwitch::show(platform::NodeRef toggle) {
     if (!settings_.ChatFlag)
         look(toggle, false);

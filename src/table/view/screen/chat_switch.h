@@ -25,6 +25,8 @@ class ChatSwitch {
     bool switchOn(platform::NodeRef toggle);
     // Chat is on from now; the icon shows it and the opener works once chat is allowed.
     void enable();
+    // Between hands: the icon off and the opener dead, the setting kept for the next set-up to show.
+    void rest();
     // Shows the setting on the icon and on `toggle`, leaving both alone while chat is on but not allowed.
     void show(platform::NodeRef toggle);
 

@@ -62,6 +62,11 @@ void EdgeControls::enableIcons() {
     if (hooks_.armChatToggle) hooks_.armChatToggle();
 }
 
+void EdgeControls::disarmIcons() {
+    icons_.clear();
+    openCards_.reset();
+}
+
 void EdgeControls::clearAllLog() {
     layout_.child(QStringLiteral("Log_info")).child(QStringLiteral("Log_txt")).setText({});
 }

@@ -108,10 +108,10 @@ void SettingsPanel::CheckOptionsState() {
 
 void SettingsPanel::setVibrateOnOff() {
     guardedStep(report_, "ERRORLOG: setVibrateOnOff()", [this] {
-        platform::NodeRef toggle = control(QStringLiteral("vibrateMC"));
-        const bool wasOn = toggle.state() == kOn;
-        toggle.gotoAndStop(onOff(!wasOn));
-        prefs_.vibrate = !wasOn;
+        // The layout's own vibration button works with the panel closed; the panel shows the flag.
+        prefs_.vibrate = !prefs_.vibrate;
+        if (platform::NodeRef toggle = control(QStringLiteral("vibrateMC")))
+            toggle.gotoAndStop(onOff(prefs_.vibrate));
     });
 }
 

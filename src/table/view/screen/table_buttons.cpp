@@ -52,16 +52,20 @@ void TableButtons::autoReloadToggle() {
     platform::NodeRef toggle = wiring_.settingsControl(QStringLiteral("AutoReloadOnOff"));
     const bool turnOn = toggle.state() != kOn;
     st_.settings.ReloadFlag = turnOn;
-    layout_.child(QStringLiteral("addCashMC")).setVisible(!turnOn);
-    if (turnOn)
-        addCash_.reset();
-    else
-        addCash_ = layout_.child(QStringLiteral("addCashBtn")).onRelease([this](platform::PointerEvent&) {
-            if (loadCredit) loadCredit();
-        });
+    offerAddChips(!turnOn);
     toggle.gotoAndStop(turnOn ? kOn : kOff);
     wiring_.send(QStringLiteral("AUTORELOAD"), {turnOn ? QStringLiteral("Y") : QStringLiteral("N"),
                                                 wiring_.userName(), QString::number(wiring_.tableId())});
+}
+
+void TableButtons::offerAddChips(bool offered) {
+    layout_.child(QStringLiteral("addCashMC")).setVisible(offered);
+    if (!offered)
+        addCash_.reset();
+    else if (!addCash_)
+        addCash_ = layout_.child(QStringLiteral("addCashBtn")).onRelease([this](platform::PointerEvent&) {
+            if (loadCredit) loadCredit();
+        });
 }
 
 void TableButtons::closeTheGame(const std::optional<QString>& name) {

@@ -48,6 +48,8 @@ class TableButtons {
     std::function<void()> finalDeclare;
 
     void buttonClickHandler(const QString& name);
+    // Point: the add-chips control shows and takes taps, or hides and takes none.
+    void offerAddChips(bool offered);
     // Leaves the table at the host's request, declaring first if the player still has to.
     void closeTheGame(const std::optional<QString>& name = std::nullopt);
 
