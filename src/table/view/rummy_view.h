@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -19,6 +20,7 @@
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
+#include "table/view/screen/score_board.h"
 #include "table/view/screen/settings_panel.h"
 #include "table/view/screen/table_buttons.h"
 #include "table/view/seats/avatars.h"
@@ -58,6 +60,10 @@ class Rummy_View final : public TableView {
     LeaveDecision& leaveDecision() { return leave_; }
     TableButtons& buttons() { return buttons_; }
     EdgeControls& edges() { return edges_; }
+    // The score board of the tables that keep one; none elsewhere.
+    ScoreBoard* scoreBoard() { return scoreBoard_ ? &*scoreBoard_ : nullptr; }
+    // Leaves the table at the host's request, declaring first if the player still has to.
+    void closeTheGame() { buttons_.closeTheGame(); }
     // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
     void completelyEnableAllSeat();
     void DisableAllSeat();
@@ -101,6 +107,8 @@ class Rummy_View final : public TableView {
     // Cases of the turn.
     void turnno();
     void extratimeno();
+    // The score board's new content.
+    void showscoreboard();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -138,6 +146,7 @@ class Rummy_View final : public TableView {
     platform::Subscriptions controlSubs_;
     platform::Subscription seatsLaidOut_;
     platform::Pending deferredSetUp_;
+    std::optional<ScoreBoard> scoreBoard_;
 };
 
 // The factory the table's root builds its view with.
