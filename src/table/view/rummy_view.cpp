@@ -58,7 +58,8 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                       if (scoreBoard_) scoreBoard_->ShowScoreBoard();
                   },
               .openCardList = {},
-              .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}) {
+              .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}),
+      missedTurns_(c.display.clock(), panels_, st_.round, reporter()) {
     const ScreenLook& look = screenLookOf(variant.variant());
     st_.settings.ChatFlag = look.chatOnAtStart;
     st_.settings.vibrate = look.vibrateAtStart;

@@ -25,6 +25,7 @@
 #include "table/view/screen/table_buttons.h"
 #include "table/view/seats/avatars.h"
 #include "table/view/seats/deal.h"
+#include "table/view/seats/missed_turns.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
@@ -61,6 +62,7 @@ class Rummy_View final : public TableView {
     TableButtons& buttons() { return buttons_; }
     EdgeControls& edges() { return edges_; }
     // The score board of the tables that keep one; none elsewhere.
+    MissedTurns& missedTurns() { return missedTurns_; }
     ScoreBoard* scoreBoard() { return scoreBoard_ ? &*scoreBoard_ : nullptr; }
     // Leaves the table at the host's request, declaring first if the player still has to.
     void closeTheGame() { buttons_.closeTheGame(); }
@@ -147,6 +149,7 @@ class Rummy_View final : public TableView {
     platform::Subscription seatsLaidOut_;
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
+    MissedTurns missedTurns_;
 };
 
 // The factory the table's root builds its view with.
