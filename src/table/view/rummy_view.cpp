@@ -25,7 +25,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),
       panels_(c.display.clock(), layout_),
       seats_(variant, layout_, st_, [this](const QString& seat) { buttons_.buttonClickHandler(seat); }),
-      turnClock_(variant, c.display, layout_),
+      turnClock_(variant, c.display, layout_, reporter()),
       roundCountdown_(variant, c.display.clock(), panels_, layout_, st_,
                       [this] {
                           disposeView();
@@ -72,17 +72,22 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
           [this](const QString& name) { buttons_.buttonClickHandler(name); }, reporter()),
       edges_(screenLookOf(variant.variant()), c.display, layout_, chat_,
              {.button = [this](const QString& name) { buttons_.buttonClickHandler(name); },
-              .showScoreBoard = {},
+              .showScoreBoard =
+                  [this] {
+                      if (scoreBoard_) scoreBoard_->ShowScoreBoard();
+                  },
               .openCardList = {},
               .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}),
       scorePanel_(variant, c.display, layout_,
-                  [this](const QString& name) { buttons_.buttonClickHandler(name); }) {
+                  [this](const QString& name) { buttons_.buttonClickHandler(name); }),
+      missedTurns_(c.display.clock(), panels_, st_.round, reporter()) {
     const ScreenLook& look = screenLookOf(variant.variant());
     st_.settings.ChatFlag = look.chatOnAtStart;
     st_.settings.vibrate = look.vibrateAtStart;
     // The layout shows its own variant's parts, in the order of the variants.
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
+    if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -448,6 +453,10 @@ void Rummy_View::ClearTableData() {
     deckRow_.clearJoker();
     for (int i = 0; i < 6; ++i)
         layout_.child(QStringLiteral("validness_%1").arg(i)).gotoAndStop(1);
+}
+
+void Rummy_View::showscoreboard() {
+    if (scoreBoard_) scoreBoard_->takeContent(model_.getScoreboardINFO().value_or(QStringList()));
 }
 
 TableViewFactory tableViews() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -22,11 +23,13 @@
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
+#include "table/view/screen/score_board.h"
 #include "table/view/screen/score_panel.h"
 #include "table/view/screen/settings_panel.h"
 #include "table/view/screen/table_buttons.h"
 #include "table/view/seats/avatars.h"
 #include "table/view/seats/deal.h"
+#include "table/view/seats/missed_turns.h"
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
@@ -66,6 +69,11 @@ class Rummy_View final : public TableView {
     TableButtons& buttons() { return buttons_; }
     EdgeControls& edges() { return edges_; }
     ScorePanel& scorePanel() { return scorePanel_; }
+    // The score board of the tables that keep one; none elsewhere.
+    MissedTurns& missedTurns() { return missedTurns_; }
+    ScoreBoard* scoreBoard() { return scoreBoard_ ? &*scoreBoard_ : nullptr; }
+    // Leaves the table at the host's request, declaring first if the player still has to.
+    void closeTheGame() { buttons_.closeTheGame(); }
     // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
     void completelyEnableAllSeat();
     void DisableAllSeat();
@@ -122,6 +130,8 @@ class Rummy_View final : public TableView {
     // Cases of the turn.
     void turnno();
     void extratimeno();
+    // The score board's new content.
+    void showscoreboard();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -172,6 +182,8 @@ class Rummy_View final : public TableView {
     platform::Subscriptions controlSubs_;
     platform::Subscription seatsLaidOut_;
     platform::Pending deferredSetUp_;
+    std::optional<ScoreBoard> scoreBoard_;
+    MissedTurns missedTurns_;
 };
 
 // The factory the table's root builds its view with.

@@ -96,6 +96,13 @@ struct ViewVariant {
     // Point shows a watcher the cut card only with the watcher's view a second later.
     bool watcherSeesJokerLate;
     AvatarRules avatars;
+    // Deal and Tournament tables keep a score board of the deals played.
+    bool hasScoreBoard = false;
+    // Extra time's marker blinks on the seat in extra time, or the own seat in the own turn; else on the
+    // seat of the last turn.
+    bool markerOnExtraTimeSeat = false;
+    // The player's own turn closes an open deal-split question unanswered.
+    bool ownTurnClosesDealSplit = false;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -193,6 +200,8 @@ inline constexpr ViewVariant kDealView{
                 .reportsSeatSteps = true,
                 .passReportAs = "ERRORLOG :showPlayerAvatar",
                 .teardownForgetsShown = true},
+    .hasScoreBoard = true,
+    .markerOnExtraTimeSeat = true,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -240,6 +249,7 @@ inline constexpr ViewVariant kPoolView{
                 .reportsSeatSteps = true,
                 .passReportAs = "ERRORLOG :showPlayerAvatar",
                 .teardownForgetsShown = true},
+    .ownTurnClosesDealSplit = true,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -287,6 +297,7 @@ inline constexpr ViewVariant kTournamentView{
                 .reportsSeatSteps = false,
                 .passReportAs = "ERRORLOG :showPlayerAvatar",
                 .teardownForgetsShown = false},
+    .hasScoreBoard = true,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

@@ -18,6 +18,7 @@ struct Rummy_View::Case {
 
 namespace {
 constexpr unsigned P = kPointBit, All = kAllTables;
+constexpr unsigned DT = kDealBit | kTournamentBit;
 }  // namespace
 
 const std::vector<Rummy_View::Case>& Rummy_View::cases() {
@@ -37,6 +38,7 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"playingcards", All, "ERRORLOG :playingcards", nullptr, &Rummy_View::playingcards},
         {"turnno", All, "ERRORLOG :turnno", nullptr, &Rummy_View::turnno},
         {"extratimeno", All, "ERRORLOG :extratimeno", nullptr, &Rummy_View::extratimeno},
+        {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
         {"creditinformation", P, "", nullptr, nullptr},
         {"loggedoutplayer", P, "", nullptr, nullptr},
         {"tryingconnection", All, "", nullptr, nullptr},

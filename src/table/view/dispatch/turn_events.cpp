@@ -33,6 +33,7 @@ void Rummy_View::turnno() {
     timer.child(QStringLiteral("playertime_txt")).setText(QString::fromLatin1(variant_.turnTextAtTurn));
     timer.child(QStringLiteral("extratime_txt"))
         .setText(st_.round.DeclareFlag ? QStringLiteral("00") : f.value(3));
+    timer.child(QStringLiteral("blink")).setTint({});
     // A new turn ends any extra time's marker.
     layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
     if (v == wire::Variant::Pool && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
@@ -42,6 +43,9 @@ void Rummy_View::turnno() {
     const double time = seconds(f, 2);
     if (seat == st_.seating.MySeatId) {
         st_.hand.MyTurnActive = true;
+        // The deal-split question's answers belong to its own flow; the turn only closes the panel.
+        if (variant_.ownTurnClosesDealSplit && panels_.decision() == DecisionState::LeftTableOrDealSplit)
+            panels_.decide(DecisionState::None);
         model_.PlaySND().newdeclareSound();
         TurnDispatch.raise(1);
         if (v != wire::Variant::Point) model_.DispatchTurn();
@@ -50,6 +54,9 @@ void Rummy_View::turnno() {
             panels_.decide(DecisionState::None);
         else
             leave_.closeIfOpen();
+        // A drop armed for this turn goes out with the drop's own flow; without one the mark clears.
+        if (!(st_.hand.DropFlag && st_.seating.Actual_Player_ingame > 1))
+            layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(1);
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
         st_.hand.CardThrown = false;
     } else {
@@ -66,9 +73,9 @@ void Rummy_View::followTurnAndDealer() {
     const QStringList& acting = byTurn ? st_.turn.turnArray : st_.turn.extratimeArray;
     if (underWay && !acting.isEmpty()) {
         const int seat = seatOf(acting);
-        turnClock_.updateCircle(0);
-        turnClock_.startTurnRing(seat, turnClock_.secondsLeft(), false, TurnClock::Display::WithGlow,
-                                 byTurn ? variant_.ringOffsetTurn : variant_.ringOffsetExtra);
+        // The ring keeps its angle: it blanks here and shows again at its next redraw.
+        turnClock_.follow(seat, TurnClock::Display::WithGlow,
+                          byTurn ? variant_.ringOffsetTurn : variant_.ringOffsetExtra);
     }
     Dealerdetails();
 }
@@ -81,13 +88,15 @@ void Rummy_View::extratimeno() {
     platform::NodeRef timer = layout_.child(QStringLiteral("blinktimer"));
     timer.gotoAndStop(2);
     timer.child(QStringLiteral("playertime_txt")).setText(QString::fromLatin1(variant_.turnTextInExtraTime));
+    timer.child(QStringLiteral("blink")).setTint({});
     if (v == wire::Variant::Pool && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
     const int seat = seatOf(f);
     st_.hand.currentTurn = seat;
-    // The marker blinks on the own seat in the own turn, else on the seat of the last turn, or on this
-    // seat when no turn is known.
+    // The marker blinks on the own seat in the own turn; else, by the variant, on the seat of the last
+    // turn or on this seat (this seat also when no turn is known).
     const int turnSeat = static_cast<int>(platform::readNumber(st_.turn.turnArray.value(1)).value_or(0));
-    turnClock_.markerSeat = turnSeat > 0 ? turnSeat : seat;
+    const bool ownTurn = turnSeat > 0 && turnSeat == st_.seating.MySeatId;
+    turnClock_.markerSeat = ownTurn || (turnSeat > 0 && !variant_.markerOnExtraTimeSeat) ? turnSeat : seat;
     const double time = seconds(f, 2);
     if (seat == st_.seating.MySeatId) {
         st_.hand.MyTurnActive = true;

@@ -4,11 +4,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/json.h"
+
 namespace table::view {
 namespace {
 constexpr platform::Millis kSecond = 1000;
 constexpr double kBand = 10;
+// Below this many seconds of the show, the clock's highlight keeps its plain colours.
+constexpr double kShowHighlightBelow = 20;
 const QColor kRingColour(0xf2, 0xc1, 0x4e);
+
+// A count as the clock shows it: whole seconds plainly, never below 0.
+QString countText(double seconds) {
+    return platform::printNumber(std::max(0.0, seconds));
+}
 }  // namespace
 
 QList<QPointF> ringSector(double degrees, double outer, double inner) {
@@ -26,13 +35,25 @@ QList<QPointF> ringSector(double degrees, double outer, double inner) {
     return points;
 }
 
-TurnClock::TurnClock(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout)
+TurnClock::TurnClock(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
+                     Report report)
     : variant_(variant),
       display_(display),
       layout_(layout),
-      playerTimer_(display.clock(), kSecond, [this] { timerListenerplayer(); }),
+      report_(std::move(report)),
+      playerTimer_(display.clock(), kSecond,
+                   [this] {
+                       guardedStep(report_, "ERRORLOG :timerListenerplayer",
+                                   [this] { timerListenerplayer(); });
+                   }),
       playerCircleTimer_(display.clock(), std::max(1, variant.ringTickMs),
-                         [this] { PlayerCircleTimerFun(); }) {}
+                         [this] {
+                             guardedStep(report_, "ERRORLOG :PlayerCircleTimerFun",
+                                         [this] { PlayerCircleTimerFun(); });
+                         }),
+      arrangeCardTimer_(display.clock(), kSecond, [this] {
+          guardedStep(report_, "ERRORLOG :ArrangeTimerFun", [this] { ArrangeTimerFun(); });
+      }) {}
 
 void TurnClock::setUp() {
     if (!sector_) {
@@ -57,6 +78,10 @@ void TurnClock::setTime(const char* part, const QString& text) {
     layout_.child(QStringLiteral("blinktimer")).child(QString::fromLatin1(part)).setText(text);
 }
 
+void TurnClock::plainBlink() {
+    layout_.child(QStringLiteral("blinktimer/blink")).setTint(platform::ColorTransform{});
+}
+
 void TurnClock::startTurnRing(int seat, double seconds, bool startTimers, Display display, QPointF offset) {
     degree_ = kFullRing;
     updateCircle(degree_);
@@ -67,8 +92,14 @@ void TurnClock::startTurnRing(int seat, double seconds, bool startTimers, Displa
         playerTimer_.start();
         if (variant_.ringTickMs > 0) playerCircleTimer_.start();
     }
+    follow(seat, display, offset);
+    updateCircle(degree_);
+}
+
+void TurnClock::follow(int seat, Display display, QPointF offset) {
     const platform::NodeRef seatNode = layout_.child(QStringLiteral("SeatNo_%1").arg(seat));
     if (!seatNode) throw std::out_of_range("no seat for the turn");
+    updateCircle(0);
     const QPointF at = seatNode.position();
     layout_.child(QStringLiteral("Circular_mc")).setPosition(at + offset);
     layout_.child(QStringLiteral("innerCircle")).setPosition(at + offset);
@@ -82,41 +113,57 @@ void TurnClock::startTurnRing(int seat, double seconds, bool startTimers, Displa
     if (display == Display::WithGlow) layout_.child(QStringLiteral("SeatGlowMC")).setPosition(spot);
 }
 
-void TurnClock::stop() {
+void TurnClock::startShowCountdown(int seat, double seconds, QPointF offset) {
+    stopTurnTimers();
+    startTurnRing(seat, seconds, false, Display::WithoutGlow, offset);
+    setTime("playertime_txt", countText(totalTimeinSec_));
+    arrangeCardTimer_.start();
+}
+
+void TurnClock::stopTurnTimers() {
     playerTimer_.stop();
     playerCircleTimer_.stop();
+}
+
+void TurnClock::stop() {
+    stopTurnTimers();
+    arrangeCardTimer_.stop();
 }
 
 void TurnClock::hideRing() {
     layout_.child(QStringLiteral("Circular_mc")).setX(kOffScreen);
 }
 
+void TurnClock::drain() {
+    degree_ = std::clamp(degree_ - deductNo_, 0.0, kFullRing);
+    updateCircle(degree_);
+}
+
 void TurnClock::timerListenerplayer() {
     totalTimeinSec_ -= 1;
-    if (variant_.ringTickMs == 0) {
-        // The ring drains by the countdown's share each second and never refills.
-        degree_ = std::max(0.0, degree_ - deductNo_);
-        updateCircle(degree_);
-    }
-    platform::NodeRef marker = layout_.child(QStringLiteral("timerBlink"));
     if (totalTimeinSec_ <= 0) {
         totalTimeinSec_ = 0;
-        stop();
-        marker.setX(kOffScreen);
+        stopTurnTimers();
+        layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
         hideRing();
     }
+    if (variant_.ringTickMs == 0) drain();
     layout_.child(QStringLiteral("blinktimer")).gotoAndStop(2);
-    const QString seconds = QString::number(static_cast<int>(totalTimeinSec_));
     if (!extraTime) {
-        setTime("playertime_txt", seconds);
+        setTime("playertime_txt", countText(totalTimeinSec_));
         return;
     }
-    setTime("extratime_txt", seconds);
+    setTime("extratime_txt", countText(totalTimeinSec_));
     setTime("playertime_txt", QString::fromLatin1(variant_.turnTextInExtraTime));
-    if (!variant_.blinksExtraTime || markerSeat < 1) return;
-    const int left = static_cast<int>(totalTimeinSec_);
+    plainBlink();
+    if (variant_.blinksExtraTime) blinkMarker();
+}
+
+// The marker is on for one second and off for the next: shown while the count is odd.
+void TurnClock::blinkMarker() {
+    platform::NodeRef marker = layout_.child(QStringLiteral("timerBlink"));
     const platform::NodeRef seatNode = layout_.child(QStringLiteral("SeatNo_%1").arg(markerSeat));
-    if (left > 0 && left % 2 == 1 && seatNode)
+    if (markerSeat >= 1 && seatNode && std::fmod(totalTimeinSec_, 2) == 1)
         marker.setPosition(seatNode.position());
     else
         marker.setX(kOffScreen);
@@ -125,6 +172,18 @@ void TurnClock::timerListenerplayer() {
 void TurnClock::PlayerCircleTimerFun() {
     updateCircle(degree_);
     degree_ = std::max(0.0, degree_ - 1);
+}
+
+void TurnClock::ArrangeTimerFun() {
+    totalTimeinSec_ -= 1;
+    drain();
+    // The ring stays as it ended; only the count stops.
+    if (totalTimeinSec_ <= 0) {
+        totalTimeinSec_ = 0;
+        arrangeCardTimer_.stop();
+    }
+    setTime("playertime_txt", countText(totalTimeinSec_));
+    if (totalTimeinSec_ < kShowHighlightBelow) plainBlink();
 }
 
 }  // namespace table::view

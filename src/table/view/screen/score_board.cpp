@@ -1,0 +1,105 @@
+#include "table/view/screen/score_board.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/json.h"
+
+namespace table::view {
+namespace {
+
+constexpr int kCountAt = 1, kChipsAt = 2, kFirstBlockAt = 3;
+const QString kName = QStringLiteral("ScoreBoardMC");
+
+QString textOf(const char* part, int player) {
+    return QStringLiteral("%1%2_txt").arg(QString::fromLatin1(part)).arg(player);
+}
+
+}  // namespace
+
+ScoreRows scoreRows(const QStringList& f) {
+    ScoreRows rows;
+    if (f.size() <= kFirstBlockAt) return rows;
+    // The number of deals says how far apart the blocks lie, so it must be a whole count the list can hold.
+    const std::optional<double> count = platform::readNumber(f.at(kCountAt));
+    if (!count || *count < 0 || *count > f.size()) {
+        rows.fault = QStringLiteral("the deal count is no count: ") + f.at(kCountAt);
+        return rows;
+    }
+    const int deals = static_cast<int>(*count);
+    const double start = platform::readNumber(f.at(kChipsAt)).value_or(NAN);
+    QStringList captions{QStringLiteral("Start")};
+    for (int d = 1; d <= deals; ++d)
+        captions << QString::number(d);
+    rows.deals = captions.join('\n');
+    for (int at = kFirstBlockAt; at < f.size(); at += deals + 1) {
+        if (static_cast<int>(rows.players.size()) == kScoreColumns) {
+            rows.fault = QStringLiteral("more players than the board has columns");
+            break;
+        }
+        if (at + deals >= f.size()) {
+            rows.fault = QStringLiteral("the scores of ") + f.at(at) + QStringLiteral(" end early");
+            break;
+        }
+        QStringList chips{f.at(kChipsAt)};
+        double total = start;
+        for (int d = 1; d <= deals; ++d) {
+            chips << f.at(at + d);
+            total += platform::readNumber(f.at(at + d)).value_or(NAN);
+        }
+        // A score that is no number leaves the total blank rather than a made-up sum.
+        const QString shown = std::isfinite(total) ? platform::printNumber(total) : QString();
+        if (shown.isEmpty())
+            rows.fault = QStringLiteral("a score of ") + f.at(at) + QStringLiteral(" is no number");
+        rows.players.push_back({f.at(at), chips.join('\n'), shown});
+    }
+    return rows;
+}
+
+ScoreBoard::ScoreBoard(platform::Display& display, platform::NodeRef layout, Report report)
+    : layout_(layout), report_(std::move(report)), board_(display.create(kName, kName)) {}
+
+bool ScoreBoard::isShown() const {
+    return board_.valid() && board_.parent() == layout_;
+}
+
+void ScoreBoard::ShowScoreBoard() {
+    guardedStep(report_, "ERRORLOG: ShowScoreBoard()", [this] {
+        if (isShown()) layout_.removeChild(board_);
+        layout_.addChild(board_);
+        close_ = board_.child(QStringLiteral("Close_btn")).onRelease([this](platform::PointerEvent&) {
+            HideScoreBoard();
+        });
+        fill();
+    });
+}
+
+void ScoreBoard::fill() {
+    board_.child(QStringLiteral("Deal_txt")).setText({});
+    for (int n = 1; n <= kScoreColumns; ++n)
+        for (const char* part : {"Plynm", "Plychip", "PlyTotal"})
+            board_.child(textOf(part, n)).setText({});
+    const ScoreRows rows = scoreRows(ScoreboardArray);
+    board_.child(QStringLiteral("Deal_txt")).setText(rows.deals);
+    for (int n = 1; n <= static_cast<int>(rows.players.size()); ++n) {
+        const ScoreColumn& c = rows.players.at(n - 1);
+        board_.child(textOf("Plynm", n)).setText(c.name);
+        board_.child(textOf("Plychip", n)).setText(c.chips);
+        board_.child(textOf("PlyTotal", n)).setText(c.total);
+    }
+    if (!rows.fault.isEmpty()) throw std::out_of_range(rows.fault.toStdString());
+}
+
+void ScoreBoard::HideScoreBoard() {
+    guardedStep(report_, "ERRORLOG: HideScoreBoard ", [this] {
+        close_.reset();
+        if (isShown()) layout_.removeChild(board_);
+    });
+}
+
+void ScoreBoard::takeContent(const QStringList& fields) {
+    ScoreboardArray = fields;
+    if (isShown()) ShowScoreBoard();
+}
+
+}  // namespace table::view
