@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
     platform::LocalStore store;
     const platform::CredentialStore credentials;
     platform::Device device;
-    const table::TableModules tables =
-        table::compiledInTables({clock, display, *network, settings, table::view::tableViews(),
-                                 [] { return table::platformSounds(); }, &web, &tournamentAvatarWeb});
+    const table::TableModules tables = table::compiledInTables(
+        {clock, display, *network, settings, table::view::tableViews(),
+         [] { return table::platformSounds(); }, &web, &tournamentAvatarWeb, &device});
 
     shell::Main shell({clock, display, *network, web, store, credentials, device, settings, tables,
                        lobby::lobbyFactory({clock, display, web, device, settings})});

@@ -82,6 +82,27 @@ TEST_P(EveryTable, ATurnPutsTheRingAndCountdownOnTheActingSeatAndTellsTheShell) 
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty());
 }
 
+TEST_P(EveryTable, AnotherSeatsTurnOrExtraTimeResendsTheGroupingOnceUnlessWatching) {
+    for (const bool watching : {false, true}) {
+        TableFixture t(GetParam());
+        t.server(details(GetParam(), 2) + (watching ? "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!"
+                                                    : "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!"));
+        t.server("JOKER|31!");
+        if (!watching) {
+            t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+            t.settle(t.variant.deal.startDelay + 3000);
+        }
+        const auto groups = [&] { return t.sentSinceJoin().filter(QStringLiteral("GROUP|")).size(); };
+        const auto before = groups();
+        t.server("TURN|1|30|15!");
+        t.settle(699);
+        EXPECT_EQ(groups(), before);
+        t.server("EXTRATIME|1|15!");  // takes the one slot: still a single report
+        t.settle(700);
+        EXPECT_EQ(groups(), before + (watching ? 0 : 1)) << "watching " << watching;
+    }
+}
+
 TEST_P(EveryTable, ATurnForASeatOffTheTableIsReportedWithTheCasesOwnWord) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 6) + "TURN|9|30|15!");

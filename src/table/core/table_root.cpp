@@ -107,6 +107,7 @@ void Rummy_Main::AddListeners() {
                                  [this](const QString& t) { traceErrorLogs(t); }};
         context.web = sv_.web;
         context.tournamentAvatarWeb = sv_.tournamentAvatarWeb;
+        context.device = sv_.device;
         view_ = sv_.makeView(context);
         if (view_) {
             root_.addChild(view_->node());

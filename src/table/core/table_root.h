@@ -31,6 +31,8 @@ struct TableRootServices {
     // Handed to the view for the players' avatars; they outlive every table.
     platform::WebService* web = nullptr;
     platform::WebService* tournamentAvatarWeb = nullptr;
+    // Shakes the phone at the player's Tournament turn; none in tests that don't ask.
+    platform::Device* device = nullptr;
 };
 
 class Rummy_Main final : public TableModule {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/device.h"
 #include "platform/display.h"
 #include "platform/signal.h"
 #include "platform/web.h"
@@ -35,6 +36,7 @@ struct TableViewContext {
     // without one a table shows the default avatars.
     platform::WebService* web = nullptr;
     platform::WebService* tournamentAvatarWeb = nullptr;
+    platform::Device* device = nullptr;
     QString avatarPath = QStringLiteral("/zelkora/MOBILEAPI/brenvikapi.aspx/GetPlayerAvatar");
 };
 

@@ -20,6 +20,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       model_(c.model),
       controller_(c.controller),
       display_(c.display),
+      device_(c.device),
       traceErrorLogs_(c.traceErrorLogs),
       root_(c.display.container(QStringLiteral("view"))),
       layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),

@@ -151,6 +151,7 @@ class Rummy_View final : public TableView {
     Rummy_Model& model_;
     Rummy_Controller& controller_;
     platform::Display& display_;
+    platform::Device* device_;
     std::function<void(const QString&)> traceErrorLogs_;
     platform::Node root_;
     platform::Node layout_;

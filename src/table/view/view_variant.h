@@ -103,6 +103,8 @@ struct ViewVariant {
     bool markerOnExtraTimeSeat = false;
     // The player's own turn closes an open deal-split question unanswered.
     bool ownTurnClosesDealSplit = false;
+    // Tournament turns come on their own clock: the phone shakes when the player's turn begins.
+    bool vibratesAtOwnTurn = false;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -298,6 +300,7 @@ inline constexpr ViewVariant kTournamentView{
                 .passReportAs = "ERRORLOG :showPlayerAvatar",
                 .teardownForgetsShown = false},
     .hasScoreBoard = true,
+    .vibratesAtOwnTurn = true,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

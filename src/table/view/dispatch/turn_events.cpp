@@ -48,6 +48,7 @@ void Rummy_View::turnno() {
             panels_.decide(DecisionState::None);
         model_.PlaySND().newdeclareSound();
         TurnDispatch.raise(1);
+        if (variant_.vibratesAtOwnTurn && st_.settings.vibrate && device_) device_->vibrate(1000);
         if (v != wire::Variant::Point) model_.DispatchTurn();
         // The player's own turn answers an open drop or leave question with No.
         if (panels_.decision() == DecisionState::Drop)
@@ -63,6 +64,8 @@ void Rummy_View::turnno() {
         st_.hand.MyTurnActive = false;
         TurnDispatch.raise(2);
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
+        // The server hears the player's grouping again while someone else plays.
+        if (!st_.seating.Watcher) reportGroupingAfter(700);
     }
     if (v == wire::Variant::Point && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
 }
@@ -110,6 +113,7 @@ void Rummy_View::extratimeno() {
     } else {
         st_.hand.MyTurnActive = false;
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetExtra);
+        if (!st_.seating.Watcher) reportGroupingAfter(700);
     }
     if (v == wire::Variant::Point && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
 }
