@@ -32,6 +32,8 @@ double ease(Ease curve, double t) {
             return expoInOut(t);
         case Ease::StrongOut:
             return 1 - std::pow(1 - t, 5);
+        case Ease::QuadOut:
+            return 1 - (1 - t) * (1 - t);
     }
     return t;
 }

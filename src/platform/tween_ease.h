@@ -9,6 +9,7 @@ enum class Ease {
     QuintIn,    // starts slowly, ends fast
     ExpoInOut,  // slow at both ends, fast in the middle
     StrongOut,  // fast start, long gentle finish
+    QuadOut,    // fast start, gently slowing
 };
 
 // Eased progress for linear progress `t` in [0, 1]; ease(e, 0) == 0 and ease(e, 1) == 1.

@@ -165,12 +165,14 @@ TEST(TableLook, AStartedHandAtASixSeatTable) {
     t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(2000);
     t.view->state().round.actualGameStart = true;
-    t.server("TURN|2|30|15!");
+    t.server("OPENDECK|20!TURN|2|30|15!");
     t.settle(3000);
     const QImage shot = t.display.grab();
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
         shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/table-point-six.png"));
     EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(t.view->openCard().valid());
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(" ").toStdString();
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       toss_(variant, c.display, layout_, board_),
       deal_(variant, c.display, layout_, board_, toss_, st_,
             {.placeDecks = [this] { deckRow_.AllDeckonPos(); },
-             .restoreOpenCard = {},
+             .restoreOpenCard =
+                 [this] {
+                     // The deal clears the card layer; the open pile's top card comes back on it.
+                     if (openCode_) ConversionCompleted(*openCode_);
+                 },
              .showStatus = [this] { seats_.StatusofPlayer(); },
              .OnSort = [this](const std::vector<int>& faces) { OnSort(faces); }}),
       deckRow_(variant, c.display, layout_, st_),
@@ -52,6 +56,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                  .discard = [this](const HandCard& card) { discardByDrag(card); },
                  .offerFinish = [this](const HandCard& card, int from) { offerFinishByDrag(card, from); },
                  .selectionChanged = [this] { checkSelection(); }}),
+      flights_(c.display.clock()),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
                [this](const QString& cmd) { model_.SetSendCMD(cmd); }),
@@ -302,6 +307,11 @@ void Rummy_View::disposeView() {
         gestures_.DisablePlayingCardSet();
         finishCard_.reset();
         handView_.forget();
+        // A pick still on its way belongs to the hand that is over; other players' flights end alone.
+        pickFlight_.cancel();
+        pickInFlight_.reset();
+        openCard_ = {};
+        openCode_.reset();
         clearHand();
         scorePanel_.tearDown();
         if (look.teardownHidesOpenCards) layout_.child(QStringLiteral("open_cards")).setVisible(false);

@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/signal.h"
 #include "table/core/table_view.h"
+#include "table/rules/face.h"
 #include "table/view/deck/board.h"
 #include "table/view/deck/deck_row.h"
 #include "table/view/hand/hand_arrangement.h"
@@ -61,6 +62,10 @@ class Rummy_View final : public TableView {
     HandArrangement& arrangement() { return arrangement_; }
     HandView& handView() { return handView_; }
     HandGestures& gestures() { return gestures_; }
+    platform::NodeRef openCard() const { return openCard_; }
+    // How a card code from the server shows at this table now: the wild rank and the money type decide
+    // the joker badge.
+    rules::Face conversionFace(int code) const;
     Avatars& avatars() { return avatars_; }
     ChatSwitch& chat() { return chat_; }
     SettingsPanel& settingsPanel() { return settingsPanel_; }
@@ -130,6 +135,18 @@ class Rummy_View final : public TableView {
     // Cases of the turn.
     void turnno();
     void extratimeno();
+    // The decks during the turns.
+    void opencardno();
+    void respcardno();
+    void throwncardno();
+    void timeoutcardno();
+    void ConversionCompleted(int code);
+    void RespcardConversionCompleted(int code);
+    void TimeOutCardCompleted(int code);
+    void refillCloseDeck();
+    void flyToSeat(bool closedDeck, double seat, const QString& codeField);
+    void landPendingPick();
+    void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
 
@@ -169,6 +186,13 @@ class Rummy_View final : public TableView {
     HandGestures gestures_;
     platform::Node finishCard_;
     platform::Pending lasttimeout_;
+    // The open pile's top card on the card layer; the own closed-deck pick on its way into the hand;
+    // other players' picks and discards in flight.
+    platform::NodeRef openCard_;
+    std::optional<int> openCode_;
+    platform::Pending pickFlight_;
+    std::optional<rules::Card> pickInFlight_;
+    platform::Scope flights_;
     platform::Pending watchtimeout_;
     Avatars avatars_;
     ChatSwitch chat_;

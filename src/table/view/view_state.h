@@ -122,6 +122,9 @@ struct HandFlags {
     // The player's cards, the next identity to give a card, each group's meld verdicts and the points.
     Hand cards;
     CardKey nextKey = 1;
+    // The open pile holds only the first card turned up after the deal; no open pile has come yet.
+    bool veryfirst = true;
+    bool tempVeryFirst = true;
     std::array<rules::MeldFlags, kGroups> melds{};
     int TotalPoints = 0;
     int TotalCardsWithYou = 0;

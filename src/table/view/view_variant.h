@@ -105,6 +105,8 @@ struct ViewVariant {
     bool ownTurnClosesDealSplit = false;
     // Tournament turns come on their own clock: the phone shakes when the player's turn begins.
     bool vibratesAtOwnTurn = false;
+    // The hand left after a timed-out discard is reported to the server; Pool's server needs no report.
+    bool timeoutReportsGrouping = true;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -252,6 +254,7 @@ inline constexpr ViewVariant kPoolView{
                 .passReportAs = "ERRORLOG :showPlayerAvatar",
                 .teardownForgetsShown = true},
     .ownTurnClosesDealSplit = true,
+    .timeoutReportsGrouping = false,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,

@@ -1,0 +1,235 @@
+// What the server says about the decks during the turns: the open pile's new top card, the picks, the
+// discards and the card it discarded for a player whose time ran out. The card codes become faces at
+// once, each with its own code, so two commands in quick succession can't swap or lose a card.
+#include <cmath>
+
+#include "platform/json.h"
+#include "platform/tween.h"
+#include "table/core/model.h"
+#include "table/view/hand/card_face.h"
+#include "table/view/rummy_view.h"
+
+namespace table::view {
+namespace {
+
+constexpr double kDeckScale = 0.75;
+constexpr double kSeatScale = 0.2;
+constexpr double kAfterGroup = 220;
+constexpr double kAfterLastCard = 26;
+
+int cardCode(const QString& field) {
+    const double code = platform::readNumber(field).value_or(-1);
+    if (code != std::floor(code) || !rules::Card::fromCode(static_cast<int>(code)))
+        throw std::out_of_range("no such card");
+    return static_cast<int>(code);
+}
+
+platform::Ease flightEase(const ViewVariant& v) {
+    return v.variant() == wire::Variant::Tournament ? platform::Ease::Linear : platform::Ease::QuadOut;
+}
+
+}  // namespace
+
+rules::Face Rummy_View::conversionFace(int code) const {
+    const rules::WildRank wild =
+        st_.hand.JCardNo >= 2 ? rules::WildRank(st_.hand.JCardNo) : rules::WildRank();
+    const rules::BadgeRule badges = rules::conversionBadgeRule(
+        variant_.variant() == wire::Variant::Tournament, st_.facts.moneyType.toStdString());
+    return rules::faceFor(rules::Card::fromCode(code), wild, badges);
+}
+
+void Rummy_View::opencardno() {
+    const QStringList pile = model_.getopencardINFOArray().value_or(QStringList());
+    if (st_.round.reshuffledFlag) refillCloseDeck();
+    if (pile.isEmpty()) {
+        // During the player's own turn the card shown may be the one just picked: it is left alone.
+        if (!st_.hand.MyTurnActive && openCard_) board_.remove(openCard_);
+        openCard_ = {};
+        openCode_.reset();
+        return;
+    }
+    st_.hand.veryfirst = st_.hand.tempVeryFirst;
+    st_.hand.tempVeryFirst = false;
+    ConversionCompleted(cardCode(pile.last()));
+}
+
+void Rummy_View::ConversionCompleted(int code) {
+    try {
+        if (openCard_) board_.remove(openCard_);
+        openCard_ = board_.add(makeCardFace(display_, conversionFace(code), variant_.badgeOffset));
+        openCard_.setPosition(layout_.child(QStringLiteral("openDeck")).position());
+        openCard_.setScale(kDeckScale);
+        openCode_ = code;
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG :ConversionCompleted"), QString::fromUtf8(e.what()));
+    }
+}
+
+// A reshuffle leaves the closed deck empty until the next open pile: the backs come back then.
+void Rummy_View::refillCloseDeck() {
+    st_.round.reshuffledFlag = false;
+    layout_.child(QStringLiteral("dummyCard")).setX(layout_.child(QStringLiteral("closeDeck")).x());
+    closedeckformation();
+}
+
+void Rummy_View::respcardno() {
+    const QStringList f = model_.getrespcardINFOArray().value_or(QStringList());
+    const double seat = platform::readNumber(f.value(1)).value_or(0);
+    const QString from = f.value(2);
+    const bool own = seat == st_.seating.MySeatId && seat > 0;
+    if (from == QLatin1String("C") && own) {
+        RespcardConversionCompleted(cardCode(f.value(3)));
+    } else if (from == QLatin1String("O") && own) {
+        model_.PlaySND().newtakeCardSound();
+    } else if (from == QLatin1String("C") || from == QLatin1String("O")) {
+        flyToSeat(from == QLatin1String("C"), seat, f.value(3));
+    }
+    reportGroupingAfter(500);
+}
+
+// Another player's pick flies from the deck to that player's seat and vanishes there.
+void Rummy_View::flyToSeat(bool closedDeck, double seat, const QString& codeField) {
+    if (seat < 1 || seat > kSeats || seat != std::floor(seat)) throw std::out_of_range("pick names no seat");
+    const platform::NodeRef target = layout_.child(QStringLiteral("SeatNo_%1").arg(static_cast<int>(seat)));
+    if (!target) throw std::out_of_range("pick names no seat");
+    const bool pool = variant_.variant() == wire::Variant::Pool;
+    platform::NodeRef card = board_.add(
+        closedDeck ? makeCardBack(display_)
+                   : makeCardFace(display_, conversionFace(cardCode(codeField)), variant_.badgeOffset));
+    card.setPosition(
+        layout_.child(closedDeck ? QStringLiteral("closeDeck") : QStringLiteral("openDeck")).position());
+    card.setScale(kDeckScale);
+    const platform::Millis time = pool ? 200 : closedDeck ? 400 : 700;
+    flights_.hold(platform::tween(
+        card, {.x = target.x(), .y = target.y(), .scaleX = kSeatScale, .scaleY = kSeatScale},
+        {.duration = time, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));
+}
+
+void Rummy_View::throwncardno() {
+    const QStringList f = model_.getthrowncardINFOArray().value_or(QStringList());
+    const double seat = platform::readNumber(f.value(1)).value_or(0);
+    if (seat != st_.seating.MySeatId) {
+        if (seat < 1 || seat > kSeats || seat != std::floor(seat))
+            throw std::out_of_range("discard names no seat");
+        const platform::NodeRef from = layout_.child(QStringLiteral("SeatNo_%1").arg(static_cast<int>(seat)));
+        if (!from) throw std::out_of_range("discard names no seat");
+        platform::NodeRef card =
+            board_.add(makeCardFace(display_, conversionFace(cardCode(f.value(2))), variant_.badgeOffset));
+        card.setPosition(from.position());
+        card.setScale(kSeatScale);
+        const double grown = variant_.variant() == wire::Variant::Point ? kDeckScale : 1.0;
+        const QPointF deck = layout_.child(QStringLiteral("openDeck")).position();
+        flights_.hold(platform::tween(
+            card, {.x = deck.x(), .y = deck.y(), .scaleX = grown, .scaleY = grown},
+            {.duration = 400, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));
+    }
+    model_.PlaySND().newCardThrownSound();
+}
+
+// The player's closed-deck pick: the deck's top back slides to the end of the hand and turns into the
+// card there.
+void Rummy_View::RespcardConversionCompleted(int code) {
+    try {
+        model_.PlaySND().newtakeCardSound();
+        const Hand& hand = st_.hand.cards;
+        int lastUsed = -1;
+        for (int g = 0; g < kGroups; ++g)
+            if (!hand.groups[g].empty()) lastUsed = g;
+        double x = kAfterGroup;
+        if (lastUsed >= 0) {
+            const double lastX = handView_.face(hand.groups[lastUsed].back().key).x();
+            x = lastX + (lastUsed == kGroups - 1 ? kAfterLastCard : kAfterGroup);
+        }
+        landPendingPick();
+        pickInFlight_ = *rules::Card::fromCode(code);
+        platform::NodeRef back = board_.named(QStringLiteral("55"));
+        if (!back) {
+            // Nothing to fly: the card joins the hand all the same.
+            landPendingPick();
+            return;
+        }
+        const platform::Millis time = variant_.variant() == wire::Variant::Tournament ? 400 : 200;
+        pickFlight_ = platform::moveTo(
+            back, {x, kHandRow},
+            {.duration = time, .ease = flightEase(variant_), .done = [this] { landPendingPick(); }});
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG :RespcardConversionCompleted"), QString::fromUtf8(e.what()));
+    }
+}
+
+// The picked card takes the flown back's place: a new group after the last one in use, or the end of
+// the sixth group once that is in use; the closed deck gets its back again unless a refill is due.
+void Rummy_View::landPendingPick() {
+    pickFlight_.cancel();
+    if (!pickInFlight_) return;
+    const rules::Card card = *pickInFlight_;
+    pickInFlight_.reset();
+    if (platform::NodeRef back = board_.named(QStringLiteral("55"))) board_.remove(back);
+    Hand& hand = st_.hand.cards;
+    int lastUsed = -1;
+    for (int g = 0; g < kGroups; ++g)
+        if (!hand.groups[g].empty()) lastUsed = g;
+    const int into = std::min(lastUsed + 1, kGroups - 1);
+    hand.groups[into].push_back(HandCard{st_.hand.nextKey++, card});
+    if (!st_.round.reshuffledFlag) closedeckformation();
+    arrangement_.CheckEmptyGroups();
+}
+
+void Rummy_View::timeoutcardno() {
+    const QStringList f = model_.gettimeoutcardINFOArray().value_or(QStringList());
+    st_.hand.CardThrown = true;
+    TimeOutCardCompleted(cardCode(f.value(1)));
+}
+
+// The server discarded for the player whose time ran out: a pick still landing lands first, an open
+// finish is withdrawn, and the named card leaves the hand.
+void Rummy_View::TimeOutCardCompleted(int code) {
+    try {
+        landPendingPick();
+        Hand& hand = st_.hand.cards;
+        if ((hand.count() == 14 || st_.hand.FinishPopupQuestion) && st_.hand.CardThrown) {
+            for (const char* name : {"btnDropCard", "btnFinish", "btnGroup", "NewGrpMC"})
+                layout_.child(QString::fromLatin1(name)).setX(kOffScreen);
+            if (st_.hand.FinishPopupQuestion) dntWantToFinish();
+            const bool dropAllowed =
+                !st_.hand.myDrop && (!variant_.dropNeedsMoreThanTwoSeats || st_.facts.CapacityofTable > 2);
+            if (dropAllowed) {
+                layout_.child(QStringLiteral("scorepanel/btnDropGame")).setVisible(true);
+                layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(2);
+            }
+            gestures_.cancel();
+            model_.showDiscardedCards(static_cast<int>(st_.seating.MySeatId), code);
+            for (Group& g : hand.groups) {
+                const auto it = std::find_if(g.begin(), g.end(),
+                                             [&](const HandCard& c) { return c.card.code() == code; });
+                if (it == g.end()) continue;
+                g.erase(it);
+                break;
+            }
+            if (variant_.timeoutReportsGrouping) LastCardDetails();
+            arrangement_.CheckEmptyGroups();
+        }
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG :TimeOutCardCompleted"), QString::fromUtf8(e.what()));
+    }
+    st_.hand.cards.selection.clear();
+    for (const Group& g : st_.hand.cards.groups)
+        for (const HandCard& c : g)
+            if (platform::NodeRef face = handView_.face(c.key)) face.setTint({});
+}
+
+// The finish offer is withdrawn: the server hears it and the card goes back to the group it came from.
+void Rummy_View::dntWantToFinish() {
+    if (!st_.hand.finishCard) return;
+    const HandCard card = *st_.hand.finishCard;
+    sendCommand(QStringLiteral("REMOVEPREFINISHED"),
+                {platform::printNumber(st_.seating.MySeatId), QString::number(card.card.code())});
+    const int group = std::clamp(st_.hand.finishFrom, 0, kGroups - 1);
+    st_.hand.cards.groups[group].push_back(card);
+    st_.hand.finishCard.reset();
+    st_.hand.FinishPopupQuestion = false;
+    if (finishCard_) finishCard_.reset();
+    if (panels_.decision() == DecisionState::Finish) panels_.decide(DecisionState::None);
+}
+
+}  // namespace table::view
