@@ -155,6 +155,19 @@ TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
     EXPECT_TRUE(t.view->state().round.actualGameStart);
 }
 
+TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfTablesThatKeepAScoreBoard) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    ScoreBoard* board = t.view->scoreBoard();
+    EXPECT_EQ(board != nullptr, t.variant.hasScoreBoard);
+    if (!board) return;
+    EXPECT_TRUE(t.find("open_cards").visible());
+    EXPECT_TRUE(t.tap(QStringLiteral("Scoreboard_btn")));
+    EXPECT_TRUE(board->isShown());
+}
+
 TEST(TableLook, AStartedHandAtASixSeatTable) {
     TableFixture t(wire::Variant::Point);
     t.server(

@@ -41,7 +41,11 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                      // The deal clears the card layer; the open pile's top card comes back on it.
                      if (openCode_) ConversionCompleted(*openCode_);
                  },
-             .showStatus = [this] { seats_.StatusofPlayer(); },
+             .showStatus =
+                 [this] {
+                     seats_.StatusofPlayer();
+                     iconsForDealtHand();
+                 },
              .OnSort = [this](const std::vector<int>& faces) { OnSort(faces); }}),
       deckRow_(variant, c.display, layout_, st_),
       handView_(variant, c.display, board_),
@@ -474,6 +478,25 @@ TableViewFactory tableViews() {
     return [](const TableViewContext& c) -> std::unique_ptr<TableView> {
         return std::make_unique<Rummy_View>(viewOf(c.model.variant().link.variant), c);
     };
+}
+
+}  // namespace table::view
+
+namespace table::view {
+
+// A dealt hand makes the table's edge icons available, once per hand: the discards icon, still hidden,
+// tells that this hand has not done it yet.
+void Rummy_View::iconsForDealtHand() {
+    if (variant_.dealtIcons == ViewVariant::DealtIcons::None) return;
+    if (layout_.child(QStringLiteral("open_cards")).visible()) return;
+    try {
+        if (variant_.dealtIcons == ViewVariant::DealtIcons::All)
+            edges_.enableIcons();
+        else
+            edges_.enableScoreBoardIcon();
+    } catch (const std::exception& e) {
+        report(QStringLiteral("ERRORLOG: enableIcons()"), QString::fromUtf8(e.what()));
+    }
 }
 
 }  // namespace table::view

@@ -146,6 +146,7 @@ class Rummy_View final : public TableView {
     void refillCloseDeck();
     void flyToSeat(bool closedDeck, double seat, const QString& codeField);
     void landPendingPick();
+    void iconsForDealtHand();
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();

@@ -107,6 +107,8 @@ struct ViewVariant {
     bool vibratesAtOwnTurn = false;
     // The hand left after a timed-out discard is reported to the server; Pool's server needs no report.
     bool timeoutReportsGrouping = true;
+    // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
+    enum class DealtIcons { None, All, ScoreBoard } dealtIcons = DealtIcons::None;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -206,6 +208,7 @@ inline constexpr ViewVariant kDealView{
                 .teardownForgetsShown = true},
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
+    .dealtIcons = ViewVariant::DealtIcons::All,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -304,6 +307,7 @@ inline constexpr ViewVariant kTournamentView{
                 .teardownForgetsShown = false},
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
+    .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

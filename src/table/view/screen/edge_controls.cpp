@@ -62,6 +62,15 @@ void EdgeControls::enableIcons() {
     if (hooks_.armChatToggle) hooks_.armChatToggle();
 }
 
+void EdgeControls::enableScoreBoardIcon() {
+    for (const char* icon : {"open_cards", "ScoreboardMC"})
+        layout_.child(QString::fromLatin1(icon)).setVisible(true);
+    icons_.clear();
+    icons_ += layout_.child(QStringLiteral("Scoreboard_btn")).onRelease([this](platform::PointerEvent&) {
+        if (hooks_.showScoreBoard) hooks_.showScoreBoard();
+    });
+}
+
 void EdgeControls::disarmIcons() {
     icons_.clear();
     openCards_.reset();

@@ -34,6 +34,8 @@ class EdgeControls {
     bool leavesAfterThisHand() const;
     // Deal: chat, the score board, the last hand and the discards become available in a hand.
     void enableIcons();
+    // Tournament: the discards icon and the score board's icon show, and the board opens on a tap.
+    void enableScoreBoardIcon();
     // The table is cleared: those icons take no taps until a hand enables them again.
     void disarmIcons();
     void clearAllLog();
