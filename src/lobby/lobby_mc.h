@@ -63,6 +63,7 @@ class LobbyMC final : public LobbyScreen {
     void addListeners() override;
     void RefreshLobby() override;
     void getCashierURL() override;
+    void openCashier() override;
     void setUserName(const QString& name) override;
     QString userName() const override;
     void setUserCredit(const QString& text) override;
@@ -164,7 +165,6 @@ class LobbyMC final : public LobbyScreen {
     void showOwnAvatar(const QJsonValue& reply);
     void saveAvtar(const QString& label);
     void setUserAvatar(const QByteArray& jpeg);
-    void openCashier();
 
     LobbyServices sv_;
     LobbyHost& host_;

@@ -51,6 +51,8 @@ class LobbyScreen {
     virtual void addListeners() = 0;
     virtual void RefreshLobby() = 0;
     virtual void getCashierURL() = 0;
+    // Opens the cashier's page in the browser, once its address is known.
+    virtual void openCashier() = 0;
     virtual void setUserName(const QString& name) = 0;
     virtual QString userName() const = 0;
     // The cash balance as the lobby shows it; empty text before the first credit reply.

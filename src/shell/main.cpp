@@ -63,12 +63,18 @@ int main(int argc, char** argv) {
     platform::LocalStore store;
     const platform::CredentialStore credentials;
     platform::Device device;
-    const table::TableModules tables = table::compiledInTables(
-        {clock, display, *network, settings, table::view::tableViews(),
-         [] { return table::platformSounds(); }, &web, &tournamentAvatarWeb, &device});
+    // The tables are made before the shell that owns the lobby's cashier: they reach it through this.
+    std::function<void()> openCashier;
+    const table::TableModules tables =
+        table::compiledInTables({clock, display, *network, settings, table::view::tableViews(),
+                                 [] { return table::platformSounds(); }, &web, &tournamentAvatarWeb, &device,
+                                 [&openCashier] {
+                                     if (openCashier) openCashier();
+                                 }});
 
     shell::Main shell({clock, display, *network, web, store, credentials, device, settings, tables,
                        lobby::lobbyFactory({clock, display, web, device, settings})});
+    openCashier = [&shell] { shell.openCashier(); };
     shell.MainInit();
     display.show();
     return QGuiApplication::exec();

@@ -43,6 +43,10 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     wire::DBSocketConnection* DBsocket() const { return dbSocket_.get(); }
     platform::NodeRef root() const { return root_; }
     lobby::LobbyScreen* lobbyScreen() const { return lobby_.get(); }
+    // A table's add-cash control: the lobby's cashier page, while logged in.
+    void openCashier() {
+        if (lobby_) lobby_->openCashier();
+    }
     const std::vector<int>& ActiveTables() const { return activeTables_; }
     const std::vector<table::TableModule*>& TableRootArray() const { return tableRoots_; }
 

@@ -36,6 +36,7 @@ class FakeLobby final : public lobby::LobbyScreen {
     void addListeners() override { ++listenersAdded; }
     void RefreshLobby() override {}
     void getCashierURL() override { ++cashierAsked; }
+    void openCashier() override { ++cashierOpened; }
     void setUserName(const QString& name) override { userName_ = name; }
     QString userName() const override { return userName_; }
     void setUserCredit(const QString& text) override { credit = text; }
@@ -63,6 +64,7 @@ class FakeLobby final : public lobby::LobbyScreen {
     std::vector<QString> registerTexts;
     int listenersAdded = 0;
     int cashierAsked = 0;
+    int cashierOpened = 0;
     int detailsClosed = 0;
 };
 

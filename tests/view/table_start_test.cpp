@@ -168,6 +168,14 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfTablesThatKeepAScoreBoard) {
     EXPECT_TRUE(board->isShown());
 }
 
+TEST(TableEdge, PointsAddCashControlOpensTheCashier) {
+    TableFixture t(wire::Variant::Point);
+    t.server("TABLEDETAILS|2|Emerald|100|1000|1|5|50!TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.find("Addcash_mc").setVisible(true);
+    ASSERT_TRUE(t.tap(QStringLiteral("Addcash_mc")));
+    EXPECT_EQ(t.cashierOpened, 1);
+}
+
 TEST(TableLook, AStartedHandAtASixSeatTable) {
     TableFixture t(wire::Variant::Point);
     t.server(

@@ -32,7 +32,9 @@ struct TableFixture {
         model->setGMID(variant.table.link.gameId);
         model->setTABLEID(101);
         controller = std::make_unique<Rummy_Controller>(*model);
-        view = std::make_unique<Rummy_View>(variant, TableViewContext{*model, *controller, display, {}});
+        TableViewContext context{*model, *controller, display, {}};
+        context.openCashier = [this] { ++cashierOpened; };
+        view = std::make_unique<Rummy_View>(variant, context);
         display.stage().addChild(view->node());
         view->node().setScaleX(0.565);
         view->node().setScaleY(1.78);
@@ -72,6 +74,7 @@ struct TableFixture {
     std::unique_ptr<Rummy_Controller> controller;
     std::unique_ptr<Rummy_View> view;
     int sentBefore = 0;
+    int cashierOpened = 0;
 };
 
 }  // namespace table::view::testing

@@ -108,6 +108,7 @@ void Rummy_Main::AddListeners() {
         context.web = sv_.web;
         context.tournamentAvatarWeb = sv_.tournamentAvatarWeb;
         context.device = sv_.device;
+        context.openCashier = sv_.openCashier;
         view_ = sv_.makeView(context);
         if (view_) {
             root_.addChild(view_->node());

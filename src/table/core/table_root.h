@@ -33,6 +33,7 @@ struct TableRootServices {
     platform::WebService* tournamentAvatarWeb = nullptr;
     // Shakes the phone at the player's Tournament turn; none in tests that don't ask.
     platform::Device* device = nullptr;
+    std::function<void()> openCashier{};
 };
 
 class Rummy_Main final : public TableModule {

@@ -37,6 +37,8 @@ struct TableViewContext {
     platform::WebService* web = nullptr;
     platform::WebService* tournamentAvatarWeb = nullptr;
     platform::Device* device = nullptr;
+    // Opens the cashier's page for the player.
+    std::function<void()> openCashier{};
     QString avatarPath = QStringLiteral("/zelkora/MOBILEAPI/brenvikapi.aspx/GetPlayerAvatar");
 };
 

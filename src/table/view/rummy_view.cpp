@@ -21,6 +21,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       controller_(c.controller),
       display_(c.display),
       device_(c.device),
+      openCashier_(c.openCashier),
       traceErrorLogs_(c.traceErrorLogs),
       root_(c.display.container(QStringLiteral("view"))),
       layout_(c.display.create(QString::fromLatin1(variant.layoutAsset), QStringLiteral("Main_mc"))),
@@ -240,6 +241,12 @@ void Rummy_View::armScreenControls() {
     if (look.addCashToButtons)
         tap("Addcash_mc",
             [this](const QString&) { buttons_.buttonClickHandler(QStringLiteral("Addcash_mc")); });
+    else if (variant_.variant() == wire::Variant::Point)
+        tap("Addcash_mc", [this](const QString&) {
+            guardedStep(reporter(), "ERRORLOG: AddCashPage()", [this] {
+                if (openCashier_) openCashier_();
+            });
+        });
     if (look.armsScreenAndSound) {
         tap("resize_icon", [this](const QString&) {
             guardedStep(reporter(), "ERRORLOG: MaxMinScreen()", [this] { edges_.MaxMinScreen(); });

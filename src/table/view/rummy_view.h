@@ -170,6 +170,7 @@ class Rummy_View final : public TableView {
     Rummy_Controller& controller_;
     platform::Display& display_;
     platform::Device* device_;
+    std::function<void()> openCashier_;
     std::function<void(const QString&)> traceErrorLogs_;
     platform::Node root_;
     platform::Node layout_;
