@@ -97,6 +97,11 @@ TEST(TableButtons, AutoReloadTellsTheServerAndSwapsTheAddCashControl) {
     EXPECT_FALSE(rig.state.settings.ReloadFlag);
 
     rig.seat(5);
+    rig.state.round.isSocketDisconnected = true;
+    rig.tap("AutoReloadOnOff");  // the link is down: the server would never hear of it
+    EXPECT_FALSE(rig.state.settings.ReloadFlag);
+    EXPECT_TRUE(rig.wire.isEmpty());
+    rig.state.round.isSocketDisconnected = false;
     rig.tap("AutoReloadOnOff");
     EXPECT_TRUE(rig.state.settings.ReloadFlag);
     EXPECT_EQ(rig.stateOf("AutoReloadOnOff"), 1);

@@ -176,6 +176,19 @@ TEST(TableEdge, PointsAddCashControlOpensTheCashier) {
     EXPECT_EQ(t.cashierOpened, 1);
 }
 
+TEST(TableEdge, OnlyThePlayersOwnReservedSeatMovesTheImBackButton) {
+    for (const char* records :
+         {"2:asha:10:0:1:true|1:bob:900:0:1:true", "1:bob:900:0:1:true|2:asha:10:0:1:true"}) {
+        TableFixture t(wire::Variant::Point);
+        t.server(
+            QStringLiteral("TABLEDETAILS|2|Emerald|100|1000|1|5|50!TBLINFO|%1!").arg(QLatin1String(records)));
+        // Asha's chips are below the table's minimum; bob's reserved seat holds enough.
+        t.view->state().round.actualGameStart = true;
+        t.view->seats().StatusofPlayer();
+        EXPECT_TRUE(t.find("btnIMBack").visible()) << records;
+    }
+}
+
 TEST(TableLook, AStartedHandAtASixSeatTable) {
     TableFixture t(wire::Variant::Point);
     t.server(

@@ -357,6 +357,7 @@ void Rummy_View::clearHand() {
     st_.round.DeclareFlag = false;
     st_.seating.UserArray.clear();
     st_.seating.SeatArray.clear();
+    st_.seating.Actual_Player_ingame = 0;
     if (variant_.seatsHoldChips) st_.round.waitRank = 0;
 }
 

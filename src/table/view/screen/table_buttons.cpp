@@ -49,6 +49,8 @@ void TableButtons::chatToggle() {
 
 void TableButtons::autoReloadToggle() {
     if (st_.seating.MySeatId <= 0) return;
+    // With the link down the command would be dropped: the switch would show what the server never heard.
+    if (st_.round.isSocketDisconnected) return;
     platform::NodeRef toggle = wiring_.settingsControl(QStringLiteral("AutoReloadOnOff"));
     const bool turnOn = toggle.state() != kOn;
     st_.settings.ReloadFlag = turnOn;

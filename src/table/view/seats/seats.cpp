@@ -168,7 +168,8 @@ void Seats::applyStatus(const SeatRecord& r, bool several) {
         const bool enough = platform::readNumber(r.Chips).value_or(kUnset) >= st_.facts.Min_Lmt_Table;
         texts(enough ? SeatState::Reserved : SeatState::LowChips, r.Chips);
         platform::NodeRef imBack = layout_.child(QStringLiteral("btnIMBack"));
-        if (enough) {
+        // The I'm-back button is the player's own: another reserved seat leaves it as it is.
+        if (own && enough) {
             imBack.setVisible(false);
             layout_.child(QStringLiteral("IAmBack_MC")).gotoAndStop(1);
         } else if (own) {
