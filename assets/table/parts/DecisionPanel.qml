@@ -31,7 +31,7 @@ Item {
         6: ["?", "Leave this table?",
             "You give up your seat here and go back to the lobby."],
         7: ["!", "Your connection is weak",
-            "Your network was too slow to keep your seat, so you are watching this table now. Take a seat again once it is steady."],
+            "Your network was too slow to keep your seat, so you are watching now. Sit down again once it is steady."],
         8: ["!", "Table balance too low",
             "Your chips on this table are not enough to play on. Add chips, or choose a table with a lower entry."],
         9: ["!", "Turns missed",

@@ -53,6 +53,11 @@ void Rummy_View::rounddetails() {
 void Rummy_View::tosscard() {
     // The toss belongs to the coming hand: the table is reset for it first if the countdown has not.
     roundCountdown_.beforeToss();
+    // That reset forgets the hand's players; the table's list in the model still names them.
+    if (st_.seating.UserArray.empty()) {
+        const QStringList players = stored(model_.getplayerArray());
+        if (players.size() > 1) st_.seating.UserArray = seatRecords(players);
+    }
     const QStringList f = stored(model_.getTossArray());
     std::vector<TossEntry> toss;
     int starter = 0;
