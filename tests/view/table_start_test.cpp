@@ -189,6 +189,17 @@ TEST(TableEdge, OnlyThePlayersOwnReservedSeatMovesTheImBackButton) {
     }
 }
 
+TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!OPENDECK|20!");
+    t.view->state().hand.CallResultPanelFlag = true;
+    t.server("ROUNDSTART|10000!");
+    EXPECT_FALSE(t.view->state().hand.CallResultPanelFlag);
+    EXPECT_FALSE(t.view->openCard().valid());
+    // Pool offers the discards of the hand just played during the countdown.
+    EXPECT_EQ(t.find("open_cards").visible(), GetParam() == wire::Variant::Pool);
+}
+
 TEST(TableLook, AStartedHandAtASixSeatTable) {
     TableFixture t(wire::Variant::Point);
     t.server(

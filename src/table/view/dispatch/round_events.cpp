@@ -24,7 +24,13 @@ int seatOrZero(const QString& text) {
 void Rummy_View::rounddetails() {
     const QStringList f = stored(model_.getroundArray());
     const wire::Variant v = variant_.variant();
+    if (v == wire::Variant::Pool) edges_.showOpenCards();
+    st_.hand.CallResultPanelFlag = false;
     st_.round.openCardListFlag = false;
+    // The last hand's open card is no longer the pile's.
+    openCard_ = {};
+    openCode_.reset();
+    if (v == wire::Variant::Point || v == wire::Variant::Tournament) edges_.disarmOpenCards();
     if (v == wire::Variant::Pool && st_.round.isLastRound && st_.seating.MySeatId == 0) {
         seats_.SeatArrangement();
         st_.round.isLastRound = false;

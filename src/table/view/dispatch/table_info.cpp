@@ -133,6 +133,7 @@ void Rummy_View::tableinformation() {
             st_.round.DeclareFlag = false;
         }
         st_.round.openCardListFlag = false;
+        if (point || v == wire::Variant::Tournament) edges_.disarmOpenCards();
     } else if (n == 1 && st_.round.threeTurnMisdFlag) {
         s.Watcher = true;
         if (!point) s.MySeatId = 0;

@@ -71,6 +71,14 @@ void EdgeControls::enableScoreBoardIcon() {
     });
 }
 
+void EdgeControls::showOpenCards() {
+    layout_.child(QStringLiteral("open_cards")).setVisible(true);
+    if (!openCards_)
+        openCards_ = layout_.child(QStringLiteral("open_cards")).onRelease([this](platform::PointerEvent&) {
+            if (hooks_.openCardList) hooks_.openCardList();
+        });
+}
+
 void EdgeControls::disarmIcons() {
     icons_.clear();
     openCards_.reset();

@@ -38,6 +38,9 @@ class EdgeControls {
     void enableScoreBoardIcon();
     // The table is cleared: those icons take no taps until a hand enables them again.
     void disarmIcons();
+    // The discards icon alone: shown and armed (Pool, at each next-hand countdown), or deaf to taps.
+    void showOpenCards();
+    void disarmOpenCards() { openCards_.reset(); }
     void clearAllLog();
 
   private:
