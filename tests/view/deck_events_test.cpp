@@ -113,6 +113,23 @@ TEST_P(Decks, ATimedOutDiscardWithTheFinishOpenWithdrawsItFirst) {
     EXPECT_EQ(allCodes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 26, 39, 52}));
 }
 
+TEST_P(Decks, TheLeaveQuestionFirstWithdrawsAnOpenFinish) {
+    TableFixture& t = table();
+    t.server("TURN|2|30|15!RESPCARD|2|C|14!");
+    t.settle(400);
+    HandCard offered = t.view->state().hand.cards.groups[4].front();
+    t.view->state().hand.cards.remove(offered.key);
+    t.view->state().hand.finishCard = offered;
+    t.view->state().hand.finishFrom = 4;
+    t.view->state().hand.FinishPopupQuestion = true;
+    t.view->panels().decide(DecisionState::Finish);
+    ASSERT_TRUE(t.tap(QStringLiteral("leavetabletButton")));
+    EXPECT_EQ(t.view->panels().decision(), DecisionState::Leave);
+    EXPECT_TRUE(t.sentSinceJoin().contains(QStringLiteral("REMOVEPREFINISHED|2|14!")));
+    EXPECT_FALSE(t.view->state().hand.FinishPopupQuestion);
+    EXPECT_EQ(count(), 14);  // the offered card is back in the hand
+}
+
 TEST_P(Decks, ATimedOutDiscardWithThirteenCardsOnlyClearsTheSelection) {
     TableFixture& t = table();
     t.view->state().hand.cards.selection.push_back(t.view->state().hand.cards.groups[0].front().key);

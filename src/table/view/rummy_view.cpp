@@ -92,6 +92,17 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
       missedTurns_(c.display.clock(), panels_, st_.round, reporter()) {
+    // A finish offered is withdrawn, a drop or declaration question answered No.
+    leave_.refuseOpenQuestion = [this] {
+        const DecisionState d = panels_.decision();
+        if (d == DecisionState::Finish && st_.hand.FinishPopupQuestion) {
+            dntWantToFinish();
+            arrangement_.CheckEmptyGroups();
+        } else if (d == DecisionState::Finish || d == DecisionState::Declare || d == DecisionState::Drop ||
+                   d == DecisionState::DropAlso) {
+            panels_.decide(DecisionState::None);
+        }
+    };
     const ScreenLook& look = screenLookOf(variant.variant());
     st_.settings.ChatFlag = look.chatOnAtStart;
     st_.settings.vibrate = look.vibrateAtStart;

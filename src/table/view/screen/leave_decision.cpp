@@ -38,6 +38,7 @@ void LeaveDecision::LeavetableDecision() {
 
 void LeaveDecision::ask() {
     if (panels_.decision() == DecisionState::Leave) return;
+    if (refuseOpenQuestion) refuseOpenQuestion();
     panels_.decide(DecisionState::Leave);
     answers_.clear();
     answers_ += layout_.child(QStringLiteral("leavetableYes")).onRelease([this](platform::PointerEvent&) {

@@ -26,6 +26,9 @@ class LeaveDecision {
     LeaveDecision(platform::Clock& clock, platform::NodeRef layout, Panels& panels, const ViewState& state,
                   ButtonTap onYes, Report report);
 
+    // Closes another open question as its No would, before the leave question takes the panel.
+    std::function<void()> refuseOpenQuestion;
+
     // The leave button tapped.
     void LeavetableDecision();
     // Closes the decision ("leavetableNo", or the table moving on while it shows).
