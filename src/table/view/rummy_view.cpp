@@ -47,7 +47,8 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                      seats_.StatusofPlayer();
                      iconsForDealtHand();
                  },
-             .OnSort = [this](const std::vector<int>& faces) { OnSort(faces); }}),
+             .OnSort = [this](const std::vector<int>& faces) { OnSort(faces); },
+             .report = reporter()}),
       deckRow_(variant, c.display, layout_, st_),
       handView_(variant, c.display, board_),
       arrangement_(

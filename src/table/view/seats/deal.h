@@ -27,6 +27,8 @@ class Deal {
         std::function<void()> showStatus;
         // The dealt faces, in dealt order, to be built into the sorted hand.
         std::function<void(const std::vector<int>& faces)> OnSort;
+        // A failing step is reported under its own word and stops there.
+        std::function<void(const QString& label, const QString& text)> report{};
     };
 
     Deal(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout, Board& board,
