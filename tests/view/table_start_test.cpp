@@ -128,6 +128,22 @@ TEST_P(EveryTable, TheNextHandCountdownResetsTheTableOnceEvenForAnUnevenDelay) {
     EXPECT_EQ(t.view->panels().message(), MsgState::None);
 }
 
+TEST_P(EveryTable, TheFacesTurnOneAfterAnotherExceptAtTournamentTablesWhereTheyTurnTogether) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|52!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    const auto& d = t.variant.deal;
+    t.settle(d.startDelay + d.slide + 1);
+    t.settle(d.turnAfter);
+    t.settle(d.turnTime + 1);
+    const auto& boxes = t.view->deal().boxes();
+    ASSERT_EQ(boxes.size(), 13u);
+    EXPECT_EQ(boxes.front().x(), d.firstFaceX);
+    const bool together = GetParam() == wire::Variant::Tournament;
+    EXPECT_EQ(boxes.front().state(), 2);  // the two of clubs shows
+    EXPECT_EQ(boxes.back().state() == 10, together);
+}
+
 TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");

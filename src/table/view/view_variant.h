@@ -5,6 +5,7 @@
 #include <QPointF>
 
 #include "platform/clock.h"
+#include "platform/tween_ease.h"
 
 #include "table/core/variant.h"
 
@@ -34,6 +35,14 @@ struct DealTiming {
     bool showsFlight;
     platform::Millis turnAfter;
     platform::Millis sortAfter;
+    // The turn-over of the faces: each card's time, the gap between cards, where the first face lies.
+    platform::Millis turnTime = 30;
+    platform::Millis turnGap = 50;
+    double firstFaceX = 300;
+    platform::Ease turnEase = platform::Ease::Linear;
+    // The deal turns the faces and sorts them even while the link is down.
+    bool facesWhileLinkDown = false;
+    const char* callAllCardsReportAs = "ERRORLOG :callAllCards";
 };
 
 // When a seat's avatar is asked for, where from, and which of its failures are reported.
@@ -192,7 +201,8 @@ inline constexpr ViewVariant kDealView{
              .flight = 100,
              .showsFlight = true,
              .turnAfter = 500,
-             .sortAfter = 800},
+             .sortAfter = 800,
+             .turnTime = 20},
     .cutCardScale = 0.75,
     .marksCutCard = true,
     .finishButtonX = 1509,
@@ -242,7 +252,8 @@ inline constexpr ViewVariant kPoolView{
              .flight = 100,
              .showsFlight = true,
              .turnAfter = 50,
-             .sortAfter = 800},
+             .sortAfter = 800,
+             .callAllCardsReportAs = "ERRORLOG : callAllCards"},
     .cutCardScale = 1,
     .marksCutCard = true,
     .finishButtonX = 1509,
@@ -291,7 +302,12 @@ inline constexpr ViewVariant kTournamentView{
              .flight = 500,
              .showsFlight = true,
              .turnAfter = 500,
-             .sortAfter = 500},
+             .sortAfter = 500,
+             .turnTime = 50,
+             .turnGap = 0,
+             .firstFaceX = 290,
+             .turnEase = platform::Ease::QuintIn,
+             .facesWhileLinkDown = true},
     .cutCardScale = 1,
     .marksCutCard = false,
     .finishButtonX = 1507,

@@ -10,8 +10,6 @@ constexpr double kSlideFrom = 2064;
 constexpr double kSlideTo = 1145;
 constexpr double kFirstCardX = 300;
 constexpr platform::Millis kFlightGap = 10;
-constexpr platform::Millis kTurnGap = 50;
-constexpr platform::Millis kTurnTime = 30;
 constexpr int kValidityMarks = 6;
 }  // namespace
 
@@ -53,7 +51,7 @@ void Deal::OnDeal() {
 }
 
 void Deal::callAllCards(platform::NodeRef slidIn) {
-    guardedStep(hooks_.report, "ERRORLOG :callAllCards", [&] {
+    guardedStep(hooks_.report, variant_.deal.callAllCardsReportAs, [&] {
         slidIn.setX(-10000);
         if (variant_.deal.showsFlight) {
             for (std::size_t i = 0; i < codes_.size(); ++i) {
@@ -82,8 +80,10 @@ void Deal::RealDeal() {
         layout_.child(QStringLiteral("scorepanel/btnSort")).setVisible(false);
         CodeToRotateCards();
         scope_.after(variant_.deal.sortAfter, [this] {
-            // Nothing is sorted while the link is down: the returning player gets the hand afresh.
-            if (st_.round.isSocketDisconnected || !hooks_.OnSort) return;
+            // Nothing is sorted while the link is down, the returning player gets the hand afresh; the
+            // tables whose deal ignores the link sort regardless.
+            if ((st_.round.isSocketDisconnected && !variant_.deal.facesWhileLinkDown) || !hooks_.OnSort)
+                return;
             for (const platform::NodeRef& card : boxes_)
                 board_.remove(card);
             boxes_.clear();
@@ -99,16 +99,18 @@ void Deal::CodeToRotateCards() {
         faces.reserve(codes_.size());
         for (int code : codes_)
             faces.push_back(code + 2);
-        if (!st_.round.isSocketDisconnected) {
+        if (!st_.round.isSocketDisconnected || variant_.deal.facesWhileLinkDown) {
             for (std::size_t i = 0; i < faces.size(); ++i) {
                 platform::NodeRef card = board_.add(makeCardBack(display_));
-                card.setPosition({kFirstCardX + kCardStep * static_cast<double>(i), kHandRow});
+                card.setPosition({variant_.deal.firstFaceX + kCardStep * static_cast<double>(i), kHandRow});
                 card.setScaleX(-1);
                 const int face = faces[i];
-                scope_.hold(platform::turnTo(card, 180,
-                                             {.duration = kTurnTime,
-                                              .delay = kTurnGap * static_cast<platform::Millis>(i),
-                                              .done = [card, face]() mutable { card.gotoAndStop(face); }}));
+                scope_.hold(
+                    platform::turnTo(card, 180,
+                                     {.duration = variant_.deal.turnTime,
+                                      .ease = variant_.deal.turnEase,
+                                      .delay = variant_.deal.turnGap * static_cast<platform::Millis>(i),
+                                      .done = [card, face]() mutable { card.gotoAndStop(face); }}));
                 boxes_.push_back(card);
             }
         }
