@@ -522,7 +522,7 @@ Item {
         shown: !root.isPoint
         Rectangle {
             objectName: "HandNumberBox"
-            x: 540; y: root.isTournament ? 84 : 50
+            x: 540; y: root.isPool ? 50 : 84
             width: 226; height: 32
             radius: 16
             color: "#33e9b44c"
@@ -601,15 +601,16 @@ Item {
         }
     }
 
-    // Left column: the hand's extras.
-    IconButton { objectName: "open_cards"; glyph: "cards"; caption: "Discards"; x: 24; y: 440 }
+    // The hand's extras: discards and chat on the left above the hand, the last hand and Deal's scores
+    // on the right, clear of the cards.
+    IconButton { objectName: "open_cards"; glyph: "cards"; caption: "Discards"; x: 24; y: 420 }
     Only {
         shown: !root.isTournament
         Button {
             objectName: "open_chat"
             kind: "bare"
             width: 120; height: 120
-            x: 24; y: 570
+            x: 24; y: 535
             IconButton {
                 objectName: "ChatIcon"
                 property int stateCount: 3
@@ -627,7 +628,7 @@ Item {
             objectName: "LastHand_btn"
             kind: "bare"
             width: 120; height: 120
-            x: 24; y: 700
+            x: 1776; y: 600
             IconButton {
                 objectName: "LastHandHistoryIcon"
                 visible: root.isDeal
@@ -650,7 +651,7 @@ Item {
             objectName: "Scoreboard_btn"
             kind: "bare"
             width: 120; height: 120
-            x: 24; y: root.isDeal ? 830 : 570
+            x: root.isDeal ? 1776 : 24; y: root.isDeal ? 730 : 535
             IconButton {
                 objectName: "ScoreBoardIcon"
                 visible: root.isDeal

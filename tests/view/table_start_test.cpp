@@ -176,6 +176,9 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfTablesThatKeepAScoreBoard) {
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(t.variant.deal.startDelay + 3000);
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
+        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
+                              QStringLiteral("/table-dealt-%1.png").arg(wire::linkOf(GetParam()).name));
     ScoreBoard* board = t.view->scoreBoard();
     EXPECT_EQ(board != nullptr, t.variant.hasScoreBoard);
     if (!board) return;

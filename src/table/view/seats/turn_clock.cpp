@@ -59,7 +59,10 @@ void TurnClock::setUp() {
     if (!sector_) {
         sector_ = display_.polygon(QStringLiteral("ringSector"));
         sector_.setHitSelf(false);
-        layout_.child(QStringLiteral("Circular_mc")).addChild(sector_);
+        platform::NodeRef holder = layout_.child(QStringLiteral("Circular_mc"));
+        holder.addChild(sector_);
+        // Children lie from the holder's top-left corner; the sector is drawn about its own centre.
+        sector_.setPosition({holder.width() / 2, holder.height() / 2});
     }
     updateCircle(degree_);
     layout_.child(QStringLiteral("Circular_mc")).setX(kOffScreen);
