@@ -284,7 +284,7 @@ Item {
         border.width: 8
         border.color: Theme.ember
     }
-    // The turn timer: seconds left on a pill under the avatar, with the extra-time bank beside them.
+    // The turn timer: seconds left on a pill by the avatar, with the extra-time bank beside them.
     Item {
         objectName: "blinktimer"
         property int stateNo: 1
@@ -297,7 +297,8 @@ Item {
         width: 140; height: 140
         Item {
             visible: parent.stateNo === 2
-            y: 104
+            // Under the avatar, except at the seat on the bottom edge, where it goes above.
+            y: parent.y + parent.originY > 900 ? -36 : 104
             width: 140; height: 46
             Rectangle {
                 objectName: "blink"

@@ -229,7 +229,7 @@ TEST(TableLook, AStartedHandAtASixSeatTable) {
     t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(2000);
     t.view->state().round.actualGameStart = true;
-    t.server("OPENDECK|20!TURN|2|30|15!");
+    t.server("OPENDECK|20!TURN|4|30|15!");
     t.settle(3000);
     const QImage shot = t.display.grab();
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
