@@ -137,5 +137,11 @@ Item {
             Button { objectName: "BtnDealCancel"; kind: "secondary"; text: "Cancel"; width: 280 }
             Button { objectName: "BtnDealYes"; text: "Yes, split"; width: 280 }
         }
+        // Point's notice that the player left the table takes the player back to the lobby.
+        Answers {
+            forState: 12
+            extra: root.variant === 1
+            Button { objectName: "seatOutBtn"; text: "OK"; width: 340 }
+        }
     }
 }
