@@ -171,7 +171,7 @@ TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
     EXPECT_TRUE(t.view->state().round.actualGameStart);
 }
 
-TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfTablesThatKeepAScoreBoard) {
+TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
@@ -179,6 +179,11 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfTablesThatKeepAScoreBoard) {
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
         t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
                               QStringLiteral("/table-dealt-%1.png").arg(wire::linkOf(GetParam()).name));
+    // Deal and Pool offer the last hand's history.
+    const bool lastHand = GetParam() == wire::Variant::Deal || GetParam() == wire::Variant::Pool;
+    EXPECT_EQ(
+        t.find(GetParam() == wire::Variant::Pool ? "LastHandHistoryMC" : "LastHandHistoryIcon").visible(),
+        lastHand);
     ScoreBoard* board = t.view->scoreBoard();
     EXPECT_EQ(board != nullptr, t.variant.hasScoreBoard);
     if (!board) return;
@@ -217,6 +222,20 @@ TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
     EXPECT_FALSE(t.view->openCard().valid());
     // Pool offers the discards of the hand just played during the countdown.
     EXPECT_EQ(t.find("open_cards").visible(), GetParam() == wire::Variant::Pool);
+}
+
+TEST_P(EveryTable, PoolPutsItsSetPanelWithThePlayersDecksAndTakesItAwayWithThem) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    const bool pool = GetParam() == wire::Variant::Pool;
+    EXPECT_EQ(t.find("setpanel").valid(), pool);
+    t.view->deckRow().dislocateAllDeckbyPos();
+    EXPECT_FALSE(t.find("setpanel").valid());
+    if (pool) {
+        EXPECT_FALSE(t.find("scorepanel/btnDeclare").visible());
+    }
 }
 
 TEST(TableLook, AStartedHandAtASixSeatTable) {

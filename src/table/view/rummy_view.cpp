@@ -508,8 +508,14 @@ namespace table::view {
 // tells that this hand has not done it yet.
 void Rummy_View::iconsForDealtHand() {
     if (variant_.dealtIcons == ViewVariant::DealtIcons::None) return;
-    if (layout_.child(QStringLiteral("open_cards")).visible()) return;
     try {
+        if (variant_.dealtIcons == ViewVariant::DealtIcons::LastHand) {
+            if (!layout_.child(QStringLiteral("LastHandHistoryMC")).visible()) edges_.enableLastHandIcon();
+            // At every deal the open settings panel shows chat as it now stands.
+            edges_.armChatToggle();
+            return;
+        }
+        if (layout_.child(QStringLiteral("open_cards")).visible()) return;
         if (variant_.dealtIcons == ViewVariant::DealtIcons::All)
             edges_.enableIcons();
         else

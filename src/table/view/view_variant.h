@@ -117,7 +117,7 @@ struct ViewVariant {
     // The hand left after a timed-out discard is reported to the server; Pool's server needs no report.
     bool timeoutReportsGrouping = true;
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
-    enum class DealtIcons { None, All, ScoreBoard } dealtIcons = DealtIcons::None;
+    enum class DealtIcons { None, All, ScoreBoard, LastHand } dealtIcons = DealtIcons::None;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -269,6 +269,7 @@ inline constexpr ViewVariant kPoolView{
                 .teardownForgetsShown = true},
     .ownTurnClosesDealSplit = true,
     .timeoutReportsGrouping = false,
+    .dealtIcons = ViewVariant::DealtIcons::LastHand,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,

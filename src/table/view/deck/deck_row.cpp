@@ -47,10 +47,22 @@ void DeckRow::AllDeckonPos() {
     if (!st_.seating.Watcher) {
         if (platform::NodeRef panel = layout_.child(QStringLiteral("scorepanel")))
             panel.setPosition(kScorePanelAt);
+        if (variant_.variant() == wire::Variant::Pool) {
+            setPanel_.reset();
+            setPanel_ = display_.create(QStringLiteral("SetPanel"), QStringLiteral("setpanel"));
+            layout_.addChild(setPanel_);
+        }
     }
 }
 
 void DeckRow::dislocateAllDeckbyPos() {
+    // Pool's declare and drop buttons go with its set panel.
+    if (setPanel_) {
+        for (const char* part :
+             {"scorepanel/btnDeclare", "scorepanel/btnDropGame", "scorepanel/btnDropGameShadow"})
+            if (platform::NodeRef n = layout_.child(QString::fromLatin1(part))) n.setVisible(false);
+        setPanel_.reset();
+    }
     for (const char* part :
          {"jokerOnDeck", "closeDeck", "dummyCard", "openDeck", "FinishSlot", "scorepanel"}) {
         if (platform::NodeRef n = layout_.child(QString::fromLatin1(part))) n.setX(kOffScreen);

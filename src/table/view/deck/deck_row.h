@@ -29,6 +29,8 @@ class DeckRow {
     platform::NodeRef layout_;
     ViewState& st_;
     std::vector<platform::Node> cutCards_;
+    // Pool's set panel, on the table while a seated player's decks are.
+    platform::Node setPanel_;
 };
 
 }  // namespace table::view

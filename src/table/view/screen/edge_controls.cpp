@@ -79,6 +79,15 @@ void EdgeControls::showOpenCards() {
         });
 }
 
+void EdgeControls::enableLastHandIcon() {
+    layout_.child(QStringLiteral("LastHandHistoryMC")).setVisible(true);
+    chat_.enable();
+    icons_.clear();
+    icons_ += layout_.child(QStringLiteral("LastHand_btn")).onRelease([this](platform::PointerEvent&) {
+        hooks_.button(QStringLiteral("LastHand_btn"));
+    });
+}
+
 void EdgeControls::disarmIcons() {
     icons_.clear();
     openCards_.reset();

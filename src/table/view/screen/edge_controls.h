@@ -36,6 +36,12 @@ class EdgeControls {
     void enableIcons();
     // Tournament: the discards icon and the score board's icon show, and the board opens on a tap.
     void enableScoreBoardIcon();
+    // Pool: the last hand's icon shows and opens the last hand on a tap; chat comes on where allowed.
+    void enableLastHandIcon();
+    // The settings panel, if open, shows the chat switch on and takes its taps.
+    void armChatToggle() {
+        if (chat_.allowed() && hooks_.armChatToggle) hooks_.armChatToggle();
+    }
     // The table is cleared: those icons take no taps until a hand enables them again.
     void disarmIcons();
     // The discards icon alone: shown and armed (Pool, at each next-hand countdown), or deaf to taps.
