@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 #include "view_fixture.h"
 
@@ -235,6 +236,32 @@ TEST_P(EveryTable, PoolPutsItsSetPanelWithThePlayersDecksAndTakesItAwayWithThem)
     EXPECT_FALSE(t.find("setpanel").valid());
     if (pool) {
         EXPECT_FALSE(t.find("scorepanel/btnDeclare").visible());
+    }
+}
+
+TEST(TableErrors, AFailingOperationIsReportedUnderItsOwnWordAndTheRestGoesOn) {
+    struct Case {
+        const char* word;
+        std::function<void(TableFixture&)> act;
+    };
+    const Case cases[] = {
+        {"ERRORLOG :StatusofPlayer|",
+         [](TableFixture& t) {
+             t.view->state().round.actualGameStart = true;
+             SeatRecord stray;
+             stray.SeatNo = 9;
+             t.view->state().seating.UserArray.push_back(stray);
+             t.view->seats().StatusofPlayer();
+         }},
+        {"ERRORLOG :DisplayJoker|", [](TableFixture& t) { t.view->deckRow().DisplayJoker(99); }},
+    };
+    for (const Case& c : cases) {
+        TableFixture t(wire::Variant::Point);
+        t.server("TABLEDETAILS|2|Emerald|100|1000|1|5|50!TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+        c.act(t);
+        ASSERT_FALSE(t.sentSinceJoin().isEmpty()) << c.word;
+        EXPECT_TRUE(t.sentSinceJoin().last().startsWith(QString::fromLatin1(c.word)))
+            << t.sentSinceJoin().last().toStdString();
     }
 }
 

@@ -93,6 +93,9 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
       missedTurns_(c.display.clock(), panels_, st_.round, reporter()) {
+    seats_.report = reporter();
+    toss_.report = reporter();
+    deckRow_.report = reporter();
     // A finish offered is withdrawn, a drop or declaration question answered No.
     leave_.refuseOpenQuestion = [this] {
         const DecisionState d = panels_.decision();

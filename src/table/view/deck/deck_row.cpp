@@ -13,60 +13,66 @@ constexpr QPointF kCutCardMarkAt{-65, -15};
 }  // namespace
 
 void DeckRow::DisplayJoker(int code) {
-    const auto card = rules::Card::fromCode(code);
-    if (!card) throw std::out_of_range("the cut card is no card");
-    st_.hand.tempJCardNo = card->faceState();
-    rules::Face face;
-    face.state = card->faceState();
-    platform::Node cut = makeCardFace(display_, face, {});
-    cut.setRotation(-90);
-    cut.setScale(variant_.cutCardScale);
-    platform::NodeRef holder = layout_.child(QStringLiteral("jokerOnDeck"));
-    holder.addChild(cut);
-    cutCards_.push_back(std::move(cut));
-    if (variant_.marksCutCard) {
-        platform::Node mark = display_.create(QString::fromLatin1(kBadgeAsset));
-        mark.setPosition(kCutCardMarkAt);
-        holder.addChild(mark);
-        cutCards_.push_back(std::move(mark));
-    }
-    st_.hand.JCardNo = rules::wildRankOfCut(*card).rank();
+    guardedStep(report, "ERRORLOG :DisplayJoker", [&] {
+        const auto card = rules::Card::fromCode(code);
+        if (!card) throw std::out_of_range("the cut card is no card");
+        st_.hand.tempJCardNo = card->faceState();
+        rules::Face face;
+        face.state = card->faceState();
+        platform::Node cut = makeCardFace(display_, face, {});
+        cut.setRotation(-90);
+        cut.setScale(variant_.cutCardScale);
+        platform::NodeRef holder = layout_.child(QStringLiteral("jokerOnDeck"));
+        holder.addChild(cut);
+        cutCards_.push_back(std::move(cut));
+        if (variant_.marksCutCard) {
+            platform::Node mark = display_.create(QString::fromLatin1(kBadgeAsset));
+            mark.setPosition(kCutCardMarkAt);
+            holder.addChild(mark);
+            cutCards_.push_back(std::move(mark));
+        }
+        st_.hand.JCardNo = rules::wildRankOfCut(*card).rank();
+    });
 }
 
 void DeckRow::AllDeckonPos() {
-    if (variant_.variant() != wire::Variant::Tournament) {
-        if (platform::NodeRef labels = layout_.child(QStringLiteral("tableLabels"))) labels.setAlpha(1);
-    }
-    const std::pair<const char*, double> places[] = {{"jokerOnDeck", 742},
-                                                     {"closeDeck", 825},
-                                                     {"dummyCard", 825},
-                                                     {"openDeck", 1076},
-                                                     {"FinishSlot", 1312}};
-    for (const auto& [part, x] : places)
-        layout_.child(QString::fromLatin1(part)).setPosition({x, kDeckRowY});
-    if (!st_.seating.Watcher) {
-        if (platform::NodeRef panel = layout_.child(QStringLiteral("scorepanel")))
-            panel.setPosition(kScorePanelAt);
-        if (variant_.variant() == wire::Variant::Pool) {
-            setPanel_.reset();
-            setPanel_ = display_.create(QStringLiteral("SetPanel"), QStringLiteral("setpanel"));
-            layout_.addChild(setPanel_);
+    guardedStep(report, "ERRORLOG :AllDeckonPos", [&] {
+        if (variant_.variant() != wire::Variant::Tournament) {
+            if (platform::NodeRef labels = layout_.child(QStringLiteral("tableLabels"))) labels.setAlpha(1);
         }
-    }
+        const std::pair<const char*, double> places[] = {{"jokerOnDeck", 742},
+                                                         {"closeDeck", 825},
+                                                         {"dummyCard", 825},
+                                                         {"openDeck", 1076},
+                                                         {"FinishSlot", 1312}};
+        for (const auto& [part, x] : places)
+            layout_.child(QString::fromLatin1(part)).setPosition({x, kDeckRowY});
+        if (!st_.seating.Watcher) {
+            if (platform::NodeRef panel = layout_.child(QStringLiteral("scorepanel")))
+                panel.setPosition(kScorePanelAt);
+            if (variant_.variant() == wire::Variant::Pool) {
+                setPanel_.reset();
+                setPanel_ = display_.create(QStringLiteral("SetPanel"), QStringLiteral("setpanel"));
+                layout_.addChild(setPanel_);
+            }
+        }
+    });
 }
 
 void DeckRow::dislocateAllDeckbyPos() {
-    // Pool's declare and drop buttons go with its set panel.
-    if (setPanel_) {
+    guardedStep(report, "ERRORLOG :dislocateAllDeckbyPos", [&] {
+        // Pool's declare and drop buttons go with its set panel.
+        if (setPanel_) {
+            for (const char* part :
+                 {"scorepanel/btnDeclare", "scorepanel/btnDropGame", "scorepanel/btnDropGameShadow"})
+                if (platform::NodeRef n = layout_.child(QString::fromLatin1(part))) n.setVisible(false);
+            setPanel_.reset();
+        }
         for (const char* part :
-             {"scorepanel/btnDeclare", "scorepanel/btnDropGame", "scorepanel/btnDropGameShadow"})
-            if (platform::NodeRef n = layout_.child(QString::fromLatin1(part))) n.setVisible(false);
-        setPanel_.reset();
-    }
-    for (const char* part :
-         {"jokerOnDeck", "closeDeck", "dummyCard", "openDeck", "FinishSlot", "scorepanel"}) {
-        if (platform::NodeRef n = layout_.child(QString::fromLatin1(part))) n.setX(kOffScreen);
-    }
+             {"jokerOnDeck", "closeDeck", "dummyCard", "openDeck", "FinishSlot", "scorepanel"}) {
+            if (platform::NodeRef n = layout_.child(QString::fromLatin1(part))) n.setX(kOffScreen);
+        }
+    });
 }
 
 }  // namespace table::view

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "table/view/screen/guarded_step.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -12,6 +13,9 @@ namespace table::view {
 
 class DeckRow {
   public:
+    // Where a failing operation is reported, under its own word; the caller's work goes on.
+    Report report;
+
     DeckRow(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
             ViewState& state)
         : variant_(variant), display_(display), layout_(layout), st_(state) {}

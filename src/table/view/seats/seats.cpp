@@ -67,70 +67,76 @@ bool Seats::holdsPlayer(SeatState s) const {
 }
 
 void Seats::SeatArrangement() {
-    if (!variant_.hasHomeLayout) return;
-    const SeatLayout home = homeLayout(static_cast<int>(st_.facts.CapacityofTable));
-    if (st_.facts.CapacityofTable == 2) {
-        for (int n = 1; n <= kSeats; ++n) {
-            if (home[n] == 0) {
-                hide(n);
-                continue;
+    guardedStep(report, "ERRORLOG :SeatArrangement", [&] {
+        if (!variant_.hasHomeLayout) return;
+        const SeatLayout home = homeLayout(static_cast<int>(st_.facts.CapacityofTable));
+        if (st_.facts.CapacityofTable == 2) {
+            for (int n = 1; n <= kSeats; ++n) {
+                if (home[n] == 0) {
+                    hide(n);
+                    continue;
+                }
+                setState(n, SeatState::Open);
+                place(n, home[n]);
             }
-            setState(n, SeatState::Open);
-            place(n, home[n]);
+            if (variant_.twoSeatHomeHidesDrop) {
+                layout_.child(QStringLiteral("btnDropGame")).setX(kOffScreen);
+                layout_.child(QString::fromLatin1(variant_.dropShadow)).setX(kOffScreen);
+            }
+            return;
         }
-        if (variant_.twoSeatHomeHidesDrop) {
-            layout_.child(QStringLiteral("btnDropGame")).setX(kOffScreen);
-            layout_.child(QString::fromLatin1(variant_.dropShadow)).setX(kOffScreen);
+        for (int n = 1; n <= kSeats; ++n) {
+            if (!holdsPlayer(stateOf(n))) {
+                setState(n, SeatState::Open);
+                arm(n);
+            }
+            place(n, n);
         }
-        return;
-    }
-    for (int n = 1; n <= kSeats; ++n) {
-        if (!holdsPlayer(stateOf(n))) {
-            setState(n, SeatState::Open);
-            arm(n);
-        }
-        place(n, n);
-    }
+    });
 }
 
 void Seats::PlayerPositions() {
-    for (int n = 1; n <= kSeats; ++n)
-        hide(n);
-    const auto& records = st_.seating.UserArray;
-    if (!st_.round.veryfirstround) {
-        if (records.size() == 1) {
-            SeatArrangement();
-            StatusofPlayer();
-            const SeatRecord& r = records.front();
-            const bool enough = !variant_.seatsHoldChips ||
-                                platform::readNumber(r.Chips).value_or(kUnset) >= st_.facts.Min_Lmt_Table;
-            if (r.Nick == st_.facts.MyUserName && enough) {
-                setState(r.SeatNo, SeatState::Seated);
-                fill(r);
-            }
-        } else {
-            const SeatLayout rotated =
-                rotatedLayout(st_.seating.SeatArray, static_cast<int>(st_.seating.MySeatId));
-            for (const SeatRecord& r : records) {
-                if (rotated[r.SeatNo] == 0) continue;
-                place(r.SeatNo, rotated[r.SeatNo]);
-                const bool low = variant_.seatsHoldChips &&
-                                 platform::readNumber(r.Chips).value_or(kUnset) < st_.facts.Min_Lmt_Table;
-                if (low) continue;
-                setState(r.SeatNo, SeatState::Seated);
-                fill(r);
+    guardedStep(report, "ERRORLOG :PlayerPositions", [&] {
+        for (int n = 1; n <= kSeats; ++n)
+            hide(n);
+        const auto& records = st_.seating.UserArray;
+        if (!st_.round.veryfirstround) {
+            if (records.size() == 1) {
+                SeatArrangement();
+                StatusofPlayer();
+                const SeatRecord& r = records.front();
+                const bool enough = !variant_.seatsHoldChips ||
+                                    platform::readNumber(r.Chips).value_or(kUnset) >= st_.facts.Min_Lmt_Table;
+                if (r.Nick == st_.facts.MyUserName && enough) {
+                    setState(r.SeatNo, SeatState::Seated);
+                    fill(r);
+                }
+            } else {
+                const SeatLayout rotated =
+                    rotatedLayout(st_.seating.SeatArray, static_cast<int>(st_.seating.MySeatId));
+                for (const SeatRecord& r : records) {
+                    if (rotated[r.SeatNo] == 0) continue;
+                    place(r.SeatNo, rotated[r.SeatNo]);
+                    const bool low = variant_.seatsHoldChips &&
+                                     platform::readNumber(r.Chips).value_or(kUnset) < st_.facts.Min_Lmt_Table;
+                    if (low) continue;
+                    setState(r.SeatNo, SeatState::Seated);
+                    fill(r);
+                }
             }
         }
-    }
-    StatusofPlayer();
-    if (records.size() > 1) laidOut.raise();
+        StatusofPlayer();
+        if (records.size() > 1) laidOut.raise();
+    });
 }
 
 void Seats::StatusofPlayer() {
-    if (!st_.round.actualGameStart) return;
-    const bool several = st_.seating.UserArray.size() > 1;
-    for (const SeatRecord& r : st_.seating.UserArray)
-        applyStatus(r, several);
+    guardedStep(report, "ERRORLOG :StatusofPlayer", [&] {
+        if (!st_.round.actualGameStart) return;
+        const bool several = st_.seating.UserArray.size() > 1;
+        for (const SeatRecord& r : st_.seating.UserArray)
+            applyStatus(r, several);
+    });
 }
 
 void Seats::applyStatus(const SeatRecord& r, bool several) {

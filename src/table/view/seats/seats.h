@@ -7,6 +7,7 @@
 
 #include "platform/display_node.h"
 #include "platform/signal.h"
+#include "table/view/screen/guarded_step.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -16,6 +17,9 @@ enum class SeatState { Hidden = 1, Reserved = 2, Seated = 3, Playing = 4, Idle =
 
 class Seats {
   public:
+    // Where a failing operation is reported, under its own word; the caller's work goes on.
+    Report report;
+
     using SeatTap = std::function<void(const QString& seatName)>;
     Seats(const ViewVariant& variant, platform::NodeRef layout, ViewState& state, SeatTap onSeatTap);
 

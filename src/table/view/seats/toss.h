@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 #include "table/view/deck/board.h"
+#include "table/view/screen/guarded_step.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -12,6 +13,9 @@ namespace table::view {
 
 class Toss {
   public:
+    // Where a failing operation is reported, under its own word; the caller's work goes on.
+    Report report;
+
     Toss(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout, Board& board)
         : variant_(variant), display_(display), layout_(layout), board_(board) {}
 
