@@ -31,6 +31,16 @@ class Decks : public ::testing::TestWithParam<wire::Variant> {
         t.view->state().round.actualGameStart = true;
     }
     int count() { return t_->view->state().hand.cards.count(); }
+    // The player has offered the first card of a group to finish: the question is open.
+    void offerFirstCardToFinish(int group) {
+        HandFlags& hand = t_->view->state().hand;
+        const HandCard offered = hand.cards.groups[group].front();
+        hand.cards.remove(offered.key);
+        hand.finishCard = offered;
+        hand.finishFrom = group;
+        hand.FinishPopupQuestion = true;
+        t_->view->panels().decide(DecisionState::Finish);
+    }
     std::vector<int> allCodes() {
         std::vector<int> all;
         for (const auto& g : t_->view->state().hand.cards.codes())
@@ -97,12 +107,7 @@ TEST_P(Decks, ATimedOutDiscardWithTheFinishOpenWithdrawsItFirst) {
     t.server("TURN|2|30|15!RESPCARD|2|C|14!");
     t.settle(400);
     // The player offered the two of clubs to finish.
-    HandCard offered = t.view->state().hand.cards.groups[0].front();
-    t.view->state().hand.cards.remove(offered.key);
-    t.view->state().hand.finishCard = offered;
-    t.view->state().hand.finishFrom = 0;
-    t.view->state().hand.FinishPopupQuestion = true;
-    t.view->panels().decide(DecisionState::Finish);
+    offerFirstCardToFinish(0);
     const auto before = t.sentSinceJoin().size();
     t.server("TIMEOUTCARD|14!");
     const QStringList after = t.sentSinceJoin().mid(before);
@@ -117,12 +122,7 @@ TEST_P(Decks, TheLeaveQuestionFirstWithdrawsAnOpenFinish) {
     TableFixture& t = table();
     t.server("TURN|2|30|15!RESPCARD|2|C|14!");
     t.settle(400);
-    HandCard offered = t.view->state().hand.cards.groups[4].front();
-    t.view->state().hand.cards.remove(offered.key);
-    t.view->state().hand.finishCard = offered;
-    t.view->state().hand.finishFrom = 4;
-    t.view->state().hand.FinishPopupQuestion = true;
-    t.view->panels().decide(DecisionState::Finish);
+    offerFirstCardToFinish(4);
     ASSERT_TRUE(t.tap(QStringLiteral("leavetabletButton")));
     EXPECT_EQ(t.view->panels().decision(), DecisionState::Leave);
     EXPECT_TRUE(t.sentSinceJoin().contains(QStringLiteral("REMOVEPREFINISHED|2|14!")));

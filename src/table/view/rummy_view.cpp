@@ -393,9 +393,7 @@ void Rummy_View::LastCardDetails() {
     lasttimeout_.cancel();
     try {
         const auto codes = st_.hand.cards.codes();
-        int last = kGroups;
-        while (last > 0 && codes[last - 1].empty())
-            --last;
+        const int last = st_.hand.cards.lastUsedGroup() + 1;
         if (last == 0) return;
         QStringList fields{QString::number(model_.GetTABLEID()), platform::printNumber(st_.seating.MySeatId)};
         for (int g = 0; g < last; ++g) {

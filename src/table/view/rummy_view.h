@@ -145,6 +145,8 @@ class Rummy_View final : public TableView {
     void TimeOutCardCompleted(int code);
     void refillCloseDeck();
     void flyToSeat(bool closedDeck, double seat, const QString& codeField);
+    platform::NodeRef seatClip(double seat) const;
+    void flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time);
     void landPendingPick();
     void iconsForDealtHand();
     void dntWantToFinish();

@@ -6,6 +6,11 @@
 
 namespace table::view {
 
+std::optional<int> seatNamed(std::optional<double> number) {
+    if (!number || *number < 1 || *number > kSeats || *number != std::floor(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
 std::vector<SeatRecord> seatRecords(const QStringList& tblinfo) {
     std::vector<SeatRecord> records;
     for (qsizetype i = 1; i < tblinfo.size(); ++i) {
@@ -13,9 +18,8 @@ std::vector<SeatRecord> seatRecords(const QStringList& tblinfo) {
         QString field = tblinfo.at(i);
         field.replace(QLatin1Char(','), QLatin1Char(':'));
         const QStringList parts = field.split(QLatin1Char(':'));
-        const auto seat = platform::readNumber(parts.value(0));
-        if (!seat || *seat < 1 || *seat > kSeats || *seat != std::floor(*seat))
-            throw std::out_of_range("seat record names no seat of the table");
+        const auto seat = seatNamed(platform::readNumber(parts.value(0)));
+        if (!seat) throw std::out_of_range("seat record names no seat of the table");
         SeatRecord r;
         r.SeatNo = static_cast<int>(*seat);
         r.Nick = parts.value(1);

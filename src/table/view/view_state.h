@@ -30,6 +30,9 @@ struct SeatRecord {
 // The records of a TBLINFO; a record whose seat is not 1 to 6 is refused, since it would name no seat.
 std::vector<SeatRecord> seatRecords(const QStringList& tblinfo);
 
+// The seat a number from the wire names, when it is a whole number from 1 to 6.
+std::optional<int> seatNamed(std::optional<double> number);
+
 // Facts of the table, written by its details and kept across hands.
 struct TableFacts {
     double CapacityofTable = kUnset;
@@ -108,6 +111,7 @@ struct TossEntry {
 struct HandFlags {
     // The wild rank (2 to 14, aces for a cut printed joker; 0 before the cut) and the cut card's face.
     int JCardNo = 0;
+    rules::WildRank wild() const { return JCardNo >= 2 ? rules::WildRank(JCardNo) : rules::WildRank(); }
     int tempJCardNo = 0;
     // The toss of this hand; the seat that starts it.
     std::vector<TossEntry> TossArray;

@@ -31,8 +31,7 @@ platform::Ease flightEase(const ViewVariant& v) {
 }  // namespace
 
 rules::Face Rummy_View::conversionFace(int code) const {
-    const rules::WildRank wild =
-        st_.hand.JCardNo >= 2 ? rules::WildRank(st_.hand.JCardNo) : rules::WildRank();
+    const rules::WildRank wild = st_.hand.wild();
     const rules::BadgeRule badges = rules::conversionBadgeRule(
         variant_.variant() == wire::Variant::Tournament, st_.facts.moneyType.toStdString());
     return rules::faceFor(rules::Card::fromCode(code), wild, badges);
@@ -87,11 +86,25 @@ void Rummy_View::respcardno() {
     reportGroupingAfter(500);
 }
 
+// The clip of the seat a pick or discard names; a number that names no seat on the table fails.
+platform::NodeRef Rummy_View::seatClip(double seat) const {
+    const auto n = seatNamed(seat);
+    const platform::NodeRef clip =
+        n ? layout_.child(QStringLiteral("SeatNo_%1").arg(*n)) : platform::NodeRef();
+    if (!clip) throw std::out_of_range("the command names no seat");
+    return clip;
+}
+
+// A card of another player's move flies and is taken off the board on arrival.
+void Rummy_View::flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time) {
+    flights_.hold(platform::tween(
+        card, {.x = to.x(), .y = to.y(), .scaleX = scale, .scaleY = scale},
+        {.duration = time, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));
+}
+
 // Another player's pick flies from the deck to that player's seat and vanishes there.
 void Rummy_View::flyToSeat(bool closedDeck, double seat, const QString& codeField) {
-    if (seat < 1 || seat > kSeats || seat != std::floor(seat)) throw std::out_of_range("pick names no seat");
-    const platform::NodeRef target = layout_.child(QStringLiteral("SeatNo_%1").arg(static_cast<int>(seat)));
-    if (!target) throw std::out_of_range("pick names no seat");
+    const platform::NodeRef target = seatClip(seat);
     const bool pool = variant_.variant() == wire::Variant::Pool;
     platform::NodeRef card = board_.add(
         closedDeck ? makeCardBack(display_)
@@ -99,29 +112,20 @@ void Rummy_View::flyToSeat(bool closedDeck, double seat, const QString& codeFiel
     card.setPosition(
         layout_.child(closedDeck ? QStringLiteral("closeDeck") : QStringLiteral("openDeck")).position());
     card.setScale(kDeckScale);
-    const platform::Millis time = pool ? 200 : closedDeck ? 400 : 700;
-    flights_.hold(platform::tween(
-        card, {.x = target.x(), .y = target.y(), .scaleX = kSeatScale, .scaleY = kSeatScale},
-        {.duration = time, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));
+    flyAndVanish(card, target.position(), kSeatScale, pool ? 200 : closedDeck ? 400 : 700);
 }
 
 void Rummy_View::throwncardno() {
     const QStringList f = model_.getthrowncardINFOArray().value_or(QStringList());
     const double seat = platform::readNumber(f.value(1)).value_or(0);
     if (seat != st_.seating.MySeatId) {
-        if (seat < 1 || seat > kSeats || seat != std::floor(seat))
-            throw std::out_of_range("discard names no seat");
-        const platform::NodeRef from = layout_.child(QStringLiteral("SeatNo_%1").arg(static_cast<int>(seat)));
-        if (!from) throw std::out_of_range("discard names no seat");
+        const platform::NodeRef from = seatClip(seat);
         platform::NodeRef card =
             board_.add(makeCardFace(display_, conversionFace(cardCode(f.value(2))), variant_.badgeOffset));
         card.setPosition(from.position());
         card.setScale(kSeatScale);
         const double grown = variant_.variant() == wire::Variant::Point ? kDeckScale : 1.0;
-        const QPointF deck = layout_.child(QStringLiteral("openDeck")).position();
-        flights_.hold(platform::tween(
-            card, {.x = deck.x(), .y = deck.y(), .scaleX = grown, .scaleY = grown},
-            {.duration = 400, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));
+        flyAndVanish(card, layout_.child(QStringLiteral("openDeck")).position(), grown, 400);
     }
     model_.PlaySND().newCardThrownSound();
 }
@@ -132,9 +136,7 @@ void Rummy_View::RespcardConversionCompleted(int code) {
     try {
         model_.PlaySND().newtakeCardSound();
         const Hand& hand = st_.hand.cards;
-        int lastUsed = -1;
-        for (int g = 0; g < kGroups; ++g)
-            if (!hand.groups[g].empty()) lastUsed = g;
+        const int lastUsed = hand.lastUsedGroup();
         double x = kAfterGroup;
         if (lastUsed >= 0) {
             const double lastX = handView_.face(hand.groups[lastUsed].back().key).x();
@@ -166,10 +168,7 @@ void Rummy_View::landPendingPick() {
     pickInFlight_.reset();
     if (platform::NodeRef back = board_.named(QStringLiteral("55"))) board_.remove(back);
     Hand& hand = st_.hand.cards;
-    int lastUsed = -1;
-    for (int g = 0; g < kGroups; ++g)
-        if (!hand.groups[g].empty()) lastUsed = g;
-    const int into = std::min(lastUsed + 1, kGroups - 1);
+    const int into = std::min(hand.lastUsedGroup() + 1, kGroups - 1);
     hand.groups[into].push_back(HandCard{st_.hand.nextKey++, card});
     if (!st_.round.reshuffledFlag) closedeckformation();
     arrangement_.CheckEmptyGroups();

@@ -15,8 +15,7 @@ QStringList stored(const std::optional<QStringList>& list) {
 }
 
 int seatOrZero(const QString& text) {
-    const double seat = platform::readNumber(text).value_or(0);
-    return seat >= 1 && seat <= kSeats && seat == std::floor(seat) ? static_cast<int>(seat) : 0;
+    return seatNamed(platform::readNumber(text)).value_or(0);
 }
 
 }  // namespace

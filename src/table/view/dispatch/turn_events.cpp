@@ -12,9 +12,9 @@ double seconds(const QStringList& f, int i) {
     return std::max(0.0, platform::readNumber(f.value(i)).value_or(0));
 }
 int seatOf(const QStringList& f) {
-    const double seat = platform::readNumber(f.value(1)).value_or(0);
-    if (seat < 1 || seat > kSeats || seat != std::floor(seat)) throw std::out_of_range("turn names no seat");
-    return static_cast<int>(seat);
+    const auto seat = seatNamed(platform::readNumber(f.value(1)));
+    if (!seat) throw std::out_of_range("turn names no seat");
+    return *seat;
 }
 
 }  // namespace

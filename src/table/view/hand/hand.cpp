@@ -8,6 +8,12 @@
 
 namespace table::view {
 
+int Hand::lastUsedGroup() const {
+    for (int g = kGroups - 1; g >= 0; --g)
+        if (!groups[g].empty()) return g;
+    return -1;
+}
+
 int Hand::count() const {
     int n = 0;
     for (const Group& g : groups)

@@ -33,6 +33,8 @@ struct Hand {
     std::vector<CardKey> selection;
 
     int count() const;
+    // The last group that holds a card; -1 for an empty hand.
+    int lastUsedGroup() const;
     // Where a card stands: its group and its place in the group.
     struct Where {
         int group;

@@ -18,8 +18,7 @@ void HandArrangement::CheckEmptyGroups() {
     st_.hand.TotalCardsWithYou = hand.count();
     showDropButton();
     const HandLayout layout = layoutHand(hand, sixthHeldCards);
-    const rules::WildRank wild =
-        st_.hand.JCardNo >= 2 ? rules::WildRank(st_.hand.JCardNo) : rules::WildRank();
+    const rules::WildRank wild = st_.hand.wild();
     view_.show(hand, layout, wild);
     for (int g = 0; g < kGroups; ++g) {
         st_.hand.melds[g] = meldsOf(hand.groups[g], wild);
@@ -45,8 +44,7 @@ void HandArrangement::calculatePoints() {
             cards[g].push_back(c.card);
         groups[g] = cards[g];
     }
-    const rules::WildRank wild =
-        st_.hand.JCardNo >= 2 ? rules::WildRank(st_.hand.JCardNo) : rules::WildRank();
+    const rules::WildRank wild = st_.hand.wild();
     const rules::Totalpoints_class points(groups, wild);
     st_.hand.TotalPoints = rules::handPoints(points.totals(), st_.hand.melds);
     if (platform::NodeRef text = layout_.child(QStringLiteral("scorepanel/points_txt")))

@@ -46,19 +46,12 @@ bool EdgeControls::leavesAfterThisHand() const {
 
 void EdgeControls::enableIcons() {
     chat_.enable();
-    for (const char* icon : {"ScoreBoardIcon", "LastHandHistoryIcon", "open_cards"})
+    for (const char* icon : {"ScoreBoardIcon", "LastHandHistoryIcon"})
         layout_.child(QString::fromLatin1(icon)).setVisible(true);
-    if (!openCards_)
-        openCards_ = layout_.child(QStringLiteral("open_cards")).onRelease([this](platform::PointerEvent&) {
-            if (hooks_.openCardList) hooks_.openCardList();
-        });
+    showOpenCards();
     icons_.clear();
-    icons_ += layout_.child(QStringLiteral("LastHand_btn")).onRelease([this](platform::PointerEvent&) {
-        hooks_.button(QStringLiteral("LastHand_btn"));
-    });
-    icons_ += layout_.child(QStringLiteral("Scoreboard_btn")).onRelease([this](platform::PointerEvent&) {
-        if (hooks_.showScoreBoard) hooks_.showScoreBoard();
-    });
+    armLastHand();
+    armScoreBoard();
     if (hooks_.armChatToggle) hooks_.armChatToggle();
 }
 
@@ -66,9 +59,14 @@ void EdgeControls::enableScoreBoardIcon() {
     for (const char* icon : {"open_cards", "ScoreboardMC"})
         layout_.child(QString::fromLatin1(icon)).setVisible(true);
     icons_.clear();
-    icons_ += layout_.child(QStringLiteral("Scoreboard_btn")).onRelease([this](platform::PointerEvent&) {
-        if (hooks_.showScoreBoard) hooks_.showScoreBoard();
-    });
+    armScoreBoard();
+}
+
+void EdgeControls::enableLastHandIcon() {
+    layout_.child(QStringLiteral("LastHandHistoryMC")).setVisible(true);
+    chat_.enable();
+    icons_.clear();
+    armLastHand();
 }
 
 void EdgeControls::showOpenCards() {
@@ -79,12 +77,15 @@ void EdgeControls::showOpenCards() {
         });
 }
 
-void EdgeControls::enableLastHandIcon() {
-    layout_.child(QStringLiteral("LastHandHistoryMC")).setVisible(true);
-    chat_.enable();
-    icons_.clear();
+void EdgeControls::armLastHand() {
     icons_ += layout_.child(QStringLiteral("LastHand_btn")).onRelease([this](platform::PointerEvent&) {
         hooks_.button(QStringLiteral("LastHand_btn"));
+    });
+}
+
+void EdgeControls::armScoreBoard() {
+    icons_ += layout_.child(QStringLiteral("Scoreboard_btn")).onRelease([this](platform::PointerEvent&) {
+        if (hooks_.showScoreBoard) hooks_.showScoreBoard();
     });
 }
 

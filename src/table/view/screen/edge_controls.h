@@ -50,6 +50,10 @@ class EdgeControls {
     void clearAllLog();
 
   private:
+    // The icons' taps, kept in `icons_` until the next enabling or the teardown.
+    void armLastHand();
+    void armScoreBoard();
+
     const ScreenLook& look_;
     platform::Display& display_;
     platform::NodeRef layout_;
