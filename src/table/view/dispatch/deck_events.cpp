@@ -135,6 +135,8 @@ void Rummy_View::throwncardno() {
 void Rummy_View::RespcardConversionCompleted(int code) {
     try {
         model_.PlaySND().newtakeCardSound();
+        // A pick still landing lands first, so this one flies to the end of the hand as it then is.
+        landPendingPick();
         const Hand& hand = st_.hand.cards;
         const int lastUsed = hand.lastUsedGroup();
         double x = kAfterGroup;
@@ -142,7 +144,6 @@ void Rummy_View::RespcardConversionCompleted(int code) {
             const double lastX = handView_.face(hand.groups[lastUsed].back().key).x();
             x = lastX + (lastUsed == kGroups - 1 ? kAfterLastCard : kAfterGroup);
         }
-        landPendingPick();
         pickInFlight_ = *rules::Card::fromCode(code);
         platform::NodeRef back = board_.named(QStringLiteral("55"));
         if (!back) {
