@@ -41,13 +41,19 @@ void HandGestures::DisablePlayingCardSet() {
 }
 
 void HandGestures::cancel() {
-    if (held_) {
-        display_.stopDrag();
-        if (platform::NodeRef face = view_.face(*held_)) face.setAlpha(1);
-    }
-    held_.reset();
+    if (held_) letGo();
     pointer_.reset();
     layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
+}
+
+CardKey HandGestures::letGo() {
+    const CardKey key = *held_;
+    display_.stopDrag();
+    held_.reset();
+    pointer_.reset();
+    if (platform::NodeRef face = view_.face(key)) face.setAlpha(1);
+    layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
+    return key;
 }
 
 void HandGestures::onCardPress(CardKey key) {
@@ -100,26 +106,14 @@ void HandGestures::onMove() {
 
 void HandGestures::forceRelease() {
     if (!held_) return;
-    const CardKey key = *held_;
-    display_.stopDrag();
-    held_.reset();
-    pointer_.reset();
-    view_.face(key).setAlpha(1);
-    layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
-    drag(key);
+    drag(letGo());
 }
 
 void HandGestures::onCardRelease() {
     if (!held_) return;
-    const CardKey key = *held_;
-    platform::NodeRef face = view_.face(key);
-    display_.stopDrag();
-    held_.reset();
-    pointer_.reset();
-    face.setAlpha(1);
-    layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
+    const CardKey key = letGo();
     // Only horizontal movement counts: a card lifted straight up or down and let go is tapped.
-    if (face.x() == pressX_)
+    if (view_.face(key).x() == pressX_)
         tap(key);
     else
         drag(key);
@@ -141,10 +135,7 @@ void HandGestures::tap(CardKey key) {
         selection.erase(it);
     tint(key, select);
     // The card goes back to its place on the hand row.
-    if (const auto at = st_.hand.cards.find(key)) {
-        platform::NodeRef face = view_.face(key);
-        face.setPosition({pressX_, kHandRow});
-    }
+    if (st_.hand.cards.find(key)) view_.face(key).setPosition({pressX_, kHandRow});
     presses_[key] = view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
     if (hooks_.selectionChanged) hooks_.selectionChanged();
 }

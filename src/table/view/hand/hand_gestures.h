@@ -39,10 +39,12 @@ class HandGestures {
     bool holding() const { return held_.has_value(); }
     // The anchors of the last layout, for telling groups apart.
     void setAnchors(const std::array<double, kGroups>& anchors) { anchors_ = anchors; }
-    // Lets a held card go as if dragged (the server discarded for a timed-out turn meanwhile).
-    void forceRelease();
 
   private:
+    // A held card that strayed off the table is let go where it was pressed, as after a drag.
+    void forceRelease();
+    // Ends the hold: the drag stops, the card is opaque again and the new-group marker goes.
+    CardKey letGo();
     void onCardPress(CardKey key);
     void onMove();
     void onCardRelease();
