@@ -15,12 +15,15 @@
 #include "table/rules/face.h"
 #include "table/view/deck/board.h"
 #include "table/view/deck/deck_row.h"
+#include "table/view/hand/declaration.h"
+#include "table/view/hand/finish_question.h"
 #include "table/view/hand/hand_arrangement.h"
 #include "table/view/hand/hand_gestures.h"
 #include "table/view/hand/hand_view.h"
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
+#include "table/view/screen/information_ok.h"
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
@@ -34,6 +37,7 @@
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
+#include "table/view/sideflows/drop_decision.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -77,6 +81,10 @@ class Rummy_View final : public TableView {
     // The score board of the tables that keep one; none elsewhere.
     MissedTurns& missedTurns() { return missedTurns_; }
     ScoreBoard* scoreBoard() { return scoreBoard_ ? &*scoreBoard_ : nullptr; }
+    FinishQuestion& finish() { return finish_; }
+    Declaration& declaration() { return declaration_; }
+    DropDecision& drop() { return drop_; }
+    InformationOk& informationOk() { return informationOk_; }
     // Leaves the table at the host's request, declaring first if the player still has to.
     void closeTheGame() { buttons_.closeTheGame(); }
     // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
@@ -152,6 +160,24 @@ class Rummy_View final : public TableView {
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
+    // The player's buttons that come through the model, and the show.
+    void dropgame();
+    void rummyfinished();
+    void declaredetails();
+    void arrangedetails();
+    void dropdetails();
+    void timeoutdetails();
+    void arrangetimeoutdetails();
+    void forcedeclaredetails();
+    // The hand's groups as the wire carries them: one field per group up to the last that holds a card.
+    QStringList groupList() const;
+    // A time-out of the show closes an open question; the declare button stays as it was.
+    void closeQuestionAtTimeOut();
+    // The finish card of a show lies face down on the finish slot.
+    void layShowCard();
+    void turnShowCardDown();
+    // After the server's word that the player dropped: the hand frozen, the drop and declare buttons gone.
+    void LoseContollOvertheGame();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -188,7 +214,6 @@ class Rummy_View final : public TableView {
     HandView handView_;
     HandArrangement arrangement_;
     HandGestures gestures_;
-    platform::Node finishCard_;
     platform::Pending lasttimeout_;
     // The open pile's top card on the card layer; the own closed-deck pick on its way into the hand;
     // other players' picks and discards in flight.
@@ -213,6 +238,12 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
+    FinishQuestion finish_;
+    Declaration declaration_;
+    DropDecision drop_;
+    InformationOk informationOk_;
+    // The freeze that follows the player's drop belongs to this hand only.
+    platform::Pending dropFreeze_;
 };
 
 // The factory the table's root builds its view with.

@@ -136,6 +136,10 @@ struct HandFlags {
     std::optional<HandCard> finishCard;
     int finishFrom = 0;
     bool FinishPopupQuestion = false;
+    // The player's hand is handed in: declared, dropped, or the time to declare ran out.
+    bool youDeclared = false;
+    // Every other player has left the hand by a drop: the player's show goes to all.
+    bool FoolishlyDroped = false;
 };
 
 struct ViewSettings {

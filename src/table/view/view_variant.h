@@ -8,6 +8,7 @@
 #include "platform/tween_ease.h"
 
 #include "table/core/variant.h"
+#include "table/view/screen/panels.h"
 
 namespace table::view {
 
@@ -118,6 +119,34 @@ struct ViewVariant {
     bool timeoutReportsGrouping = true;
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
     enum class DealtIcons { None, All, ScoreBoard, LastHand } dealtIcons = DealtIcons::None;
+    // The show: the message once the player has declared; which timers another seat's or the own
+    // DECLARE starts; whether its seconds show at once, its extra-time text, whether the countdown
+    // display stands at the ring's point and the glow leaves at every DECLARE.
+    MsgState declaredMessage = MsgState::Declared;
+    bool declareStartsOwnTimers = true;
+    bool declareStartsOtherTimers = false;
+    bool declareShowsSecondsAtOnce = false;
+    const char* declareExtraText = "0";
+    bool declareBadgeAtRing = false;
+    bool declareAlwaysHidesGlow = false;
+    // The own valid show plays the win sound; the finish card turns face down under a second card
+    // laid over it, or by turning itself.
+    bool ownValidShowPlaysWin = false;
+    bool arrangeLaysSecondBack = false;
+    // The show countdown's marker blinks in its last seconds.
+    bool showCountdownBlinks = false;
+    // Refusing to declare takes the drop button away.
+    bool refusingDeclareHidesDrop = false;
+    // The finish card in the slot when the button laid it, and its slide there.
+    double finishSlotScale = 0.8;
+    platform::Ease finishSlideEase = platform::Ease::Linear;
+    // Each group is ordered by its cards' x, so a returning card takes its place by where it enters.
+    bool placesByX = false;
+    // The drop button comes back even after the player's own drop; its shadow shows with it.
+    bool dropOfferedAfterOwnDrop = false;
+    bool dropShadowShowsWithButton = false;
+    // The drop's delayed freeze also hides the shadow.
+    bool dropFreezeHidesShadow = true;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -168,6 +197,12 @@ inline constexpr ViewVariant kPointView{
                 .reportsSeatSteps = true,
                 .passReportAs = "ERRORLOG : showPlayerAvatar",
                 .teardownForgetsShown = false},
+    .declaredMessage = MsgState::DeclaredOrPromoted,
+    .declareShowsSecondsAtOnce = true,
+    .ownValidShowPlaysWin = true,
+    .arrangeLaysSecondBack = true,
+    .showCountdownBlinks = true,
+    .dropOfferedAfterOwnDrop = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -219,6 +254,11 @@ inline constexpr ViewVariant kDealView{
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
     .dealtIcons = ViewVariant::DealtIcons::All,
+    .declareStartsOtherTimers = true,
+    .declareBadgeAtRing = true,
+    .declareAlwaysHidesGlow = true,
+    .dropShadowShowsWithButton = true,
+    .dropFreezeHidesShadow = false,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -270,6 +310,11 @@ inline constexpr ViewVariant kPoolView{
     .ownTurnClosesDealSplit = true,
     .timeoutReportsGrouping = false,
     .dealtIcons = ViewVariant::DealtIcons::LastHand,
+    .declareStartsOtherTimers = true,
+    .declareExtraText = "00",
+    .declareBadgeAtRing = true,
+    .declareAlwaysHidesGlow = true,
+    .finishSlotScale = 0.75,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -325,6 +370,10 @@ inline constexpr ViewVariant kTournamentView{
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
     .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
+    .declareStartsOwnTimers = false,
+    .refusingDeclareHidesDrop = true,
+    .finishSlideEase = platform::Ease::ExpoInOut,
+    .placesByX = true,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

@@ -186,7 +186,14 @@ void TurnClock::ArrangeTimerFun() {
         arrangeCardTimer_.stop();
     }
     setTime("playertime_txt", countText(totalTimeinSec_));
-    if (totalTimeinSec_ < kShowHighlightBelow) plainBlink();
+    if (!(totalTimeinSec_ < kShowHighlightBelow)) return;
+    if (!variant_.showCountdownBlinks) return plainBlink();
+    // The last seconds blink a marker on the countdown: on at odd seconds, off at even ones.
+    platform::NodeRef marker = layout_.child(QStringLiteral("timerBlink"));
+    if (std::fmod(totalTimeinSec_, 2) == 1)
+        marker.setPosition(layout_.child(QStringLiteral("blinktimer")).position());
+    else
+        marker.setX(kOffScreen);
 }
 
 }  // namespace table::view
