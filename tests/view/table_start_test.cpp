@@ -18,14 +18,7 @@ INSTANTIATE_TEST_SUITE_P(View, EveryTable,
                          [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
 
 QString details(wire::Variant v, int seats) {
-    switch (v) {
-        case wire::Variant::Point:
-            return QStringLiteral("TABLEDETAILS|%1|Emerald|100|1000|1|5|50!").arg(seats);
-        case wire::Variant::Tournament:
-            return QStringLiteral("TABLEDETAILS|%1|Final|10|3|Diwali Cup|5000|730|101!").arg(seats);
-        default:
-            return QStringLiteral("TABLEDETAILS|%1|Ruby|50|2|5|10|900!").arg(seats);
-    }
+    return testing::tableDetails(v, seats);
 }
 
 TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {

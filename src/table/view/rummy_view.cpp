@@ -359,8 +359,7 @@ void Rummy_View::disposeView() {
         drop_.tearDown();
         informationOk_.tearDown();
         dropFreeze_.cancel();
-        while (platform::NodeRef card = board_.named(QStringLiteral("LastCard")))
-            board_.remove(card);
+        removeShowCards();
         handView_.forget();
         // A pick still on its way belongs to the hand that is over; other players' flights end alone.
         pickFlight_.cancel();

@@ -176,6 +176,7 @@ class Rummy_View final : public TableView {
     // The finish card of a show lies face down on the finish slot.
     void layShowCard();
     void turnShowCardDown();
+    void removeShowCards();
     // After the server's word that the player dropped: the hand frozen, the drop and declare buttons gone.
     void LoseContollOvertheGame();
 

@@ -37,6 +37,11 @@ void Rummy_View::layShowCard() {
     card.setScale(kShowCardScale);
 }
 
+void Rummy_View::removeShowCards() {
+    while (platform::NodeRef card = board_.named(QStringLiteral("LastCard")))
+        board_.remove(card);
+}
+
 void Rummy_View::turnShowCardDown() {
     if (variant_.arrangeLaysSecondBack) return layShowCard();
     if (platform::NodeRef card = board_.named(QStringLiteral("LastCard")))
@@ -75,6 +80,8 @@ void Rummy_View::declaredetails() {
         drop_.hideButton();
     }
     if (own || variant_.declareAlwaysHidesGlow) layout_.child(QStringLiteral("SeatGlowMC")).setX(kOffScreen);
+    // A new show's card replaces the cards of a show before it.
+    removeShowCards();
     layShowCard();
     model_.PlaySND().newdeclareSound();
     st_.round.DeclareFlag = true;
