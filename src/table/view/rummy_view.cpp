@@ -42,7 +42,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
              .restoreOpenCard =
                  [this] {
                      // The deal clears the card layer; the open pile's top card comes back on it.
-                     if (openCode_) ConversionCompleted(*openCode_);
+                     CheckOpenDeck();
                  },
              .showStatus =
                  [this] {
