@@ -16,10 +16,10 @@ namespace table::view::testing {
 
 struct PlayedHand : TableFixture {
     explicit PlayedHand(wire::Variant v, int seats = 2) : TableFixture(v) {
-        server(tableDetails(v, seats) +
-               (seats == 2 ? QStringLiteral("TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!")
-                           : QStringLiteral("TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|"
-                                            "3:cy:500:1:1:true|4:dev:500:1:1:true!")));
+        server(details(v, seats) + (seats == 2
+                                        ? QStringLiteral("TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!")
+                                        : QStringLiteral("TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|"
+                                                         "3:cy:500:1:1:true|4:dev:500:1:1:true!")));
         server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
         settle(variant.deal.startDelay + 3000);
         view->state().round.actualGameStart = true;

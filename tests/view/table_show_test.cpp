@@ -10,12 +10,9 @@
 namespace table::view {
 namespace {
 
+using testing::details;
 using testing::TableFixture;
 using V = wire::Variant;
-
-QString details(V v, int seats) {
-    return testing::tableDetails(v, seats);
-}
 
 // Asha sits at seat 2 of two, or at seat 4 of six with three others.
 QString players(int seats) {

@@ -9,6 +9,7 @@
 namespace table::view {
 namespace {
 
+using testing::details;
 using testing::TableFixture;
 
 class EveryTable : public ::testing::TestWithParam<wire::Variant> {};
@@ -16,10 +17,6 @@ INSTANTIATE_TEST_SUITE_P(View, EveryTable,
                          ::testing::Values(wire::Variant::Point, wire::Variant::Deal, wire::Variant::Pool,
                                            wire::Variant::Tournament),
                          [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
-
-QString details(wire::Variant v, int seats) {
-    return testing::tableDetails(v, seats);
-}
 
 TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {
     TableFixture t(GetParam());

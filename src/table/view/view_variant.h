@@ -148,6 +148,11 @@ struct ViewVariant {
     // The drop's delayed freeze also hides the shadow.
     bool dropFreezeHidesShadow = true;
 
+    // Whether a player back in a running hand is offered the drop at once: at every table, only at tables
+    // of more than two seats, or never (the hand's own drop rule still applies); and with its shadow.
+    enum class ReturnDrop { Always, MoreThanTwoSeats, None } returnDrop = ReturnDrop::Always;
+    bool returnShowsDropShadow = false;
+
     wire::Variant variant() const { return table.link.variant; }
 };
 
@@ -259,6 +264,8 @@ inline constexpr ViewVariant kDealView{
     .declareAlwaysHidesGlow = true,
     .dropShadowShowsWithButton = true,
     .dropFreezeHidesShadow = false,
+    .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
+    .returnShowsDropShadow = true,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -315,6 +322,7 @@ inline constexpr ViewVariant kPoolView{
     .declareBadgeAtRing = true,
     .declareAlwaysHidesGlow = true,
     .finishSlotScale = 0.75,
+    .returnDrop = ViewVariant::ReturnDrop::None,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -374,6 +382,7 @@ inline constexpr ViewVariant kTournamentView{
     .refusingDeclareHidesDrop = true,
     .finishSlideEase = platform::Ease::ExpoInOut,
     .placesByX = true,
+    .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {
