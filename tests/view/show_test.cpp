@@ -139,6 +139,17 @@ TEST_P(Show, AWrongShowPutsTheDropBackAtABigTableAndLeavesTheLastPlayerToDeclare
     EXPECT_EQ(t.sentFrom(before), QStringList{"DECLAREALL|2|" + points(t) + "|" + kDealt + "!"});
 }
 
+TEST_P(Show, LeavingAfterAnotherPlayersAcceptedShowDeclaresFirst) {
+    PlayedHand t(GetParam());
+    t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+    const int before = t.sentSinceJoin().size();
+    t.view->closeTheGame();
+    const QStringList sent = t.sentFrom(before);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.first(), "DECLAREALL|2|" + points(t) + "|" + kDealt + "!");
+    EXPECT_EQ(sent.filter("DECLARE").size(), 1);
+}
+
 struct TimeOut {
     const char* command;
     bool questionOpen;
@@ -182,6 +193,16 @@ TEST_P(Show, TheServersDemandForTheHandIsAnsweredAsADropUntilThePlayerIsOut) {
     EXPECT_EQ(t.sentFrom(before).size(), 1);
     // A forced drop is no show: nothing says it was wrong.
     EXPECT_EQ(t.view->panels().message(), MsgState::None);
+}
+
+TEST_P(Show, AWatcherSeesTheShowWithoutBeingAskedToDeclare) {
+    testing::TableFixture t(GetParam());
+    t.server(testing::details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!");
+    ASSERT_EQ(t.view->state().seating.MySeatId, 0);
+    t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+    EXPECT_FALSE(t.find("btnDeclare").visible());
+    EXPECT_FALSE(t.view->turnClock().showCountdownRunning());
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty());
 }
 
 TEST_P(Show, AFailingCaseIsReportedUnderItsOwnWord) {
