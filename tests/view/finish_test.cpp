@@ -111,6 +111,12 @@ TEST_P(Finish, NoFinishIsOfferedWithoutExactlyOneSelectedCardOfAFullHand) {
     EXPECT_TRUE(sent[0].startsWith("ERRORLOG :WantToFinish|"));
     EXPECT_TRUE(sent[1].startsWith("ERRORLOG :dntWantToFinish|"));
     EXPECT_EQ(t.hand().cards.count(), 14);
+    // After the turn's discard a card let go on the slot only goes back to its group.
+    t.hand().CardThrown = true;
+    t.drag(t.grip(39), t.centreOf("FinishSlot"));
+    EXPECT_TRUE(t.sentFrom(before).filter("PREFINISHED").isEmpty());
+    EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
+    EXPECT_EQ(t.hand().cards.count(), 14);
 }
 
 TEST_P(Finish, ATimeOutAfterTheOfferWithdrawsItBeforeTheServersDiscardLeavesTheHand) {
