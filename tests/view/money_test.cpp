@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWindow>
 #include <limits>
 
 #include "platform/decimal.h"
@@ -163,6 +166,27 @@ TEST(PointMoney, ARefusedAmountShowsTheLimitsSendsNothingAndTheCountGoesOn) {
     EXPECT_EQ(commands(t).last(), "SEATRESERVEDREQ|asha|1");
 }
 
+TEST(PointMoney, TheAmountFieldTakesOnlyDigitsBlanksAndPointsAndEnterConfirms) {
+    PointTable t;
+    t.display.show();
+    t.tap("SeatNo_1");
+    t.server("BANK|asha|5000!SEATRESERVEDRES|1|30!");
+    t.tap("my_lmt");  // a press on the field chooses the typed amount
+    EXPECT_EQ(t.part("otherAmount").state(), 2);
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    auto key = [](Qt::Key k, const QString& text) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);
+    };
+    for (const QChar c : QStringLiteral("2a-5e0.5"))
+        key(Qt::Key_unknown, QString(c));
+    EXPECT_EQ(t.part("my_lmt").text(), "250.5");
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    t.settle();
+    EXPECT_EQ(commands(t).last(), "TAKECREDIT|101|1|250.5|0");
+    EXPECT_FALSE(t.dialog());
+}
+
 TEST(PointMoney, TheMinimumThePresetAndCancelGiveTheSeatBack) {
     PointTable t;
     t.server("RELOADWITH|MAX!");
@@ -233,6 +257,11 @@ TEST(PointMoney, TheReloadBeforeAHandGivesTenSecondsThenSeatsOutOnCancel) {
     EXPECT_EQ(t.view->panels().message(), MsgState::NotReloaded);
     t.settle(1000);
     EXPECT_EQ(t.part("credit_sec").text(), "8");  // not restarted
+    // The table's set-up for the next hand leaves the dialog and its countdown running.
+    t.view->disposeView();
+    t.view->init();
+    EXPECT_TRUE(t.dialog());
+    EXPECT_TRUE(t.view->buyIn()->reloadCountdownRunning());
     t.tap("creditCancel");
     EXPECT_EQ(commands(t).mid(before), (QStringList{"CREDITINFO", "SEATOUT|3"}));
     EXPECT_EQ(t.view->seats().stateOf(3), SeatState::LowChips);
@@ -466,6 +495,7 @@ TEST(PointMoney, Pictures) {
     t.server("ERROR|3012|x|0!");
     shoot("credit-lowtablebalance");
     t.tap("lowBalance_ok");
+    t.view->state().seating.MySeatId = 1;
     t.server("BANK|asha|5000!");
     shoot("credit-addchips");
     t.tap("creditCancel");
