@@ -319,6 +319,17 @@ TEST(PointMoney, NoReloadIsOfferedWithAutoReloadOnOrEnoughChips) {
     EXPECT_FALSE(t.find("addCashMC").visible());
 }
 
+TEST(PointMoney, APlayerBackInARunningHandMayAddChipsAgain) {
+    PointTable t;
+    t.server("TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true|3:asha:300:1:1:true!");
+    t.find("addCashMC").setVisible(false);
+    t.server("GROUP|4,5,6,7|13,26,39|0,1,2|40,41,42!");
+    EXPECT_TRUE(t.view->state().seating.isSeatReserved);
+    EXPECT_TRUE(t.find("addCashMC").visible());
+    t.tap("addCashBtn");
+    EXPECT_EQ(commands(t).filter("CREDITINFO").size(), 1);
+}
+
 TEST(PointMoney, TheWaitingListOfAFullTable) {
     TableFixture t(wire::Variant::Point);
     t.server(

@@ -108,7 +108,7 @@ void Rummy_View::handiddetails() {
             layout_.child(QStringLiteral("LastGameCheckBox")).setVisible(true);
             layout_.child(QStringLiteral("lastGameInfo")).setVisible(true);
             layout_.child(QStringLiteral("open_cards")).setVisible(true);
-            if (st_.seating.MySeatId > 0 && !st_.settings.ReloadFlag) buttons_.offerAddChips(true);
+            if (buyIn_) buyIn_->offerAddChipsWhenSeated();
             return;
         case wire::Variant::Deal:
         case wire::Variant::Pool:

@@ -217,6 +217,10 @@ void BuyIn::seatFreed(double seat) {
             part(mark).setX(kOffScreen);
 }
 
+void BuyIn::offerAddChipsWhenSeated() {
+    if (st_.seating.MySeatId > 0 && !st_.settings.ReloadFlag) wiring_.offerAddChips(true);
+}
+
 void BuyIn::linkLost() {
     if (!dialog_.isOpen()) return;
     dialog_.remove();

@@ -55,6 +55,9 @@ class BuyIn {
     void seatFreed(double seat);
     // The link is lost: an open dialog goes, and the reserved seat is free to ask for again.
     void linkLost();
+    // A hand begins or comes back: a seated player without auto-reload is offered to add chips; an offer
+    // already made stands.
+    void offerAddChipsWhenSeated();
 
     // The dialog's answers.
     void CreditFun();
