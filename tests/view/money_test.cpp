@@ -426,6 +426,11 @@ TEST_P(SeatRequest, DealAndPoolAskWithTheTableIdExceptWhileAHandGoesOnWithoutThe
     EXPECT_EQ(commands(t).size(), 1);
     t.server("SEATUNRESERVED|2!");
     EXPECT_EQ(t.view->seats().stateOf(2), SeatState::Open);
+    // No reservation is held at these tables: a freed seat 0 opens every free seat, not a taken one.
+    t.view->seats().setState(5, SeatState::Hidden);
+    t.server("SEATUNRESERVED|0!");
+    EXPECT_EQ(t.view->seats().stateOf(5), SeatState::Open);
+    EXPECT_EQ(t.view->seats().stateOf(4), SeatState::Seated);
     EXPECT_TRUE(commands(t).filter("ERRORLOG").isEmpty());
 }
 

@@ -95,7 +95,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
       missedTurns_(c.display.clock(), panels_, st_.round, reporter()),
-      notices_(layout_, panels_, reporter()) {
+      informationOk_(layout_, panels_, reporter()) {
     seats_.report = reporter();
     panels_.report = reporter();
     toss_.report = reporter();
@@ -122,7 +122,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
         auto send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); };
         auto tableId = [this] { return model_.GetTABLEID(); };
         buyIn_.emplace(
-            c.display, layout_, st_, seats_, panels_, notices_, roundCountdown_,
+            c.display, layout_, st_, seats_, panels_, informationOk_, roundCountdown_,
             BuyIn::Wiring{.send = send,
                           .tableId = tableId,
                           .offerAddChips = [this](bool offered) { buttons_.offerAddChips(offered); },

@@ -21,7 +21,7 @@
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
-#include "table/view/screen/information_notice.h"
+#include "table/view/screen/information_ok.h"
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
@@ -88,7 +88,7 @@ class Rummy_View final : public TableView {
     platform::NodeRef layout() const { return layout_; }
     // Point tables' chips and waiting list; none elsewhere.
     BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
-    InformationNotice& notices() { return notices_; }
+    InformationOk& informationOk() { return informationOk_; }
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);
@@ -239,7 +239,7 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
-    InformationNotice notices_;
+    InformationOk informationOk_;
     std::optional<BuyIn> buyIn_;
     std::optional<WaitingList> waitingList_;
 };

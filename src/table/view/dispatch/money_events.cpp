@@ -99,10 +99,10 @@ void Rummy_View::errordetails() {
         if (variant_.seatsHoldChips && st_.seating.MySeatId > 0) return;
         st_.round.tableBalanceLow = true;
         st_.seating.OldAmountOnTable = 0;
-        notices_.show(DecisionState::LowTableBalance);
+        informationOk_.show(DecisionState::LowTableBalance);
     } else if (code == kMainBalanceLow) {
         st_.round.tableBalanceLow = true;
-        notices_.show(DecisionState::MainBalanceLow);
+        informationOk_.show(DecisionState::MainBalanceLow);
     }
 }
 

@@ -13,13 +13,12 @@ QString seatText(int n) {
 }  // namespace
 
 BuyIn::BuyIn(platform::Display& display, platform::NodeRef layout, ViewState& state, Seats& seats,
-             Panels& panels, InformationNotice& notices, RoundCountdown& countdown, Wiring wiring,
-             Report report)
+             Panels& panels, InformationOk& notices, RoundCountdown& countdown, Wiring wiring, Report report)
     : layout_(layout),
       st_(state),
       seats_(seats),
       panels_(panels),
-      notices_(notices),
+      informationOk_(notices),
       countdown_(countdown),
       wiring_(std::move(wiring)),
       report_(report),
@@ -38,7 +37,7 @@ void BuyIn::reservation(const QStringList& f) {
     if (!(st_.round.Mymain_Balance >= st_.facts.Min_Lmt_Table)) {
         // The seat could not be paid for: it goes back at once.
         wiring_.send(QStringLiteral("SEATUNRESERVED"), {f.value(1)});
-        notices_.show(DecisionState::MainBalanceLow);
+        informationOk_.show(DecisionState::MainBalanceLow);
         return;
     }
     seatReservePopUp_ = true;
@@ -60,7 +59,7 @@ void BuyIn::balance() {
         st_.round.requestBank = false;
     } else {
         // The request stays: the next balance may be enough.
-        notices_.show(DecisionState::MainBalanceLow);
+        informationOk_.show(DecisionState::MainBalanceLow);
     }
 }
 

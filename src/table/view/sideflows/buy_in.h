@@ -10,7 +10,7 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "table/view/screen/information_notice.h"
+#include "table/view/screen/information_ok.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
 #include "table/view/seats/seats.h"
@@ -36,8 +36,7 @@ class BuyIn {
     };
 
     BuyIn(platform::Display& display, platform::NodeRef layout, ViewState& state, Seats& seats,
-          Panels& panels, InformationNotice& notices, RoundCountdown& countdown, Wiring wiring,
-          Report report);
+          Panels& panels, InformationOk& notices, RoundCountdown& countdown, Wiring wiring, Report report);
 
     // The server holds a seat for the player (SEATRESERVEDRES: seat, seconds).
     void reservation(const QStringList& fields);
@@ -79,7 +78,7 @@ class BuyIn {
     ViewState& st_;
     Seats& seats_;
     Panels& panels_;
-    InformationNotice& notices_;
+    InformationOk& informationOk_;
     RoundCountdown& countdown_;
     Wiring wiring_;
     Report report_;

@@ -1,4 +1,4 @@
-#include "table/view/screen/information_notice.h"
+#include "table/view/screen/information_ok.h"
 
 namespace table::view {
 namespace {
@@ -22,18 +22,16 @@ const char* okButtonOf(DecisionState s) {
 
 }  // namespace
 
-InformationNotice::InformationNotice(platform::NodeRef layout, Panels& panels, Report report)
-    : layout_(layout), panels_(panels), report_(std::move(report)) {}
-
-void InformationNotice::show(DecisionState notice) {
-    const char* ok = okButtonOf(notice);
-    if (!ok) return;
-    panels_.decide(notice);
-    ok_ = layout_.child(QStringLiteral("decision_mc/") + QString::fromLatin1(ok))
-              .onRelease([this](platform::PointerEvent&) { RestoreDecisionPanel(); });
+void InformationOk::show(DecisionState s) {
+    panels_.decide(s);
+    ok_.reset();
+    if (const char* ok = okButtonOf(s))
+        ok_ = layout_.child(QString::fromLatin1(ok)).onRelease([this](platform::PointerEvent&) {
+            RestoreDecisionPanel();
+        });
 }
 
-void InformationNotice::RestoreDecisionPanel() {
+void InformationOk::RestoreDecisionPanel() {
     guardedStep(report_, "ERRORLOG :RestoreDecisionPanel", [this] {
         ok_.reset();
         panels_.decide(DecisionState::None);
