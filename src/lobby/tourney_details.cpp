@@ -68,7 +68,7 @@ void LobbyMC::removeTourneyDetails() {
 void LobbyMC::setRegisterButtonValues() {
     if (!tourney_) return;
     platform::NodeRef label = tourneyDetails_.child(QStringLiteral("registerBtnName"));
-    label.setText(registerLabel(tourney_->Status, tourney_->Joined == 1, label.text()));
+    label.setText(registerLabel(tourney_->Status, tourney_->Joined == 1));
     tourneyDetails_.child(QStringLiteral("TourneyRegisterBtn")).setText(label.text());
 }
 

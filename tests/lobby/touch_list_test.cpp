@@ -258,9 +258,9 @@ TEST(RowValues, StartTimesAndRegisterLabels) {
     EXPECT_EQ(lobby::startText("2024-03-05T12:30:00"), "05-03-2024 12:30:00 PM");
     EXPECT_EQ(lobby::startText("2024-03-05T09:05:00"), "05-03-2024 09:05:00 AM");
     EXPECT_EQ(lobby::startText("2024-03-05T00:00:10"), "05-03-2024 00:00:10 AM");
-    EXPECT_EQ(lobby::registerLabel("RegEnd", true, "x"), "Take Seat");
-    EXPECT_EQ(lobby::registerLabel("RegStart", false, "x"), "Register");
-    EXPECT_EQ(lobby::registerLabel("Odd", false, "Register"), "");
+    EXPECT_EQ(lobby::registerLabel("RegEnd", true), "Take Seat");
+    EXPECT_EQ(lobby::registerLabel("RegStart", false), "Register");
+    EXPECT_EQ(lobby::registerLabel("Odd", false), "");
     EXPECT_EQ(lobby::statusText("RegEnd"), "Starting soon");
     EXPECT_EQ(lobby::statusText("Odd"), "Odd");
 }
