@@ -58,6 +58,8 @@ Item {
         property int stateNo: 0
         property bool hitSelf: false
         x: 0; y: 360; width: 1080; height: 1160
+        // One dark ground from the tabs to the button bar, whatever height the tab's list has.
+        Rectangle { width: 1080; height: 1280; color: Theme.surfaceLow }
         Head { objectName: "TStructureHeading"; y: -0; titles: ["Round", "Minutes", "Players / table", "Qualify per table"]; xs: [60, 260, 440, 758] }
         Head { objectName: "TPlayersHeading"; titles: ["#", "Player", "Status"]; xs: [60, 280, 690] }
         Head { objectName: "TPrizesHeading"; titles: ["Rank", "Prize", "Round", "Player"]; xs: [60, 250, 478, 802] }

@@ -43,7 +43,9 @@ std::array<QString, 4> lineOf(DetailKind kind, const QJsonObject& o) {
         case DetailKind::Players:
             return {f("Position"), f("PlayerName"), f("Status"), {}};
         case DetailKind::Prizes:
-            return {f("Rank"), f("PrizeValue"), f("InRound"), f("NickName")};
+            // A prize not yet won has no winner to name.
+            return {f("Rank"), f("PrizeValue"), f("InRound"),
+                    o.value(QLatin1String("NickName")).isNull() ? QStringLiteral("-") : f("NickName")};
     }
     return {};
 }

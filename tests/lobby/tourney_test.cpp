@@ -137,7 +137,7 @@ TEST(TourneyDetails, TabsAskEveryTimeAndDrawTheirLines) {
     on.rig.answer("GetTourneyPrizeList", R"([{"Rank":1,"PrizeValue":3000,"InRound":3,"NickName":null},
                                               {"Rank":2,"PrizeValue":2000,"InRound":3,"NickName":"ravi"}])");
     EXPECT_EQ(on.rig.text("line1/f4"), "ravi");
-    EXPECT_EQ(on.rig.text("line0/f4"), "");
+    EXPECT_EQ(on.rig.text("line0/f4"), "-");
     // A refresh asks again for the tab shown and renews the label, not the registration.
     on.rig.lobby->RefreshLobby();
     on.rig.answer("GetTourneyLobbyData", tourneyRow(730, "Run", {{"Joined", 1}}));
