@@ -53,6 +53,7 @@ std::array<QString, 4> lineOf(DetailKind kind, const QJsonObject& o) {
 }  // namespace
 
 void LobbyMC::addTourneyDetails() {
+    if (tourney_) tourneyDetails_.child(QStringLiteral("tourneyTitle")).setText(tourney_->TournamentName);
     setRegisterButtonValues();
     showPopUp(tourneyDetails_, detailsWiring_, [this](const QString& n) { TourneyDetailsTab(n); });
     showTourneyHeadings(QStringLiteral("hide"));

@@ -118,6 +118,7 @@ TEST(TourneyDetails, RegisterLabelsFollowStatusAndRegistration) {
 TEST(TourneyDetails, TabsAskEveryTimeAndDrawTheirLines) {
     OnTourneys on(tourneyRow(730, "RegStart"));
     on.openDetails();
+    EXPECT_EQ(on.rig.text("tourneyTitle"), "Cup 730");
     EXPECT_EQ(on.rig.text("line0/f1"), "Entry");
     EXPECT_EQ(on.rig.text("line0/f2"), "Free");
     EXPECT_FALSE(on.rig.shows("TStructureHeading"));
