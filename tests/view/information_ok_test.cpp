@@ -24,6 +24,12 @@ TEST(InformationOk, TheOkClosesItsNoticeOnceAndALaterNoticeArmsItsOwn) {
         ASSERT_TRUE(t.tap(QString::fromLatin1(ok)));
         EXPECT_EQ(t.view->panels().decision(), DecisionState::None) << ok;
     }
+    // A notice outlives the reset before the next hand, and its OK with it.
+    info.show(DecisionState::MainBalanceLow);
+    t.view->disposeView();
+    t.view->init();
+    ASSERT_TRUE(t.tap(QStringLiteral("mainbal_Ok")));
+    EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty());
 }
 

@@ -37,7 +37,9 @@
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
+#include "table/view/sideflows/buy_in.h"
 #include "table/view/sideflows/drop_decision.h"
+#include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -84,13 +86,15 @@ class Rummy_View final : public TableView {
     FinishQuestion& finish() { return finish_; }
     Declaration& declaration() { return declaration_; }
     DropDecision& drop() { return drop_; }
-    InformationOk& informationOk() { return informationOk_; }
     // Leaves the table at the host's request, declaring first if the player still has to.
     void closeTheGame() { buttons_.closeTheGame(); }
     // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // Point tables' chips and waiting list; none elsewhere.
+    BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
+    InformationOk& informationOk() { return informationOk_; }
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);
@@ -187,6 +191,18 @@ class Rummy_View final : public TableView {
     void removeShowCards();
     // After the server's word that the player dropped: the hand frozen, the drop and declare buttons gone.
     void LoseContollOvertheGame();
+    // Cases of seats, chips and the waiting list.
+    void requestedseatno();
+    void seatreserveddetails();
+    void seatreservedresdetails();
+    void seatunreserveddetails();
+    void joinwaiting();
+    void unjoinwaiting();
+    void waitingdetails();
+    void reloadcreditwithmoney();
+    void reloadfornew();
+    void seatoutnumber();
+    void errordetails();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -253,6 +269,8 @@ class Rummy_View final : public TableView {
     InformationOk informationOk_;
     // The freeze that follows the player's drop belongs to this hand only.
     platform::Pending dropFreeze_;
+    std::optional<BuyIn> buyIn_;
+    std::optional<WaitingList> waitingList_;
 };
 
 // The factory the table's root builds its view with.
