@@ -34,6 +34,9 @@
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
+#include "table/view/sideflows/discards_list.h"
+#include "table/view/sideflows/game_end.h"
+#include "table/view/sideflows/results_panel.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -83,6 +86,11 @@ class Rummy_View final : public TableView {
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // The hand's results and the last hand; the list of the hand's discards.
+    ResultsPanel& results() { return results_; }
+    DiscardsList& discards() { return discards_; }
+    // The end-of-game decisions hook in here; the results call them.
+    GameEnd endOfGame;
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);
@@ -152,6 +160,14 @@ class Rummy_View final : public TableView {
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
+    // Cases of the hand's end: its results, the game's winner, the results' close button, the last hand.
+    void rummydetails();
+    void winnerpointdetails();
+    void showwinnerdetails();
+    void hidehistorygrid();
+    void openlasthandhistory();
+    // The name of the player at the seat a number from the wire names; empty for no seat or none there.
+    QString nickAtSeat(const QString& seatField) const;
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -213,6 +229,8 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
+    ResultsPanel results_;
+    DiscardsList discards_;
 };
 
 // The factory the table's root builds its view with.

@@ -19,6 +19,7 @@ struct Rummy_View::Case {
 namespace {
 constexpr unsigned P = kPointBit, All = kAllTables;
 constexpr unsigned DT = kDealBit | kTournamentBit;
+constexpr unsigned DL = kDealBit | kPoolBit, DLT = kDealBit | kPoolBit | kTournamentBit;
 }  // namespace
 
 const std::vector<Rummy_View::Case>& Rummy_View::cases() {
@@ -43,6 +44,12 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"throwncardno", All, "ERRORLOG :throwncardno ", nullptr, &Rummy_View::throwncardno},
         {"timeoutcardno", All, "ERRORLOG :timeoutcardno", nullptr, &Rummy_View::timeoutcardno},
         {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
+        {"rummydetails", All, "ERRORLOG :rummydetails", nullptr, &Rummy_View::rummydetails},
+        {"winnerpointdetails", All, "ERRORLOG :winnerpointdetails", nullptr, &Rummy_View::winnerpointdetails},
+        {"showwinnerdetails", DLT, "ERRORLOG :showwinnerdetails", nullptr, &Rummy_View::showwinnerdetails},
+        {"hidehistorygrid", All, "", "hidestorygrid() ", &Rummy_View::hidehistorygrid},
+        {"openlasthandhistory", DL, "ERRORLOG :openlasthandhistory", nullptr,
+         &Rummy_View::openlasthandhistory},
         {"creditinformation", P, "", nullptr, nullptr},
         {"loggedoutplayer", P, "", nullptr, nullptr},
         {"tryingconnection", All, "", nullptr, nullptr},
