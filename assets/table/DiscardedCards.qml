@@ -1,5 +1,5 @@
 // The list of the hand's discards: a panel 1700 by 930 that the table slides in from the right edge to
-// rest at x 5, y 125. The table lays the rows into it below the title (from y 95): each player's name,
+// rest at x 150, y 125, clear of the icons at the table's left edge. The table lays the rows into it below the title (from y 95): each player's name,
 // then that player's discards. Part: the close button `closeDiscardedCards` at the top right, clear of
 // the rows. The panel's ground takes taps, so none reaches the table beneath.
 import QtQuick

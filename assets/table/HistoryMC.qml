@@ -1,7 +1,8 @@
 // The results of a hand, over the whole table (1920 by 1080, placed at 0, 0): a title, the hand's number,
 // column heads, and at the foot the cut joker's place and the next game's countdown. The table draws
 // the rows itself (HistoryRow, the first row's top at y 290) with their cards, and the joker card on
-// `HisJoker_mc` (its origin at its centre, at 290, 1017). Parts: `Close_btn`; `HandIDtxt` (the hand's
+// `HisJoker_mc` (its origin at its centre, at 290, 1017). Parts: `title_txt` ("Results", which the last
+// hand's panel words as its own); `Close_btn`; `HandIDtxt` (the hand's
 // number, shown at Deal, Pool and Tournament tables); the countdown line `HistoryGS1`, `gameSectxt`
 // (seconds), `HistoryGS2`, which the table shows and fills. The state is the variant (1 Point,
 // 2 Deal, 3 Pool, 4 Tournament). A dim cover takes the taps meant for the table beneath.
@@ -38,6 +39,7 @@ Item {
         width: 1800; height: 958
     }
     PlainText {
+        objectName: "title_txt"
         x: 110; y: 132; width: 420; height: 90
         text: "Results"
         font.pixelSize: Theme.title

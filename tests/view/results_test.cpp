@@ -190,5 +190,169 @@ TEST_P(TableEnds, TheNextHandsCountdownTakesThePanelAwayAtZero) {
     EXPECT_FALSE(t.find("History_MC").valid());
 }
 
+TEST(Results, TwoRowsWithNoPointsGiveTheMarkAndAmountToTheWinningSeat) {
+    TableFixture t(V::Pool);
+    t.server(table(V::Pool, 6));
+    // bob (seat 1) wins; asha's row also shows no points, and comes later.
+    t.server("RUMMY|bob|0|300|0,1,2!RUMMY|cy|40|-40|3,4!RUMMY|asha|0|0|5,6,7!WINNERPOINT|300|1!");
+    EXPECT_TRUE(t.find("History_MC/row1/winMC").valid());
+    EXPECT_EQ(cell(t, 1, "won_txt"), "300");
+    EXPECT_FALSE(t.find("History_MC/row3/winMC").valid());
+    EXPECT_EQ(cell(t, 3, "won_txt"), "");
+    EXPECT_EQ(cell(t, 3, "result_txt"), "");  // neither row with no points lost
+}
+
+TEST(Results, AStoppedCountdownLeavesTheNextResultsWhole) {
+    TableFixture t(V::Deal);
+    t.settle(100);
+    t.server(table(V::Deal, 2) + rows(2) + "WINNERPOINT|240|2!");
+    // The next hand's countdown is stopped before it runs out; the table is set up again meanwhile.
+    t.server("ROUNDSTART|10000!");
+    t.settle(7000);
+    t.view->roundCountdown().stop();
+    t.settle(20'000);
+    t.server(rows(2) + "RUMMY|bob|80|-80|9!WINNERPOINT|80|2!");
+    EXPECT_EQ(cell(t, 1, "name_txt"), "bob");
+    EXPECT_EQ(cell(t, 2, "name_txt"), "asha");
+    EXPECT_FALSE(t.find("History_MC/row3").valid());  // bob's second row in one hand is drawn once
+}
+
+TEST(Results, PointDrawsARepeatedNameAgain) {
+    TableFixture t(V::Point);
+    t.server(table(V::Point, 2) + "RUMMY|bob|80|-80|1!RUMMY|bob|80|-80|1!WINNERPOINT|80|2!");
+    EXPECT_TRUE(t.find("History_MC/row2").valid());
+}
+
+TEST(Results, PointLeavesTheTableFiveSecondsAfterAHandWithTheBoxTicked) {
+    TableFixture t(V::Point);
+    t.server(table(V::Point, 2));
+    t.find("LastGameCheckBox").gotoAndStop(2);
+    t.server(rows(2) + "WINNERPOINT|240|2!");
+    EXPECT_FALSE(t.find("LastGameCheckBox").visible());
+    t.settle(4999);
+    EXPECT_TRUE(t.find("History_MC").valid());
+    EXPECT_TRUE(t.sentSinceJoin().filter("LOGGEDOUTPLAYER").isEmpty());
+    t.settle(1);
+    EXPECT_FALSE(t.find("History_MC").valid());
+    EXPECT_EQ(t.sentSinceJoin().filter("LOGGEDOUTPLAYER"), QStringList{"LOGGEDOUTPLAYER|asha!"});
+    EXPECT_EQ(t.view->seats().stateOf(2), SeatState::Open);
+    EXPECT_EQ(t.view->panels().decision(), DecisionState::LeftTableOrDealSplit);
+    EXPECT_EQ(t.view->panels().message(), MsgState::None);
+}
+
+TEST(Results, TheEndOfTheDisplayLeavesTheMessageAsEachTableSays) {
+    struct Case {
+        V variant;
+        MsgState before;
+        MsgState after;
+    } cases[] = {
+        {V::Point, MsgState::Alone, MsgState::Alone},
+        {V::Pool, MsgState::Alone, MsgState::Alone},
+        {V::Deal, MsgState::Alone, MsgState::None},
+        {V::Point, MsgState::ResultReady, MsgState::None},
+        {V::Tournament, MsgState::ResultReady, MsgState::NotReloaded},
+        {V::Tournament, MsgState::Countdown, MsgState::Countdown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wire::linkOf(c.variant).name);
+        TableFixture t(c.variant);
+        t.settle(100);
+        t.server(table(c.variant, 2) + rows(2) + "WINNERPOINT|240|2!");
+        t.view->panels().show(c.before);
+        t.settle(10'000);
+        EXPECT_EQ(t.view->panels().message(), c.after);
+        EXPECT_FALSE(t.find("History_MC").valid());
+    }
+}
+
+class GameEndTable : public ::testing::TestWithParam<V> {};
+INSTANTIATE_TEST_SUITE_P(View, GameEndTable, ::testing::Values(V::Deal, V::Pool, V::Tournament),
+                         [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
+
+TEST_P(GameEndTable, TheGamesWinnerEndsTheResultsByItsOwnDelayOrTheHandsWhicheverComesFirst) {
+    TableFixture t(GetParam());
+    t.settle(100);
+    int opened = 0, closed = 0;
+    t.view->endOfGame = {.showWinner = [&] { ++opened; }, .closePanels = [&] { ++closed; }};
+    t.server(table(GetParam(), 2) + rows(2) + "WINNERPOINT|240|2!");
+    t.settle(3000);
+    t.server("SHOWWINNER|asha|240|Y!");
+    EXPECT_EQ(opened, 1);
+    const platform::Millis gameEnd = resultsLookOf(GetParam()).gameEndDelay;
+    // The hand's delay ends the display 10 s after WINNERPOINT unless the game's ends it sooner.
+    const platform::Millis first = std::min<platform::Millis>(7000, gameEnd);
+    t.settle(first - 1);
+    EXPECT_TRUE(t.find("History_MC").valid());
+    EXPECT_EQ(closed, 0);
+    t.settle(1);
+    EXPECT_FALSE(t.find("History_MC").valid());
+    EXPECT_EQ(closed, 1);
+    t.settle(30'000);
+    EXPECT_EQ(closed, 1);  // the display ends once
+    EXPECT_TRUE(t.sentSinceJoin().filter("SEATRESERVEDREQ").isEmpty());
+}
+
+class LastHandTable : public ::testing::TestWithParam<V> {};
+INSTANTIATE_TEST_SUITE_P(View, LastHandTable, ::testing::Values(V::Deal, V::Pool),
+                         [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
+
+TEST_P(LastHandTable, TheLastFinishedHandOpensAgainOnlyWhileNoResultsAreOnTheTable) {
+    TableFixture t(GetParam());
+    t.settle(100);
+    t.server(table(GetParam(), 6));
+    ResultsPanel& results = t.view->results();
+    results.openLastHand();
+    EXPECT_FALSE(t.find("LastHistory_MC").valid());  // no hand has ended here yet
+    t.server(rows(6) + "WINNERPOINT|1200.50|2!");
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    EXPECT_FALSE(t.find("LastHistory_MC").valid());  // the results are on the table, even closed
+    t.server("ROUNDSTART|5000!");
+    t.settle(6000);
+    t.server("HANDID|78!");
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    platform::NodeRef last = t.find("LastHistory_MC");
+    ASSERT_TRUE(last.valid());
+    const QString row = QStringLiteral("LastHistory_MC/row%1/%2");
+    EXPECT_EQ(t.find(row.arg(1).arg("name_txt")).text(), "bob");
+    EXPECT_EQ(t.find(row.arg(6).arg("name_txt")).text(), "fay");
+    EXPECT_EQ(t.find(row.arg(2).arg("won_txt")).text(), "1200.5");
+    EXPECT_EQ(t.find(row.arg(2).arg("winMC")).position(), kLastHandWinMark);
+    EXPECT_EQ(t.find("LastHistory_MC/HandIDtxt").text(), "77");  // the hand as it ended
+    EXPECT_TRUE(t.find("LastHistory_MC/H7").valid());            // its cut joker
+    shoot(t, QStringLiteral("last-hand-%1").arg(wire::linkOf(GetParam()).name));
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    EXPECT_EQ(t.display.stage().childCount(), 1);
+    ASSERT_TRUE(t.tap("LastHistory_MC/Close_btn"));
+    EXPECT_FALSE(t.find("LastHistory_MC").valid());
+    // Open again, it makes way for the next hand's results.
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    ASSERT_TRUE(t.find("LastHistory_MC").valid());
+    t.server("ROUNDSTART|5000!");
+    t.settle(6000);
+    t.server("RUMMY|bob|0|50|1,2,3!RUMMY|asha|50|-50!WINNERPOINT|50|1!");
+    EXPECT_FALSE(t.find("LastHistory_MC").valid());
+    EXPECT_TRUE(t.find("History_MC").valid());
+    t.settle(10'000);
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    EXPECT_EQ(t.find("LastHistory_MC/row1/won_txt").text(), "50");
+    EXPECT_EQ(t.find("LastHistory_MC/row2/dropped_txt").text(), "Dropped");
+}
+
+TEST(ResultsLook, LongNamesAndLargeAmountsStayInTheirColumns) {
+    TableFixture t(V::Deal);
+    t.settle(100);
+    t.server(table(V::Deal, 6,
+                   "|3:Chandrasekharanpillai_99:500:1:1:true|4:dev:500:1:1:true|"
+                   "5:Evangelina-Konstantinopoulou:500:1:1:true|6:fay:500:1:1:true"));
+    t.server(
+        "RUMMY|Maharajadhirajaveerendra|80|-123456789.75|1,2,3|14,15,16|27,28,29,30|40,41,42!"
+        "RUMMY|asha|0|98765432101.5|0,1,2|13,14,15|26,27,28|39,40,41,52!"
+        "RUMMY|Chandrasekharanpillai_99|2|-2|3,4,5,6,7,8,9,10,11|17,18|19|20!"
+        "RUMMY|dev|80|-80!RUMMY|Evangelina-Konstantinopoulou|80|-80|31,32,33|44,45,46,47|48|49|50|51!"
+        "RUMMY|fay|80|-1000000!WINNERPOINT|98765432101.50|2!");
+    EXPECT_EQ(cell(t, 2, "won_txt"), "98765432101.5");
+    shoot(t, "results-long-names");
+}
+
 }  // namespace
 }  // namespace table::view

@@ -32,6 +32,8 @@ TEST(ScoreRows, EachPlayerBlockBecomesAColumnWithItsTotal) {
         {"SCOREBOARD|x|160|asha|5", "", {}, true},
         {"SCOREBOARD|-1|160|asha|5", "", {}, true},
         {"SCOREBOARD|99|160|asha|5", "", {}, true},
+        {"SCOREBOARD|1e300|160|asha|5", "", {}, true},  // a huge count is refused at once, never walked
+        {"SCOREBOARD|-1e300|160|asha|5", "", {}, true},
         // A block that ends early is not read past the list's end; the players before it stand.
         {"SCOREBOARD|2|160|asha|-20|15|bob|20", "Start\n1\n2", {{"asha", "160\n-20\n15", "155"}}, true},
         // A score that is no number is shown as received, and leaves no made-up total.
@@ -142,6 +144,41 @@ TEST(ScoreBoardLook, SixPlayersWithLongNames) {
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
         shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/score-board-six.png"));
     EXPECT_FALSE(shot.isNull());
+}
+
+TEST(ScoreBoardLook, AGameOfMoreDealsThanTheBoardShowsScrollsItsLines) {
+    TableFixture t(wire::Variant::Deal);
+    t.settle(100);
+    QStringList board{"SCOREBOARD", "20", "160"};
+    for (const char* name : {"asha", "bob", "cy"}) {
+        board << QString::fromLatin1(name);
+        for (int d = 1; d <= 20; ++d)
+            board << QString::number(d % 3 == 0 ? -d : d);
+    }
+    t.server(board.join('|') + "!");
+    ScoreBoard& b = *t.view->scoreBoard();
+    b.ShowScoreBoard();
+    EXPECT_EQ(text(t, "Deal_txt").split('\n').size(), 21);
+    const QImage top = t.display.grab();
+    // A drag up brings the last deals under the names, and stops with the last line at the foot.
+    platform::NodeRef view = t.find("ScoreBoardMC/scoreView");
+    t.display.press(view.toStage({700, 400}));
+    t.display.move(view.toStage({700, 300}));
+    t.display.move(view.toStage({700, -900}));
+    t.display.release(view.toStage({700, -900}));
+    t.settle();
+    EXPECT_EQ(b.scrolled(), 44 * 12 - 44 * 21);
+    EXPECT_EQ(t.find("ScoreBoardMC/scoreLines").y(), b.scrolled());
+    EXPECT_EQ(text(t, "PlyTotal2_txt"), "244");  // the totals stay in sight
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS")) {
+        top.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/score-board-many-deals.png"));
+        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
+                              QStringLiteral("/score-board-scrolled.png"));
+    }
+    // Closed and opened again, the board starts at its top.
+    b.HideScoreBoard();
+    b.ShowScoreBoard();
+    EXPECT_EQ(b.scrolled(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kCountAt = 1, kChipsAt = 2, kFirstBlockAt = 3;
 const QString kName = QStringLiteral("ScoreBoardMC");
+// The board's lines as the asset draws them: 44 apart, twelve at once.
+constexpr double kLine = 44;
+constexpr int kLinesShown = 12;
 
 QString textOf(const char* part, int player) {
     return QStringLiteral("%1%2_txt").arg(QString::fromLatin1(part)).arg(player);
@@ -57,7 +60,11 @@ ScoreRows scoreRows(const QStringList& f) {
 }
 
 ScoreBoard::ScoreBoard(platform::Display& display, platform::NodeRef layout, Report report)
-    : layout_(layout), report_(std::move(report)), board_(display.create(kName, kName)) {}
+    : layout_(layout),
+      report_(std::move(report)),
+      board_(display.create(kName, kName)),
+      scroll_(board_.child(QStringLiteral("scoreView")), board_.child(QStringLiteral("scoreLines")),
+              kLine * kLinesShown) {}
 
 bool ScoreBoard::isShown() const {
     return board_.valid() && board_.parent() == layout_;
@@ -81,6 +88,7 @@ void ScoreBoard::fill() {
             board_.child(textOf(part, n)).setText({});
     const ScoreRows rows = scoreRows(ScoreboardArray);
     board_.child(QStringLiteral("Deal_txt")).setText(rows.deals);
+    scroll_.setContentHeight(rows.deals.isEmpty() ? 0 : kLine * (rows.deals.count(QLatin1Char('\n')) + 1));
     for (int n = 1; n <= static_cast<int>(rows.players.size()); ++n) {
         const ScoreColumn& c = rows.players.at(n - 1);
         board_.child(textOf("Plynm", n)).setText(c.name);
@@ -93,6 +101,7 @@ void ScoreBoard::fill() {
 void ScoreBoard::HideScoreBoard() {
     guardedStep(report_, "ERRORLOG: HideScoreBoard ", [this] {
         close_.reset();
+        scroll_.setOffset(0);
         if (isShown()) layout_.removeChild(board_);
     });
 }

@@ -10,16 +10,20 @@ namespace {
 const QString kPanel = QStringLiteral("DiscardedCards");
 const QString kClose = QStringLiteral("closeDiscardedCards");
 constexpr const char* kNameAsset = "DiscardName";
-// The panel rests at the left edge below the table's top buttons and waits beyond the right edge.
-constexpr QPointF kShown{5, 125};
+// The panel rests below the table's top buttons, clear of the icons at the left edge (the discards
+// icon among them, whose second tap takes the list away), and waits beyond the right edge.
+constexpr QPointF kShown{150, 125};
 constexpr double kAside = 5000;
 constexpr platform::Millis kSlide = 500;
-constexpr double kPanelWidth = 1600, kPanelHeight = 930;
+constexpr double kPanelWidth = 1700, kPanelHeight = 930;
 // The rows scroll below the panel's title; positions in the rows are the panel's, less this top.
 constexpr double kRowsTop = 95, kRowsBottom = 20;
+// A wrapped line starts at the rows' left edge, so the rows stand in from the panel's by half a card.
+constexpr double kRowsLeft = 35;
 constexpr double kFirstNameY = 110, kNameX = 25, kNameWidth = 250, kNameHeight = 44;
 constexpr double kRowBelowName = 10, kCardsY = 80, kCardGap = 50, kLineGap = 55, kLineEnd = 1480;
 constexpr int kLargeText = 1, kSmallText = 2;
+constexpr double kCardHeight = 240;
 
 // The walk along a row: each card 50 right of the one before while the line has room, else at the start
 // of a new line.
@@ -58,8 +62,9 @@ DiscardsList::DiscardsList(const ResultsLook& look, platform::Display& display, 
       discards_(std::move(discards)),
       report_(std::move(report)),
       panel_(display.create(kPanel, kPanel)),
-      rows_(display, QStringLiteral("discardRows"), kPanelWidth, kPanelHeight - kRowsTop - kRowsBottom) {
-    rows_.node().setPosition({0, kRowsTop});
+      rows_(display, QStringLiteral("discardRows"), kPanelWidth - kRowsLeft,
+            kPanelHeight - kRowsTop - kRowsBottom) {
+    rows_.node().setPosition({kRowsLeft, kRowsTop});
     panel_.addChild(rows_.node());
 }
 
@@ -120,15 +125,17 @@ std::vector<const SeatRecord*> DiscardsList::listed() const {
 void DiscardsList::setCardsArray() {
     guardedStep(report_, "ERRORLOG :setCardsArray", [this] {
         emptyRows();
+        const double halfCard = kCardHeight * look_.discardScale / 2;
         double nameY = kFirstNameY - kRowsTop;
         for (const SeatRecord* player : listed()) {
+            // A player's name and row of discards scroll as one block.
+            platform::Node block = display_.container();
             platform::Node name = display_.create(QString::fromLatin1(kNameAsset));
             name.gotoAndStop(look_.discardSmallText ? kSmallText : kLargeText);
             name.setSize(kNameWidth, kNameHeight);
             name.setPosition({kNameX, nameY});
             name.setText(player->Nick);
-            rows_.content().addChild(name);
-            drawn_.push_back(std::move(name));
+            block.adopt(std::move(name));
             platform::Node row = display_.container(QStringLiteral("discards%1").arg(player->SeatNo));
             row.setPosition({0, nameY + kRowBelowName});
             const QList<int> cards = discards_ ? discards_(player->SeatNo) : QList<int>();
@@ -140,13 +147,13 @@ void DiscardsList::setCardsArray() {
                 card.setPosition(discardPlace(k, look_.discardFirstX));
                 row.adopt(std::move(card));
             }
-            rows_.content().addChild(row);
-            drawn_.push_back(std::move(row));
+            block.adopt(std::move(row));
             // A row that wraps pushes the next name down by its extra lines.
-            nameY += look_.discardNamePitch +
-                     kLineGap * (discardLines(static_cast<int>(cards.size()), look_.discardFirstX) - 1);
+            const double extra =
+                kLineGap * (discardLines(static_cast<int>(cards.size()), look_.discardFirstX) - 1);
+            rows_.add(std::move(block), nameY, nameY + kRowBelowName + kCardsY + extra + halfCard);
+            nameY += look_.discardNamePitch + extra;
         }
-        rows_.setContentHeight(nameY + kRowsBottom);
     });
 }
 
@@ -158,8 +165,7 @@ void DiscardsList::openDeckChanged(bool pileHasCards) {
 }
 
 void DiscardsList::emptyRows() {
-    drawn_.clear();
-    rows_.setContentHeight(0);
+    rows_.clear();
 }
 
 void DiscardsList::tearDown() {

@@ -59,7 +59,6 @@ class DiscardsList {
     Report report_;
     platform::Node panel_;
     Scroller rows_;
-    std::vector<platform::Node> drawn_;
     platform::Subscription close_;
     platform::Pending slide_;
 };

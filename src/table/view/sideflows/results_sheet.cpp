@@ -7,6 +7,9 @@ namespace table::view {
 namespace {
 
 constexpr int kLargeText = 1, kSmallText = 2;
+constexpr double kCellGap = 12;
+// The amount's cell as the row draws it.
+constexpr double kAmountWidth = 230, kRowHeight = 56;
 
 void place(platform::NodeRef row, const char* part, double x, const QString& text) {
     platform::NodeRef t = row.child(QString::fromLatin1(part));
@@ -34,6 +37,10 @@ platform::Node drawRow(platform::Display& display, const ResultsLook& look, cons
     place(row, "amount_txt", look.amountX, r.lost ? r.amount : QString());
     place(row, "won_txt", look.amountX, won ? wonAmount : QString());
     place(row, "dropped_txt", look.droppedX, r.dropped() ? QStringLiteral("Dropped") : QString());
+    // Where "Dropped" follows the amount closely, a long amount is cut short before it.
+    platform::NodeRef amount = row.child(QStringLiteral("amount_txt"));
+    if (r.dropped() && look.droppedX - look.amountX < kAmountWidth)
+        amount.setSize(look.droppedX - look.amountX - kCellGap, kRowHeight);
     if (won) {
         platform::Node mark = display.create(QString::fromLatin1(kWinMarkAsset), QStringLiteral("winMC"));
         mark.setPosition(lastHand ? kLastHandWinMark : QPointF(look.winMarkX, look.winMarkDrop));
@@ -54,6 +61,7 @@ platform::Node drawResultSheet(platform::Display& display, const ResultsLook& lo
                                const ResultSheet& sheet, bool lastHand, const Report& report) {
     platform::Node panel = display.create(QString::fromLatin1(kResultsAsset), name);
     panel.gotoAndStop(look.faceState);
+    if (lastHand) panel.child(QStringLiteral("title_txt")).setText(QStringLiteral("Last hand"));
     if (sheet.jokerFace > 0) {
         platform::Node joker = cardFace(display, sheet.jokerFace - rules::kFaceStateOffset, look.jokerScale);
         joker.setPosition(look.jokerAtFixedPlace ? look.jokerAt
