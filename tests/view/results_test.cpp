@@ -96,6 +96,16 @@ QString rows(int seats) {
     return r;
 }
 
+// The players of table(), dealt a hand from the wire and one turn played, as a server plays it.
+void playHand(TableFixture& t) {
+    t.server("ROUNDSTART|3000!");
+    t.settle(4000);
+    t.server("TOSS|1:40|2:7@1!DEALER|1!HANDID|77!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    t.server("OPENDECK|20!TURN|1|30|15!RESPCARD|1|C|0!THROWNCARD|1|21!OPENDECK|20:21!TURN|2|30|15!");
+    t.settle(1000);
+}
+
 struct End {
     V variant;
     int seats;
@@ -126,9 +136,13 @@ TEST_P(TableEnds, TheRowsOpenOnTheWinnersAmountAndGoWithTheDelay) {
     TableFixture t(e.variant);
     t.settle(100);
     t.server(table(e.variant, e.seats));
+    playHand(t);
+    ASSERT_EQ(t.view->state().hand.cards.count(), 13);
     t.server(rows(e.seats));
     EXPECT_FALSE(t.find("History_MC").valid());  // nothing is drawn before the winner is named
     t.server("WINNERPOINT|1200.50|2!");
+    EXPECT_EQ(t.view->board().size(), 0u);         // the hand and the decks are cleared away
+    EXPECT_TRUE(t.find("History_MC/H7").valid());  // the hand's cut joker
     const ResultsLook& look = resultsLookOf(e.variant);
     platform::NodeRef panel = t.find("History_MC");
     ASSERT_TRUE(panel.valid());
@@ -184,7 +198,8 @@ TEST_P(TableEnds, TheNextHandsCountdownTakesThePanelAwayAtZero) {
     t.server("ROUNDSTART|6000!");
     t.settle(3000);
     EXPECT_EQ(t.find("History_MC/gameSectxt").text(), "4");  // the panel counts down with the message
-    EXPECT_EQ(t.view->results().rowsReceived(), 0u);         // the reset for the next hand forgets the rows
+    if (e.seats == 6) shoot(t, QStringLiteral("results-countdown-%1").arg(wire::linkOf(e.variant).name));
+    EXPECT_EQ(t.view->results().rowsReceived(), 0u);  // the reset for the next hand forgets the rows
     EXPECT_TRUE(t.find("History_MC").valid());
     t.settle(4000);
     EXPECT_FALSE(t.find("History_MC").valid());
