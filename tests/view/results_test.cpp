@@ -179,6 +179,7 @@ TEST_P(TableEnds, TheRowsOpenOnTheWinnersAmountAndGoWithTheDelay) {
     // Closed, it waits aside; the message panel's button brings the same rows back.
     ASSERT_TRUE(t.tap("History_MC/Close_btn"));
     EXPECT_EQ(panel.x(), kOffScreen);
+    if (e.seats == 6) shoot(t, QStringLiteral("results-closed-%1").arg(wire::linkOf(e.variant).name));
     ASSERT_TRUE(t.tap("ResultYes"));
     EXPECT_EQ(panel.x(), 0);
     EXPECT_EQ(cell(t, 1, "name_txt"), "bob");
@@ -278,6 +279,19 @@ TEST(Results, TheEndOfTheDisplayLeavesTheMessageAsEachTableSays) {
         EXPECT_EQ(t.view->panels().message(), c.after);
         EXPECT_FALSE(t.find("History_MC").valid());
     }
+}
+
+TEST(Results, ALostLinkTakesThePanelAndTheReturningLinkTheRowsToo) {
+    TableFixture t(V::Tournament);
+    t.server(table(V::Tournament, 2) + rows(2) + "WINNERPOINT|240|2!");
+    ResultsPanel& results = t.view->results();
+    results.ClearResultpanel();
+    EXPECT_FALSE(t.find("History_MC").valid());
+    t.settle(30'000);
+    EXPECT_EQ(t.view->panels().message(), MsgState::ResultReady);  // no delay is left to end the display
+    t.server("RUMMY|bob|0|40|1!");
+    results.linkRestored();
+    EXPECT_EQ(results.rowsReceived(), 0u);
 }
 
 class GameEndTable : public ::testing::TestWithParam<V> {};

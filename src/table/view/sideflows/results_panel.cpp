@@ -129,6 +129,11 @@ void ResultsPanel::ClearResultpanel() {
     });
 }
 
+void ResultsPanel::linkRestored() {
+    OthersInfoArray.clear();
+    ClearResultpanel();
+}
+
 void ResultsPanel::removeLive() {
     close_.reset();
     showAgain_.reset();

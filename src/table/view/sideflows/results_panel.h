@@ -55,6 +55,8 @@ class ResultsPanel {
     void AutoClearedResult();
     // The next hand's countdown ran out, or the link changed: the live panel goes, nothing else.
     void ClearResultpanel();
+    // The link is back: the rows received and the panel go; whatever comes next comes from the server.
+    void linkRestored();
     // The last hand's button: opens the last finished hand unless a results panel is on the table.
     void openLastHand();
     void CloseLastHistory();
