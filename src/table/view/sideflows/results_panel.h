@@ -45,8 +45,10 @@ class ResultsPanel {
     // WINNERPOINT: clears the table and opens the panel with the rows received, the winner's amount on
     // the row of `winnerNick` (the winner's seat's player), and arms the end of the display.
     void showResults(const QString& wonAmount, const QString& winnerNick);
-    // SHOWWINNER: the game is over; its own delay also ends the display.
+    // SHOWWINNER: the game is over; its own delay also ends the display. An answer to the game's end
+    // cancels that delay, so that it cannot clear what follows the answer.
     void armGameEnd();
+    void cancelGameEnd() { showwinnertimeout_.cancel(); }
     // The panels' close button: the last hand goes, the live panel moves aside.
     void hideResults();
     // The message panel's button: the live panel comes back.
