@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <vector>
 
@@ -75,7 +76,7 @@ class AssetsTest : public ::testing::Test {
   protected:
     AssetsTest() {
         display.addAssetFolder("qrc:/assets/shell/");
-        display.addAssetFolder(QStringLiteral(RUMMY_TEST_DIR) + "/sheet/");
+        display.addAssetFolder(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/sheet/");
         display.resize(kPortrait / 4);
         display.show();
         QCoreApplication::processEvents();

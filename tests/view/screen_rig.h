@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <optional>
 
 #include "platform/display.h"
@@ -21,7 +22,8 @@ struct ScreenRig {
     explicit ScreenRig(wire::Variant v) : look(screenLookOf(v)), variant(v) {
         // The real panels over a small stand-in of the table's layout.
         display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
-        display.addAssetFolder(QStringLiteral(RUMMY_TEST_DIR) + QStringLiteral("/screen_assets/"));
+        display.addAssetFolder(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                               QStringLiteral("/screen_assets/"));
         layout = display.create(QStringLiteral("ScreenStage"), QStringLiteral("Main_mc"));
         display.stage().addChild(layout);
         state.settings.ChatFlag = look.chatOnAtStart;

@@ -2,6 +2,8 @@
 // what survives any number of resets, and what a reset takes away.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "view_fixture.h"
 
 namespace table::view {
@@ -223,7 +225,8 @@ TEST_P(SetUpAndTeardown, TeardownCancelsTheDealStillToCome) {
 }
 
 TEST_P(SetUpAndTeardown, AFailingSetUpSendsOneReportAndStopsThere) {
-    Table t(GetParam(), QStringLiteral(RUMMY_TEST_DIR) + QStringLiteral("/broken_assets/"));
+    Table t(GetParam(),
+            QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/broken_assets/"));
     t.reset();
     const QStringList sent = t.sentSinceJoin();
     ASSERT_EQ(sent.size(), 1) << sent.join('\n').toStdString();

@@ -125,7 +125,8 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                reporter()),
       discards_(
           resultsLookOf(variant.variant()), c.display, layout_, st_,
-          [this](int seat) { return model_.getthrowncardINFOArray(seat); }, reporter()) {
+          [this](int seat) { return model_.getthrowncardINFOArray(seat); }, reporter()),
+      informationOk_(layout_, panels_, reporter()) {
     seats_.report = reporter();
     panels_.report = reporter();
     toss_.report = reporter();
@@ -148,6 +149,21 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
     if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
+    if (variant_.seatsHoldChips) {
+        auto send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); };
+        auto tableId = [this] { return model_.GetTABLEID(); };
+        buyIn_.emplace(
+            c.display, layout_, st_, seats_, panels_, informationOk_, roundCountdown_,
+            BuyIn::Wiring{.send = send,
+                          .tableId = tableId,
+                          .offerAddChips = [this](bool offered) { buttons_.offerAddChips(offered); },
+                          .openFreeSeats = [this] { EnableAllSeat(); },
+                          .clearResults = [this] { results_.ClearResultpanel(); }},
+            reporter());
+        buttons_.loadCredit = [this] { buyIn_->loadCredit(); };
+        waitingList_.emplace(layout_, panels_, st_.round, send, tableId,
+                             [this](const QString& name) { buttons_.buttonClickHandler(name); });
+    }
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // The results stay until the next hand's countdown runs out.
     roundCountdown_.ended = [this] { results_.ClearResultpanel(); };

@@ -21,6 +21,7 @@
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
+#include "table/view/screen/information_ok.h"
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
@@ -34,9 +35,11 @@
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
+#include "table/view/sideflows/buy_in.h"
 #include "table/view/sideflows/discards_list.h"
 #include "table/view/sideflows/game_end.h"
 #include "table/view/sideflows/results_panel.h"
+#include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -91,6 +94,9 @@ class Rummy_View final : public TableView {
     DiscardsList& discards() { return discards_; }
     // The end-of-game decisions hook in here; the results call them.
     GameEnd endOfGame;
+    // Point tables' chips and waiting list; none elsewhere.
+    BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
+    InformationOk& informationOk() { return informationOk_; }
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);
@@ -176,6 +182,18 @@ class Rummy_View final : public TableView {
     void openlasthandhistory();
     // The name of the player at the seat a number from the wire names; empty for no seat or none there.
     QString nickAtSeat(const QString& seatField) const;
+    // Cases of seats, chips and the waiting list.
+    void requestedseatno();
+    void seatreserveddetails();
+    void seatreservedresdetails();
+    void seatunreserveddetails();
+    void joinwaiting();
+    void unjoinwaiting();
+    void waitingdetails();
+    void reloadcreditwithmoney();
+    void reloadfornew();
+    void seatoutnumber();
+    void errordetails();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -239,6 +257,9 @@ class Rummy_View final : public TableView {
     MissedTurns missedTurns_;
     ResultsPanel results_;
     DiscardsList discards_;
+    InformationOk informationOk_;
+    std::optional<BuyIn> buyIn_;
+    std::optional<WaitingList> waitingList_;
 };
 
 // The factory the table's root builds its view with.
