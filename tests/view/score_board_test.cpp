@@ -28,6 +28,7 @@ TEST(ScoreRows, EachPlayerBlockBecomesAColumnWithItsTotal) {
          {{"asha", "80\n-20\n2.5\n-50", "12.5"}, {"bob", "80\n0\n0\n0", "80"}},
          false},
         {"SCOREBOARD|1.9|100|asha|5", "Start\n1", {{"asha", "100\n5", "105"}}, false},  // a fraction is cut
+        {"SCOREBOARD|2|0.1|asha|0.2|0.3", "Start\n1\n2", {{"asha", "0.1\n0.2\n0.3", "0.6"}}, false},
         {"SCOREBOARD|2|160", "", {}, false},  // no player: the board stays empty
         {"SCOREBOARD|x|160|asha|5", "", {}, true},
         {"SCOREBOARD|-1|160|asha|5", "", {}, true},

@@ -1,8 +1,8 @@
 #include "table/view/screen/score_board.h"
 
-#include <cmath>
 #include <stdexcept>
 
+#include "platform/decimal.h"
 #include "platform/json.h"
 
 namespace table::view {
@@ -30,7 +30,7 @@ ScoreRows scoreRows(const QStringList& f) {
         return rows;
     }
     const int deals = static_cast<int>(*count);
-    const double start = platform::readNumber(f.at(kChipsAt)).value_or(NAN);
+    const std::optional<platform::Decimal> start = platform::Decimal::read(f.at(kChipsAt));
     QStringList captions{QStringLiteral("Start")};
     for (int d = 1; d <= deals; ++d)
         captions << QString::number(d);
@@ -45,13 +45,15 @@ ScoreRows scoreRows(const QStringList& f) {
             break;
         }
         QStringList chips{f.at(kChipsAt)};
-        double total = start;
+        // Added as decimals, so that scores of tenths sum to what they show.
+        std::optional<platform::Decimal> total = start;
         for (int d = 1; d <= deals; ++d) {
             chips << f.at(at + d);
-            total += platform::readNumber(f.at(at + d)).value_or(NAN);
+            const std::optional<platform::Decimal> score = platform::Decimal::read(f.at(at + d));
+            total = total && score ? std::optional(*total + *score) : std::nullopt;
         }
         // A score that is no number leaves the total blank rather than a made-up sum.
-        const QString shown = std::isfinite(total) ? platform::printNumber(total) : QString();
+        const QString shown = total ? total->print() : QString();
         if (shown.isEmpty())
             rows.fault = QStringLiteral("a score of ") + f.at(at) + QStringLiteral(" is no number");
         rows.players.push_back({f.at(at), chips.join('\n'), shown});
