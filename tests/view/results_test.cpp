@@ -218,6 +218,17 @@ TEST(Results, TwoRowsWithNoPointsGiveTheMarkAndAmountToTheWinningSeat) {
     EXPECT_EQ(cell(t, 3, "result_txt"), "");  // neither row with no points lost
 }
 
+TEST(Results, ACardThatIsNoCardIsReportedAndTheRowStands) {
+    TableFixture t(V::Deal);
+    t.settle(100);
+    t.server(table(V::Deal, 2) + "RUMMY|bob|80|-80|1,2,77,3|14!RUMMY|asha|0|80|0,1,2!WINNERPOINT|80|2!");
+    EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG :FunResultCard|").size(), 1);
+    EXPECT_TRUE(t.find("History_MC/row1/C3").valid());
+    EXPECT_TRUE(t.find("History_MC/row1/D3").valid());  // the next group is drawn
+    EXPECT_FALSE(t.find("History_MC/row1/C5").valid());
+    EXPECT_EQ(cell(t, 2, "won_txt"), "80");
+}
+
 TEST(Results, AStoppedCountdownLeavesTheNextResultsWhole) {
     TableFixture t(V::Deal);
     t.settle(100);
