@@ -153,6 +153,9 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
     EXPECT_TRUE(t.find("DiscardedCards/discards6").parent().visible());
     EXPECT_FALSE(first.parent().visible());
+    // The next open deck draws the rows again where the player scrolled them.
+    t.server("THROWNCARD|6|3!OPENDECK|3!");
+    EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
     EXPECT_EQ(list.rows().content().y(), list.rows().offset());
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS")) {
         top.save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-long.png");

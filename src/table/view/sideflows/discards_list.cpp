@@ -124,6 +124,8 @@ std::vector<const SeatRecord*> DiscardsList::listed() const {
 
 void DiscardsList::setCardsArray() {
     guardedStep(report_, "ERRORLOG :setCardsArray", [this] {
+        // A list drawn again as the game goes on stays where the player scrolled it.
+        const double scrolled = rows_.offset();
         emptyRows();
         const double halfCard = kCardHeight * look_.discardScale / 2;
         double nameY = kFirstNameY - kRowsTop;
@@ -154,6 +156,7 @@ void DiscardsList::setCardsArray() {
             rows_.add(std::move(block), nameY, nameY + kRowBelowName + kCardsY + extra + halfCard);
             nameY += look_.discardNamePitch + extra;
         }
+        rows_.scrollTo(scrolled);
     });
 }
 

@@ -48,6 +48,8 @@ class Scroller {
     // Empties the content, back at its top.
     void clear();
     void toTop() { scroll_.setOffset(0); }
+    // Back to `offset` (as far as the content reaches), after the content was laid out again.
+    void scrollTo(double offset) { scroll_.setOffset(offset); }
     double offset() const { return scroll_.offset(); }
 
   private:
