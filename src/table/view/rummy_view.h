@@ -36,6 +36,9 @@
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/sideflows/buy_in.h"
+#include "table/view/sideflows/discards_list.h"
+#include "table/view/sideflows/game_end.h"
+#include "table/view/sideflows/results_panel.h"
 #include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -86,6 +89,11 @@ class Rummy_View final : public TableView {
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // The hand's results and the last hand; the list of the hand's discards.
+    ResultsPanel& results() { return results_; }
+    DiscardsList& discards() { return discards_; }
+    // The end-of-game decisions hook in here; the results call them.
+    GameEnd endOfGame;
     // Point tables' chips and waiting list; none elsewhere.
     BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
     InformationOk& informationOk() { return informationOk_; }
@@ -166,6 +174,14 @@ class Rummy_View final : public TableView {
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
+    // Cases of the hand's end: its results, the game's winner, the results' close button, the last hand.
+    void rummydetails();
+    void winnerpointdetails();
+    void showwinnerdetails();
+    void hidehistorygrid();
+    void openlasthandhistory();
+    // The name of the player at the seat a number from the wire names; empty for no seat or none there.
+    QString nickAtSeat(const QString& seatField) const;
     // Cases of seats, chips and the waiting list.
     void requestedseatno();
     void seatreserveddetails();
@@ -239,6 +255,8 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
+    ResultsPanel results_;
+    DiscardsList discards_;
     InformationOk informationOk_;
     std::optional<BuyIn> buyIn_;
     std::optional<WaitingList> waitingList_;
