@@ -118,6 +118,18 @@ struct ViewVariant {
     bool timeoutReportsGrouping = true;
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
     enum class DealtIcons { None, All, ScoreBoard, LastHand } dealtIcons = DealtIcons::None;
+    // The Group button stands this far left of the last selected card; Point's acts only on a tap that
+    // began on it.
+    double groupButtonLead = 50;
+    bool groupNeedsWholeTap = false;
+    // Tournament orders a group by where its cards stand: a moved card takes its place by its x.
+    bool placesMovedCardsByX = false;
+    // A pick's flight into a new group; a card joining the sixth group's end always takes 200 ms.
+    platform::Millis openPickFlight = 200;
+    platform::Millis closedPickFlight = 200;
+    platform::Ease pickEase = platform::Ease::QuadOut;
+    // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
+    bool refillAtDeckScale = false;
 
     wire::Variant variant() const { return table.link.variant; }
 };
@@ -168,6 +180,7 @@ inline constexpr ViewVariant kPointView{
                 .reportsSeatSteps = true,
                 .passReportAs = "ERRORLOG : showPlayerAvatar",
                 .teardownForgetsShown = false},
+    .groupNeedsWholeTap = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -219,6 +232,7 @@ inline constexpr ViewVariant kDealView{
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
     .dealtIcons = ViewVariant::DealtIcons::All,
+    .refillAtDeckScale = true,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -325,6 +339,11 @@ inline constexpr ViewVariant kTournamentView{
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
     .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
+    .groupButtonLead = 0,
+    .placesMovedCardsByX = true,
+    .openPickFlight = 40,
+    .closedPickFlight = 400,
+    .pickEase = platform::Ease::ExpoInOut,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

@@ -51,7 +51,6 @@ class HandGestures {
     void tap(CardKey key);
     void drag(CardKey key);
     void showNewGroupMarker();
-    void tint(CardKey key, bool selected);
 
     const ViewVariant& variant_;
     platform::Display& display_;

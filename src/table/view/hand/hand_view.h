@@ -19,6 +19,11 @@ class HandView {
     // Shows `hand` as `layout` places it; wild-rank cards carry the badge where the table shows one.
     void show(const Hand& hand, const HandLayout& layout, rules::WildRank wild);
     platform::NodeRef face(CardKey key) const;
+    // Darkens a selected card; gives an unselected one its own colours back.
+    void mark(CardKey key, bool selected);
+    // Hands the face of a card that left the hand to the caller, who takes it off the layer when done
+    // with it; the next layout no longer knows it.
+    platform::NodeRef release(CardKey key);
     // Forgets the faces (the card layer itself is cleared by its owner).
     void forget() { faces_.clear(); }
 
