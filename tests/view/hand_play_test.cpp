@@ -84,6 +84,15 @@ TEST_P(HandPlay, AnOpenPickFliesAtOnceAndTheServersNewPileLeavesItAlone) {
     EXPECT_EQ(r.hand().count(), 13);
 }
 
+TEST_P(HandPlay, ACardStillFlyingOntoThePileTakesNoTap) {
+    HandRig& r = t();
+    r.server("OPENDECK|40!TURN|1|30|15!RESPCARD|1|C|12!THROWNCARD|1|12!OPENDECK|40:12!TURN|2|30|15!");
+    r.settle(350);  // the other player's discard is still on its way to the pile
+    const int m = r.mark();
+    r.tapOpenCard();
+    EXPECT_EQ(r.sentFrom(m), QStringList{"REQCARD|2|O!"});
+}
+
 TEST_P(HandPlay, AJokerOnThePileIsTakenOnlyAsTheHandsFirstSingleOpenCard) {
     struct Case {
         QString piles;

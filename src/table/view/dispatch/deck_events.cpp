@@ -81,6 +81,7 @@ void Rummy_View::refillCloseDeck() {
         for (int i = 0; i < kRefillBacks; ++i) {
             platform::NodeRef back = board_.add(makeCardBack(display_));
             back.setPosition(from);
+            back.setHitSelf(false);
             if (variant_.refillAtDeckScale) back.setScale(kDeckScale);
             const auto seconds = QRandomGenerator::global()->bounded(kRefillShortest, kRefillLongest + 1);
             flights_.hold(platform::tween(back, {.x = to.x(), .y = to.y(), .rotation = 360},
@@ -121,6 +122,8 @@ platform::NodeRef Rummy_View::seatClip(double seat) const {
 
 // A card of another player's move flies and is taken off the board on arrival.
 void Rummy_View::flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time) {
+    // A card on its way is no card to tap: taps reach the decks beneath it.
+    card.setHitSelf(false);
     flights_.hold(platform::tween(
         card, {.x = to.x(), .y = to.y(), .scaleX = scale, .scaleY = scale},
         {.duration = time, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));

@@ -28,6 +28,7 @@ void Rummy_View::throwncard() {
         const int code = taken->card.card.code();
         if (platform::NodeRef face = handView_.release(taken->card.key)) {
             face.setTint({});
+            face.setHitSelf(false);
             handMoves_.hold(
                 platform::moveTo(face, kDiscardTarget, {.duration = kDiscardFlight, .done = [face]() mutable {
                                                             if (face) face.setVisible(false);
@@ -132,6 +133,7 @@ void Rummy_View::flyPickToHand(platform::NodeRef flown, rules::Card card, bool c
                                                   : variant_.openPickFlight;
     const platform::Ease ease = spot.joinsSixth ? platform::Ease::QuadOut : variant_.pickEase;
     flown.moveToTop();
+    flown.setHitSelf(false);
     pickFlight_ = platform::moveTo(flown, {spot.x, kHandRow},
                                    {.duration = time, .ease = ease, .done = [this] { landPendingPick(); }});
 }

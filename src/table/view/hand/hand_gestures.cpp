@@ -129,6 +129,7 @@ void HandGestures::tap(CardKey key) {
     view_.mark(key, select);
     // The card goes back to its place on the hand row.
     if (st_.hand.cards.find(key)) view_.face(key).setPosition({pressX_, kHandRow});
+    view_.restack(st_.hand.cards);
     presses_[key] = view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
     if (hooks_.selectionChanged) hooks_.selectionChanged();
 }

@@ -39,6 +39,12 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
     }
 }
 
+void HandView::restack(const Hand& hand) {
+    for (const Group& g : hand.groups)
+        for (const HandCard& c : g)
+            if (platform::NodeRef f = face(c.key)) f.moveToTop();
+}
+
 void HandView::mark(CardKey key, bool selected) {
     platform::ColorTransform t;
     if (selected) t.redAdd = t.greenAdd = t.blueAdd = kSelectedDarkening;
