@@ -220,7 +220,7 @@ TEST_P(HandPlay, ADeclarationsFreezeOutlastsARegroup) {
     HandRig& r = t();
     r.server("TURN|2|30|15!");
     r.tapClosedDeck();
-    r.view->state().hand.frozen = true;
+    r.view->gestures().freezeForHand();
     r.server("RESPCARD|2|C|14!");
     r.settle(400);
     ASSERT_EQ(r.hand().count(), 14);

@@ -128,6 +128,8 @@ struct ViewVariant {
     platform::Millis openPickFlight = 200;
     platform::Millis closedPickFlight = 200;
     platform::Ease pickEase = platform::Ease::QuadOut;
+    // Point: a hand enabled again takes the lost-link message away.
+    bool enablingClearsLinkLost = false;
     // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
     bool refillAtDeckScale = false;
 
@@ -181,6 +183,7 @@ inline constexpr ViewVariant kPointView{
                 .passReportAs = "ERRORLOG : showPlayerAvatar",
                 .teardownForgetsShown = false},
     .groupNeedsWholeTap = true,
+    .enablingClearsLinkLost = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,

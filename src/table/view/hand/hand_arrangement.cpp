@@ -35,7 +35,10 @@ void HandArrangement::CheckEmptyGroups() {
     // A player who has dropped keeps the hand on screen, frozen; so does a declaration, and a lost link
     // until the table is set up again.
     const bool frozen = st_.hand.myDrop || st_.hand.frozen || st_.round.isSocketDisconnected;
-    if (!frozen && enableHand_) enableHand_(layout);
+    if (frozen) return;
+    if (enableHand_) enableHand_(layout);
+    if (variant_.enablingClearsLinkLost && panels_.message() == MsgState::LinkLost)
+        panels_.show(MsgState::None);
 }
 
 void HandArrangement::calculatePoints() {

@@ -26,6 +26,8 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
                 node = board_.add(
                     makeCardFace(display_, rules::faceFor(c.card, wild, badges), variant_.badgeOffset));
             node.setPosition({layout.xs[g].at(i), kHandRowY});
+            node.setScale(1);
+            node.setAlpha(1);
             node.moveToTop();
         }
     }
