@@ -133,6 +133,11 @@ struct ViewVariant {
     // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
     bool refillAtDeckScale = false;
 
+    // Whether a player back in a running hand is offered the drop at once: at every table, only at tables
+    // of more than two seats, or never (the hand's own drop rule still applies); and with its shadow.
+    enum class ReturnDrop { Always, MoreThanTwoSeats, None } returnDrop = ReturnDrop::Always;
+    bool returnShowsDropShadow = false;
+
     wire::Variant variant() const { return table.link.variant; }
 };
 
@@ -236,6 +241,8 @@ inline constexpr ViewVariant kDealView{
     .markerOnExtraTimeSeat = true,
     .dealtIcons = ViewVariant::DealtIcons::All,
     .refillAtDeckScale = true,
+    .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
+    .returnShowsDropShadow = true,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -287,6 +294,7 @@ inline constexpr ViewVariant kPoolView{
     .ownTurnClosesDealSplit = true,
     .timeoutReportsGrouping = false,
     .dealtIcons = ViewVariant::DealtIcons::LastHand,
+    .returnDrop = ViewVariant::ReturnDrop::None,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -347,6 +355,7 @@ inline constexpr ViewVariant kTournamentView{
     .openPickFlight = 40,
     .closedPickFlight = 400,
     .pickEase = platform::Ease::ExpoInOut,
+    .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

@@ -61,6 +61,12 @@ platform::NodeRef HandView::release(CardKey key) {
     return f;
 }
 
+void HandView::dropFaces() {
+    for (auto& [key, node] : faces_)
+        board_.remove(node);
+    faces_.clear();
+}
+
 platform::NodeRef HandView::face(CardKey key) const {
     const auto it = faces_.find(key);
     return it == faces_.end() ? platform::NodeRef() : it->second;

@@ -27,6 +27,8 @@ class HandView {
     // Hands the face of a card that left the hand to the caller, who takes it off the layer when done
     // with it; the next layout no longer knows it.
     platform::NodeRef release(CardKey key);
+    // Takes every face off the card layer; the next `show` draws them anew.
+    void dropFaces();
     // Forgets the faces (the card layer itself is cleared by its owner).
     void forget() { faces_.clear(); }
 
