@@ -30,8 +30,9 @@ void Rummy_View::throwncard() {
             face.setTint({});
             face.setHitSelf(false);
             handMoves_.hold(
-                platform::moveTo(face, kDiscardTarget, {.duration = kDiscardFlight, .done = [face]() mutable {
-                                                            if (face) face.setVisible(false);
+                platform::moveTo(face, kDiscardTarget, {.duration = kDiscardFlight, .done = [this, face] {
+                                                            // Arrived, it is the pile's to show.
+                                                            board_.remove(face);
                                                         }}));
         }
         const QString seat = platform::printNumber(st_.seating.MySeatId);
