@@ -52,7 +52,7 @@ struct HandRig : TableFixture {
         display.move(to, pointer);
         settle();
         display.release(to, pointer);
-        settle();
+        settle(200);
     }
     void tapOpenCard() { tapAt(view->openCard().stageBounds().center()); }
     void tapClosedDeck() { tapAt(find(QStringLiteral("55")).stageBounds().center()); }

@@ -136,6 +136,12 @@ struct Player {
                 keys.push_back(c.key);
         return keys.at(static_cast<std::size_t>(s.chance(static_cast<int>(keys.size()))));
     }
+    // Where an x of the table's layout lies on the stage, from two places of the deck row.
+    double stageX(double layoutX) {
+        const QRectF closed = r.find("closeDeck").stageBounds(), finish = r.find("FinishSlot").stageBounds();
+        const double perUnit = (finish.left() - closed.left()) / (1312 - 825);
+        return closed.left() + (layoutX - 825) * perUnit;
+    }
     CardKey lastCard() { return r.hand().groups[r.hand().lastUsedGroup()].back().key; }
     // A tap on a card, a drag along the hand row, or the Group button.
     void arrange() {
@@ -146,9 +152,10 @@ struct Player {
                 r.tapCard(anyCard());
                 break;
             case 2: {
-                // Along the hand row, and not past the new group's zone into the table's edge icons.
+                // Along the hand row, and not off its ends, where the table's edge icons stand.
                 QPointF to = r.grip(anyCard()) + QPointF(s.chance(300) - 60, s.chance(30) - 15);
-                to.setX(std::min(to.x(), r.grip(lastCard()).x() + 100));
+                to.setX(std::clamp(to.x(), r.grip(r.hand().groups[0].front().key).x(),
+                                   std::min(r.grip(lastCard()).x() + 100, stageX(1750))));
                 r.drag(r.grip(anyCard()), to);
                 break;
             }
