@@ -128,6 +128,8 @@ struct ViewVariant {
     platform::Millis openPickFlight = 200;
     platform::Millis closedPickFlight = 200;
     platform::Ease pickEase = platform::Ease::QuadOut;
+    // Deal offers the drop after a discard with its shadow.
+    bool discardShowsDropShadow = false;
     // Point: a hand enabled again takes the lost-link message away.
     bool enablingClearsLinkLost = false;
     // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
@@ -240,6 +242,7 @@ inline constexpr ViewVariant kDealView{
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
     .dealtIcons = ViewVariant::DealtIcons::All,
+    .discardShowsDropShadow = true,
     .refillAtDeckScale = true,
     .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
     .returnShowsDropShadow = true,

@@ -51,6 +51,9 @@ void Rummy_View::offerDropAfterDiscard() {
     const bool seatsAllow = !variant_.dropNeedsMoreThanTwoSeats || st_.facts.CapacityofTable > 2;
     if (st_.hand.myDrop || !seatsAllow) return;
     layout_.child(QStringLiteral("scorepanel/btnDropGame")).setVisible(true);
+    if (variant_.discardShowsDropShadow)
+        layout_.child(QStringLiteral("scorepanel/") + QString::fromLatin1(variant_.dropShadow))
+            .setVisible(true);
 }
 
 // The Group button: the target is chosen now; the cards move at the next frame, in the order they were
