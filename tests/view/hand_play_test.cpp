@@ -216,17 +216,25 @@ TEST_P(HandPlay, ATableSetUpAgainWhileACardIsHeldForgetsIt) {
     EXPECT_TRUE(r.sentFrom(m).isEmpty());
 }
 
-TEST_P(HandPlay, ADeclarationsFreezeOutlastsARegroup) {
-    HandRig& r = t();
-    r.server("TURN|2|30|15!");
-    r.tapClosedDeck();
-    r.view->gestures().freezeForHand();
-    r.server("RESPCARD|2|C|14!");
-    r.settle(400);
-    ASSERT_EQ(r.hand().count(), 14);
-    r.display.press(r.grip(r.key(0, 0)), r.pointer);
-    EXPECT_FALSE(r.view->gestures().holding());
-    r.display.release(r.grip(r.key(0, 0)), r.pointer);
+TEST_P(HandPlay, ADeclarationsOrALostLinksFreezeOutlastsARegroup) {
+    for (const bool declaration : {true, false}) {
+        HandRig r(variant(), std::get<1>(GetParam()));
+        r.server("TURN|2|30|15!");
+        r.tapClosedDeck();
+        if (declaration) {
+            r.view->gestures().freezeForHand();
+        } else {
+            r.view->state().round.isSocketDisconnected = true;
+            r.view->gestures().DisablePlayingCardSet();
+        }
+        // The answer that was already on its way lands the card and regroups the hand.
+        r.server("RESPCARD|2|C|14!");
+        r.settle(400);
+        ASSERT_EQ(r.hand().count(), 14);
+        r.display.press(r.grip(r.key(0, 0)), r.pointer);
+        EXPECT_FALSE(r.view->gestures().holding()) << declaration;
+        r.display.release(r.grip(r.key(0, 0)), r.pointer);
+    }
 }
 
 TEST_P(HandPlay, ARefillFliesThirteenBacksHomeWhileTheDeckAnswersAtOnce) {
