@@ -44,6 +44,7 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"respcardno", All, "ERRORLOG :respcardno", nullptr, &Rummy_View::respcardno},
         {"throwncardno", All, "ERRORLOG :throwncardno ", nullptr, &Rummy_View::throwncardno},
         {"timeoutcardno", All, "ERRORLOG :timeoutcardno", nullptr, &Rummy_View::timeoutcardno},
+        {"throwncard", All, "ERRORLOG :throwncard", "throwncard() ", &Rummy_View::throwncard},
         {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
         {"rummydetails", All, "ERRORLOG :rummydetails", nullptr, &Rummy_View::rummydetails},
         {"winnerpointdetails", All, "ERRORLOG :winnerpointdetails", nullptr, &Rummy_View::winnerpointdetails},
