@@ -96,7 +96,8 @@ TEST_F(LobbyServerTest, RegistrationAndWithdrawalAreAnsweredAsTheShellExpects) {
 TEST_F(LobbyServerTest, ATournamentStartReachesOnlyItsPlayers) {
     auto asha = player("asha");
     auto ravi = player("ravi");
-    server.announceTournament("730", "55", {"asha"});
+    // As the game servers announce it.
+    games.onTournamentStart("730", "55", {"asha"});
     ASSERT_TRUE(waitFor([&] { return asha->count(l::MTOURNAMENTSTARTED) == 1; }));
     EXPECT_EQ(asha->last(l::MTOURNAMENTSTARTED).number("tourneyID"), 730);
     EXPECT_EQ(asha->last(l::MTOURNAMENTSTARTED).text("tableID"), "55");
