@@ -12,9 +12,9 @@
 
 #include "link/game_connection.h"
 #include "link/game_events.h"
+#include "operator/lobby_player.h"
 #include "platform/json.h"
 #include "platform/web.h"
-#include "standin/lobby_player.h"
 
 namespace {
 
