@@ -24,6 +24,12 @@ inline void startQt(int* argc, char*** argv) {
     (void)app;
 }
 
+// Items the input took off the screen are deleted from the event loop, which a harness never enters:
+// without this every input would leave its whole screen behind.
+inline void deleteLeftovers() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // "~N": the milliseconds to let pass, within bounds.
 inline int waitOf(const QByteArray& line) {
     return std::clamp(line.mid(1).toInt(), 0, kMaxWaitMs);

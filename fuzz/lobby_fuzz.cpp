@@ -35,11 +35,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    lobby_test::LobbyRig rig;
-    rig.start();
-    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    for (const QByteArray& line : text.split('\n'))
-        play(rig, line);
-    rig.settle(fuzzing::kAfterMs);
+    {
+        lobby_test::LobbyRig rig;
+        rig.start();
+        const QByteArray text(reinterpret_cast<const char*>(data), static_cast<int>(size));
+        for (const QByteArray& line : text.split('\n'))
+            play(rig, line);
+        rig.settle(fuzzing::kAfterMs);
+    }
+    fuzzing::deleteLeftovers();
     return 0;
 }

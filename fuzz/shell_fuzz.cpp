@@ -43,11 +43,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    testing_support::ShellRig rig;
-    rig.logIn();
-    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<int>(size));
-    for (const QByteArray& line : text.split('\n'))
-        play(rig, line);
-    rig.settle(fuzzing::kAfterMs);
+    {
+        testing_support::ShellRig rig;
+        rig.logIn();
+        const QByteArray text(reinterpret_cast<const char*>(data), static_cast<int>(size));
+        for (const QByteArray& line : text.split('\n'))
+            play(rig, line);
+        rig.settle(fuzzing::kAfterMs);
+    }
+    fuzzing::deleteLeftovers();
     return 0;
 }

@@ -53,12 +53,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    const auto variant = static_cast<wire::Variant>(data[0] % 4);
-    const QByteArray text(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
-    TableFixture t(variant);
-    for (const QByteArray& line : text.split('\n'))
-        play(t, line);
-    t.view.reset();
-    t.settle(fuzzing::kAfterMs);
+    {
+        const auto variant = static_cast<wire::Variant>(data[0] % 4);
+        const QByteArray text(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
+        TableFixture t(variant);
+        for (const QByteArray& line : text.split('\n'))
+            play(t, line);
+        t.view.reset();
+        t.settle(fuzzing::kAfterMs);
+    }
+    fuzzing::deleteLeftovers();
     return 0;
 }
