@@ -15,7 +15,7 @@ constexpr int kBadRequest = 400, kNotFound = 404;
 constexpr double kMostPoints = 80, kLowBelow = 100, kHighFrom = 1000;
 // Real-money rows stand out in gold; the rest take the list's ordinary colour.
 const QString kRealColour = QStringLiteral("#F2C94C"), kPlayColour = QStringLiteral("#000000");
-// Field of the client details that holds the cashier page: none here, so the lobby offers none.
+// The client details' fields; the last, the cashier page, stays empty: there is no cashier here.
 constexpr int kClientDetailFields = 7;
 
 enum class Stake { Low, Medium, High };
