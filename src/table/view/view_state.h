@@ -140,6 +140,11 @@ struct HandFlags {
     bool youDeclared = false;
     // Every other player has left the hand by a drop: the player's show goes to all.
     bool FoolishlyDroped = false;
+    // Cards on the open pile as the server last sent it; the turn's pick has been asked for; a
+    // declaration froze the hand, which no regroup may enable again this hand.
+    int openPileSize = 0;
+    bool pickSent = false;
+    bool frozen = false;
 };
 
 struct ViewSettings {

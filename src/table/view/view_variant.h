@@ -140,13 +140,27 @@ struct ViewVariant {
     // The finish card in the slot when the button laid it, and its slide there.
     double finishSlotScale = 0.8;
     platform::Ease finishSlideEase = platform::Ease::Linear;
-    // Each group is ordered by its cards' x, so a returning card takes its place by where it enters.
-    bool placesByX = false;
     // The drop button comes back even after the player's own drop; its shadow shows with it.
     bool dropOfferedAfterOwnDrop = false;
     bool dropShadowShowsWithButton = false;
     // The drop's delayed freeze also hides the shadow.
     bool dropFreezeHidesShadow = true;
+    // The Group button stands this far left of the last selected card; Point's acts only on a tap that
+    // began on it.
+    double groupButtonLead = 50;
+    bool groupNeedsWholeTap = false;
+    // Tournament orders a group by where its cards stand: a moved card takes its place by its x.
+    bool placesMovedCardsByX = false;
+    // A pick's flight into a new group; a card joining the sixth group's end always takes 200 ms.
+    platform::Millis openPickFlight = 200;
+    platform::Millis closedPickFlight = 200;
+    platform::Ease pickEase = platform::Ease::QuadOut;
+    // Deal offers the drop after a discard with its shadow.
+    bool discardShowsDropShadow = false;
+    // Point: a hand enabled again takes the lost-link message away.
+    bool enablingClearsLinkLost = false;
+    // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
+    bool refillAtDeckScale = false;
 
     // Whether a player back in a running hand is offered the drop at once: at every table, only at tables
     // of more than two seats, or never (the hand's own drop rule still applies); and with its shadow.
@@ -208,6 +222,8 @@ inline constexpr ViewVariant kPointView{
     .arrangeLaysSecondBack = true,
     .showCountdownBlinks = true,
     .dropOfferedAfterOwnDrop = true,
+    .groupNeedsWholeTap = true,
+    .enablingClearsLinkLost = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -264,6 +280,8 @@ inline constexpr ViewVariant kDealView{
     .declareAlwaysHidesGlow = true,
     .dropShadowShowsWithButton = true,
     .dropFreezeHidesShadow = false,
+    .discardShowsDropShadow = true,
+    .refillAtDeckScale = true,
     .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
     .returnShowsDropShadow = true,
 };
@@ -381,7 +399,11 @@ inline constexpr ViewVariant kTournamentView{
     .declareStartsOwnTimers = false,
     .refusingDeclareHidesDrop = true,
     .finishSlideEase = platform::Ease::ExpoInOut,
-    .placesByX = true,
+    .groupButtonLead = 0,
+    .placesMovedCardsByX = true,
+    .openPickFlight = 40,
+    .closedPickFlight = 400,
+    .pickEase = platform::Ease::ExpoInOut,
     .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
 };
 

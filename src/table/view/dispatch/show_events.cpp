@@ -110,7 +110,7 @@ void Rummy_View::arrangedetails() {
         drop_.hideButton();
         panels_.show(MsgState::ResultReady);
         turnShowCardDown();
-        gestures_.DisablePlayingCardSet();
+        gestures_.freezeForHand();
         layout_.child(QStringLiteral("blinktimer")).gotoAndStop(1);
         for (const char* mark : {"blinktimer", "SeatGlowMC", "timerBlink", "Circular_mc"})
             layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);

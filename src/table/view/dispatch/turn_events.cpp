@@ -59,6 +59,7 @@ void Rummy_View::turnno() {
         drop_.sendArmedAtOwnTurn();
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
         st_.hand.CardThrown = false;
+        armDecksForOwnTurn();
     } else {
         st_.hand.MyTurnActive = false;
         TurnDispatch.raise(2);

@@ -6,6 +6,8 @@
 #include "platform/tween.h"
 #include "table/rules/face.h"
 #include "table/view/hand/card_face.h"
+#include "table/view/hand/group_mover.h"
+#include "table/view/hand/taker.h"
 #include "table/view/seats/seat_places.h"
 
 namespace table::view {
@@ -49,20 +51,15 @@ void FinishQuestion::FinishcardFun() {
     guardedStep(report_, "ERRORLOG :FinishcardFun", [this] {
         Hand& hand = st_.hand.cards;
         // The card is the one chosen when the button was pressed, if the full hand still holds it.
-        if (hand.selection.size() != 1 || hand.count() != kFullHand || st_.hand.FinishPopupQuestion) return;
-        const CardKey key = hand.selection.front();
-        const auto where = hand.find(key);
-        if (!where) return;
-        finishButton_.reset();
-        for (const char* name : {"btnAddFirst", "btnAddSecond", "btnAddThird", "btnAddFourth", "btnAddFifth",
-                                 "btnAddSixth", "btnDropCard", "btnFinish", "btnGroup"})
-            layout_.child(QString::fromLatin1(name)).setX(kOffScreen);
-        const HandCard card = hand.groups[where->group][where->index];
-        const platform::NodeRef face = hand_.face(key);
+        const std::optional<CardKey> chosen = chosenCard(hand);
+        if (!chosen || hand.count() != kFullHand || st_.hand.FinishPopupQuestion) return;
+        const platform::NodeRef face = hand_.face(*chosen);
         const QPointF from = face ? face.position() : layout_.child(QStringLiteral("FinishSlot")).position();
-        hand.remove(key);
-        hand.selection.clear();
-        offer(card, where->group, from, variant_.finishSlotScale, variant_.finishSlideEase);
+        const std::optional<Taken> taken = takeChosen(hand, chosen);
+        if (!taken) return;
+        finishButton_.reset();
+        if (hooks_.hideButtons) hooks_.hideButtons();
+        offer(taken->card, taken->fromGroup, from, variant_.finishSlotScale, variant_.finishSlideEase);
         armAnswers(false);
         if (hooks_.regroup) hooks_.regroup();
     });
@@ -143,15 +140,11 @@ void FinishQuestion::dntWantToFinish() {
 // The groups were closed up when the card left, so the number names the group that now stands there.
 void FinishQuestion::putBack(const HandCard& card, int g) {
     Group& group = st_.hand.cards.groups[g];
-    auto at = group.end();
-    if (variant_.placesByX) {
-        const double slotX = layout_.child(QStringLiteral("FinishSlot")).x();
-        at = std::find_if(group.begin(), group.end(), [&](const HandCard& c) {
-            const platform::NodeRef face = hand_.face(c.key);
-            return face && face.x() > slotX;
-        });
-    }
-    group.insert(at, card);
+    if (!variant_.placesMovedCardsByX) return group.push_back(card);
+    insertByX(group, card, layout_.child(QStringLiteral("FinishSlot")).x(), [this](CardKey k) {
+        const platform::NodeRef face = hand_.face(k);
+        return face ? face.x() : 0.0;
+    });
 }
 
 }  // namespace table::view

@@ -30,6 +30,8 @@ class FinishQuestion {
         std::function<void(platform::Millis)> reportAfter;
         // The table's button handler, which takes the confirmation to the controller.
         std::function<void(const QString& name)> button;
+        // The hand's action buttons leave the screen.
+        std::function<void()> hideButtons;
     };
 
     FinishQuestion(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
