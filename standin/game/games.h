@@ -94,6 +94,9 @@ class Games {
     bool registerPlayer(const QString& tournamentId, const QString& player, QString* message);
     bool unregisterPlayer(const QString& tournamentId, const QString& player, QString* message);
 
+    // True when every table holds each card of its shoe exactly once: a check for tests.
+    bool cardsConserved() const;
+
     // A tournament starts: the lobby server tells each registered player where to sit.
     std::function<void(const QString& tournamentId, const QString& tableId, const QStringList& players)>
         onTournamentStart;

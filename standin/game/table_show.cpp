@@ -1,0 +1,226 @@
+// The end of a hand: finishing, declaring and the others' arrangements, drops and wrong shows, and the
+// results with their points and money.
+#include <algorithm>
+
+#include "game/judge.h"
+#include "game/table.h"
+#include "platform/json.h"
+
+namespace standin::game {
+
+using platform::printNumber;
+
+bool Table::finish(int seatNo, int code) {
+    if (!cardLeavingTurn(seatNo, code)) return false;
+    finishCard_ = code;
+    openDeclaration(seatNo);
+    return true;
+}
+
+void Table::openDeclaration(int seatNo) {
+    phase_ = Phase::Declaring;
+    declarer_ = seatNo;
+    broadcast(QStringLiteral("DECLARE"), {QString::number(seatNo), QString::number(kind_.declareSeconds)});
+    turnTimer_ = clock_.after(kind_.declareSeconds * kSecond, [this, seatNo] {
+        broadcast(QStringLiteral("DECLARATIONTIMEOUT"));
+        // The hand as the player last grouped it is the declaration.
+        judgeShow(seatNo, player(seatNo) ? player(seatNo)->groups : Groups{});
+    });
+    if (player(seatNo)->bot) scheduleBot(seatNo, [this, seatNo] { botDeclareAfterShow(seatNo); });
+}
+
+bool Table::declare(int seatNo, const Groups& groups) {
+    Player* p = player(seatNo);
+    if (!p || !p->inHand || p->dropped || p->declared) return false;
+    if (phase_ == Phase::Declaring && seatNo == declarer_) {
+        turnTimer_.cancel();
+        judgeShow(seatNo, groups);
+        return true;
+    }
+    if (phase_ != Phase::Arranging || seatNo == declarer_) return false;
+    p->declared = true;
+    reportGroups(seatNo, groups);
+    p->handPoints = pointsOf(p->groups, wild_);
+    const auto left = seatsInHand();
+    if (std::all_of(left.begin(), left.end(), [this](int s) { return player(s)->declared; })) arrangingOver();
+    return true;
+}
+
+void Table::judgeShow(int seatNo, const Groups& groups) {
+    Player* p = player(seatNo);
+    if (!p || phase_ != Phase::Declaring) return;
+    const bool valid = sameCards(flatten(groups), p->hand) && isValidShow(groups, wild_);
+    if (!valid) {
+        wrongShow(seatNo);
+        return;
+    }
+    reportGroups(seatNo, groups);
+    p->declared = true;
+    p->handPoints = 0;
+    startArranging(seatNo);
+}
+
+void Table::wrongShow(int seatNo) {
+    // The finish card goes to the pile and the hand plays on without the player.
+    if (finishCard_) open_.push_back(*finishCard_);
+    finishCard_.reset();
+    phase_ = Phase::Playing;
+    outOfHand(seatNo, kWrongShowPoints);
+    sendOpenDeck();
+    continueAfterLeaving(seatNo);
+}
+
+void Table::startArranging(int seatNo) {
+    phase_ = Phase::Arranging;
+    broadcast(QStringLiteral("ARRANGECARDS"),
+              {QString::number(kind_.arrangeSeconds), QString::number(finishCard_.value_or(-1)),
+               player(seatNo)->nick});
+    const auto left = seatsInHand();
+    if (std::all_of(left.begin(), left.end(), [this](int s) { return player(s)->declared; })) {
+        arrangingOver();
+        return;
+    }
+    turnTimer_ = clock_.after(kind_.arrangeSeconds * kSecond, [this] { forceDeclarations(); });
+    for (int s : left)
+        if (player(s)->bot && !player(s)->declared) scheduleBot(s, [this, s] { botDeclareAfterShow(s); });
+}
+
+void Table::forceDeclarations() {
+    for (int s : seatsInHand())
+        if (!player(s)->declared) sendToSeat(s, QStringLiteral("FORCEDECLARE"));
+    turnTimer_ = clock_.after(kForcedDeclareGrace, [this] { arrangingOver(); });
+}
+
+void Table::arrangingOver() {
+    if (phase_ != Phase::Arranging) return;
+    turnTimer_.cancel();
+    broadcast(QStringLiteral("ARRANGECARDTIMEOUT"));
+    endHand(declarer_);
+}
+
+bool Table::dropHand(int seatNo, const Groups& groups) {
+    Player* p = player(seatNo);
+    if (!p || !p->inHand || p->dropped) return false;
+    // Cards handed in when told to are the player's declaration, not a drop.
+    if (phase_ == Phase::Arranging) return declare(seatNo, groups);
+    if (phase_ != Phase::Playing) return false;
+    reportGroups(seatNo, groups);
+    const bool big = spec_.poolType == 201;
+    const int points =
+        p->pickedThisHand ? kind_.middleDrop + (big ? 10 : 0) : kind_.firstDrop + (big ? 5 : 0);
+    outOfHand(seatNo, points);
+    continueAfterLeaving(seatNo);
+    return true;
+}
+
+void Table::outOfHand(int seatNo, int points) {
+    Player* p = player(seatNo);
+    p->dropped = true;
+    p->handPoints = points;
+    broadcast(QStringLiteral("DROP"), {QString::number(seatNo), QString::number(points), p->nick});
+    sendTableInfo();
+}
+
+void Table::continueAfterLeaving(int seatNo) {
+    if (phase_ != Phase::Playing) return;
+    const auto left = seatsInHand();
+    if (left.size() < 2) {
+        turnTimer_.cancel();
+        endHand(left.empty() ? 0 : left.front());
+    } else if (turn_ == seatNo) {
+        turnTimer_.cancel();
+        nextTurn();
+    }
+}
+
+void Table::endHand(int winnerSeat) {
+    phase_ = Phase::Results;
+    turnTimer_.cancel();
+    handScope_.clear();
+    turn_ = 0;
+    std::vector<int> dealt;
+    for (int i = 0; i < 6; ++i)
+        if (seats_[i] && seats_[i]->inHand) dealt.push_back(i + 1);
+    for (int s : dealt) {
+        Player& p = *player(s);
+        if (s == winnerSeat)
+            p.handPoints = 0;
+        else if (!p.dropped && !p.declared)
+            p.handPoints = pointsOf(p.groups, wild_);
+        p.handPoints = std::min(p.handPoints, kMostPoints);
+    }
+    // Money or chips change hands: (seat, amount) with losses below zero.
+    std::vector<std::pair<int, double>> amounts;
+    double won = 0;
+    if (spec_.variant == wire::Variant::Point) {
+        settlePoint(winnerSeat, amounts);
+    } else {
+        for (int s : dealt) {
+            Player& p = *player(s);
+            if (s == winnerSeat) continue;
+            if (spec_.variant == wire::Variant::Pool) {
+                p.score += p.handPoints;
+                amounts.push_back({s, -p.handPoints});
+            } else {
+                const double lost = std::min<double>(p.handPoints, p.chips);
+                p.chips -= lost;
+                if (Player* w = player(winnerSeat)) w->chips += lost;
+                amounts.push_back({s, -lost});
+            }
+            won += p.handPoints;
+        }
+        amounts.push_back({winnerSeat, won});
+    }
+    for (int s : dealt) {
+        Player& p = *player(s);
+        double amount = 0;
+        for (const auto& [seat, a] : amounts)
+            if (seat == s) amount = a;
+        QStringList row{p.nick, QString::number(p.handPoints), printNumber(amount)};
+        if (!p.dropped)
+            for (const Cards& g : p.groups)
+                if (!g.empty()) row.push_back(joinCodes(g, QChar(',')));
+        p.dealScores.push_back(s == winnerSeat ? 0 : p.handPoints);
+        broadcast(QStringLiteral("RUMMY"), row);
+    }
+    double winnerAmount = 0;
+    for (const auto& [seat, a] : amounts)
+        if (seat == winnerSeat) winnerAmount = a;
+    broadcast(QStringLiteral("WINNERPOINT"), {printNumber(winnerAmount), QString::number(winnerSeat)});
+    if (spec_.variant == wire::Variant::Pool)
+        for (int s : dealt)
+            if (player(s)->score >= spec_.poolType) player(s)->eliminated = true;
+    sendTableInfo();
+    if (spec_.variant == wire::Variant::Tournament) sendScoreboard();
+    afterHand();
+}
+
+void Table::settlePoint(int winnerSeat, std::vector<std::pair<int, double>>& amounts) {
+    double pot = 0;
+    for (int i = 0; i < 6; ++i) {
+        Player* p = player(i + 1);
+        if (!p || !p->inHand || i + 1 == winnerSeat) continue;
+        const double lost = std::min(p->handPoints * spec_.pointValue, p->chips);
+        p->chips -= lost;
+        pot += lost;
+        amounts.push_back({i + 1, -lost});
+    }
+    const double rake = std::min(pot * spec_.rakePercent / 100.0, spec_.maxRake);
+    if (Player* w = player(winnerSeat)) w->chips += pot - rake;
+    amounts.push_back({winnerSeat, pot - rake});
+}
+
+void Table::afterHand() {
+    // The bots' seats are kept, whatever the hand did to their chips.
+    if (kind_.handsMakeAGame && gameIsOver()) {
+        endGame();
+        return;
+    }
+    if (spec_.variant == wire::Variant::Pool) offerRejoins();
+    handScope_.after(kind_.resultPause, [this] {
+        phase_ = Phase::Waiting;
+        considerStart();
+    });
+}
+
+}  // namespace standin::game

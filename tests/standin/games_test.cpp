@@ -1,0 +1,242 @@
+// Whole games at each kind of table, played by a scripted player over a real loopback socket against the
+// bots, on a manual clock: the order of the commands the client relies on, and no card lost or doubled.
+#include <gtest/gtest.h>
+
+#include <QHostAddress>
+
+#include "game/games.h"
+#include "standin/wire_player.h"
+
+namespace standin::test {
+namespace {
+
+using game::Accounts;
+using game::Games;
+
+// How far the clock moves between two looks at the sockets.
+constexpr platform::Millis kStep = 250;
+
+class GamesTest : public ::testing::Test {
+  protected:
+    GamesTest() : games(accounts, 7, clock) {
+        EXPECT_TRUE(games.listen(QHostAddress::LocalHost, {0, 0, 0, 0}));
+    }
+
+    // Runs the clock until `done` holds or `limit` ms have gone, checking the cards at every step.
+    bool runUntil(const std::function<bool()>& done, platform::Millis limit) {
+        for (platform::Millis t = 0; t < limit; t += kStep) {
+            settle();
+            if (done()) return true;
+            clock.advance(kStep);
+            if (!games.cardsConserved()) {
+                ADD_FAILURE() << "cards lost or doubled at " << clock.now();
+                return false;
+            }
+        }
+        settle();
+        return done();
+    }
+
+    void join(WirePlayer& p, wire::Variant v, const QString& table,
+              const QString& last = QStringLiteral("null")) {
+        ASSERT_TRUE(p.connectTo(games.port(v)));
+        p.send(QStringLiteral("JOINTBL"),
+               {p.nick(), table, QString::number(wire::linkOf(v).gameId), QStringLiteral("P"), last});
+        settle();
+    }
+
+    platform::Clock clock{platform::Clock::Mode::Manual};
+    Accounts accounts;
+    Games games;
+};
+
+// Index of the first `word` at or after `from`; -1 when there is none.
+int indexOf(const QStringList& words, const QString& word, int from = 0) {
+    return static_cast<int>(words.indexOf(word, from));
+}
+
+// The words of a hand's start come in the client's order, each after the one before.
+void expectHandStart(const QStringList& words, int from) {
+    int at = from;
+    for (const char* w :
+         {"ROUNDSTART", "TBLINFO", "TOSS", "DEALER", "HANDID", "JOKER", "CARDS", "OPENDECK", "TURN"}) {
+        const int next = indexOf(words, QString::fromLatin1(w), at);
+        ASSERT_GE(next, at) << w << " missing after " << at;
+        at = next;
+    }
+}
+
+// Every hand's results: one RUMMY per player dealt, all before WINNERPOINT, and TBLINFO right after it.
+void expectResults(const WirePlayer& p) {
+    const QStringList words = p.words();
+    for (int w = indexOf(words, QStringLiteral("WINNERPOINT")); w >= 0;
+         w = indexOf(words, QStringLiteral("WINNERPOINT"), w + 1)) {
+        EXPECT_EQ(words.value(w + 1), QStringLiteral("TBLINFO"));
+        const int cards = static_cast<int>(words.lastIndexOf(QStringLiteral("TOSS"), w));
+        const int toss = cards;
+        ASSERT_GE(toss, 0);
+        const int dealt = static_cast<int>(p.heard()[static_cast<std::size_t>(toss)].fields.size()) - 1;
+        EXPECT_EQ(words.mid(toss, w - toss).count(QStringLiteral("RUMMY")), dealt);
+    }
+}
+
+// Each own pick is answered by RESPCARD for the own seat with a card, then OPENDECK.
+void expectPicksAnswered(const WirePlayer& p) {
+    const auto& heard = p.heard();
+    int own = 0;
+    for (std::size_t i = 0; i + 1 < heard.size(); ++i) {
+        if (heard[i].word() != QLatin1String("RESPCARD") || heard[i].fields.value(1).toInt() != p.seat())
+            continue;
+        ++own;
+        EXPECT_GE(heard[i].fields.value(3).toInt(), 0);
+        EXPECT_EQ(heard[i + 1].word(), QStringLiteral("OPENDECK"));
+    }
+    EXPECT_GT(own, 0);
+}
+
+TEST_F(GamesTest, PointHandFromBuyInToResults) {
+    WirePlayer me(QStringLiteral("meera"), clock);
+    join(me, wire::Variant::Point, QStringLiteral("1201"));
+    ASSERT_GE(me.heard().size(), 2u);
+    EXPECT_EQ(me.words().mid(0, 2), (QStringList{QStringLiteral("TABLEDETAILS"), QStringLiteral("TBLINFO")}));
+
+    me.send(QStringLiteral("CREDITINFO"));
+    me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("2")});
+    settle();
+    const QStringList words = me.words();
+    ASSERT_GE(indexOf(words, QStringLiteral("SEATRESERVEDRES")), 0);
+    EXPECT_LT(indexOf(words, QStringLiteral("BANK")), indexOf(words, QStringLiteral("SEATRESERVEDRES")));
+    EXPECT_EQ(me.heard(QStringLiteral("BANK")).front().fields.value(2), QStringLiteral("10000"));
+
+    me.send(QStringLiteral("TAKECREDIT"),
+            {QStringLiteral("1201"), QStringLiteral("2"), QStringLiteral("400"), QStringLiteral("0")});
+    me.autoPlay = true;
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("WINNERPOINT")) >= 2; }, 30 * 60 * 1000))
+        << me.words().join(' ').toStdString();
+    EXPECT_EQ(me.seat(), 2);
+    EXPECT_EQ(accounts.balance(me.nick(), false), 10000 - 400);
+
+    const QStringList all = me.words();
+    expectHandStart(all, indexOf(all, QStringLiteral("ROUNDSTART")));
+    expectResults(me);
+    expectPicksAnswered(me);
+    // The hand starts a good second after the countdown, and the first turn waits for the deal.
+    const auto rounds = me.heard(QStringLiteral("ROUNDSTART"));
+    const auto tosses = me.heard(QStringLiteral("TOSS"));
+    const auto turns = me.heard(QStringLiteral("TURN"));
+    EXPECT_GE(tosses.front().at - rounds.front().at, rounds.front().fields.value(1).toInt() + 1000);
+    EXPECT_GE(turns.front().at - tosses.front().at, 1200);
+}
+
+TEST_F(GamesTest, ChatIsRelayedToEveryoneAndAReturnSeesTheRunningHand) {
+    WirePlayer me(QStringLiteral("ravi"), clock), friendly(QStringLiteral("sunil"), clock);
+    join(me, wire::Variant::Point, QStringLiteral("1202"));
+    join(friendly, wire::Variant::Point, QStringLiteral("1202"));
+    me.send(QStringLiteral("MSG"), {QStringLiteral("1202"), QStringLiteral("hello all")});
+    settle();
+    for (const WirePlayer* p : {&me, &friendly}) {
+        ASSERT_EQ(p->count(QStringLiteral("MSG")), 1);
+        EXPECT_EQ(p->heard(QStringLiteral("MSG")).front().fields,
+                  (QStringList{QStringLiteral("MSG"), QStringLiteral("1202"), QStringLiteral("ravi"),
+                               QStringLiteral("hello all")}));
+    }
+
+    me.send(QStringLiteral("CREDITINFO"));
+    me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("5")});
+    settle();
+    EXPECT_EQ(friendly.heard(QStringLiteral("SEATRESERVED")).front().fields.value(2), QStringLiteral("ravi"));
+    me.send(QStringLiteral("TAKECREDIT"),
+            {QStringLiteral("1202"), QStringLiteral("5"), QStringLiteral("200"), QStringLiteral("0")});
+    ASSERT_TRUE(runUntil(
+        [&] { return me.count(QStringLiteral("CARDS")) == 1 && me.count(QStringLiteral("TURN")) >= 2; },
+        60000));
+
+    // The link drops and comes back in the middle of the hand.
+    me.disconnect();
+    settle();
+    WirePlayer back(QStringLiteral("ravi"), clock);
+    join(back, wire::Variant::Point, QStringLiteral("1202"));
+    const QStringList words = back.words();
+    ASSERT_GE(words.size(), 6);
+    EXPECT_EQ(words.mid(0, 2), (QStringList{QStringLiteral("TABLEDETAILS"), QStringLiteral("TBLINFO")}));
+    const int joker = indexOf(words, QStringLiteral("JOKER"));
+    const int group = indexOf(words, QStringLiteral("GROUP"));
+    ASSERT_GE(joker, 0);
+    EXPECT_LT(joker, group);
+    EXPECT_LT(group, indexOf(words, QStringLiteral("OPENDECK")));
+    const QStringList groups = back.heard(QStringLiteral("GROUP")).front().fields.mid(1);
+    EXPECT_GE(groups.size(), 2);
+    EXPECT_EQ(groups.join(QChar(',')).split(QChar(',')).size(), 13);
+}
+
+TEST_F(GamesTest, DealGameOfTwoHandsEndsWithItsWinner) {
+    WirePlayer me(QStringLiteral("anil"), clock);
+    join(me, wire::Variant::Deal, QStringLiteral("1501"));
+    me.autoPlay = true;
+    me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("2"), QStringLiteral("1501")});
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("SHOWWINNER")) == 1; }, 60 * 60 * 1000));
+    EXPECT_EQ(accounts.balance(me.nick(), false) < 10000, true);
+    EXPECT_EQ(me.count(QStringLiteral("WINNERPOINT")), 2);
+    const QStringList words = me.words();
+    EXPECT_GT(indexOf(words, QStringLiteral("SHOWWINNER")), words.lastIndexOf(QStringLiteral("WINNERPOINT")));
+    EXPECT_EQ(me.heard(QStringLiteral("SHOWWINNER")).front().fields.value(3), QStringLiteral("Y"));
+    expectHandStart(words, 0);
+    expectResults(me);
+    // The deal animation is longer here: the first turn waits for it.
+    EXPECT_GE(me.heard(QStringLiteral("TURN")).front().at - me.heard(QStringLiteral("TOSS")).front().at,
+              3800);
+    // Nothing starts again until the play-again offer has run out.
+    const platform::Millis shown = me.heard(QStringLiteral("SHOWWINNER")).front().at;
+    runUntil([] { return false; }, 9000);
+    EXPECT_EQ(me.count(QStringLiteral("ROUNDSTART")), 2);
+    EXPECT_GE(clock.now() - shown, 9000);
+}
+
+TEST_F(GamesTest, PoolPlayerOverTheLimitIsOutAndTheGameHasAWinner) {
+    WirePlayer me(QStringLiteral("priya"), clock);
+    join(me, wire::Variant::Pool, QStringLiteral("1603"));
+    me.autoPlay = true;
+    me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("2"), QStringLiteral("1603")});
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("SHOWWINNER")) == 1; }, 3 * 60 * 60 * 1000));
+    expectResults(me);
+    expectPicksAnswered(me);
+    // Whoever lost went over 101 points: the last TBLINFO before the winner shows a player off the table.
+    const QStringList words = me.words();
+    const int shown = indexOf(words, QStringLiteral("SHOWWINNER"));
+    const int info = static_cast<int>(words.lastIndexOf(QStringLiteral("TBLINFO"), shown));
+    bool someoneOut = false;
+    for (const QString& record : me.heard()[static_cast<std::size_t>(info)].fields.mid(1))
+        someoneOut = someoneOut || (record.split(QChar(':')).value(3) == QLatin1String("0") &&
+                                    record.split(QChar(':')).value(2).toInt() >= 101);
+    EXPECT_TRUE(someoneOut);
+}
+
+TEST_F(GamesTest, TournamentFromRegistrationToItsWinPanel) {
+    const QString tid = games.tournaments().front().tournamentId;
+    QString message;
+    ASSERT_TRUE(games.registerPlayer(tid, QStringLiteral("kiran"), &message)) << message.toStdString();
+    EXPECT_FALSE(games.registerPlayer(tid, QStringLiteral("kiran"), &message));
+    QString table;
+    QStringList seated;
+    games.onTournamentStart = [&](const QString& t, const QString& tableId, const QStringList& players) {
+        EXPECT_EQ(t, tid);
+        table = tableId;
+        seated = players;
+    };
+    ASSERT_TRUE(runUntil([&] { return !table.isEmpty(); }, 2 * 60 * 1000));
+    EXPECT_EQ(seated, QStringList{QStringLiteral("kiran")});
+
+    WirePlayer me(QStringLiteral("kiran"), clock);
+    me.autoPlay = true;
+    join(me, wire::Variant::Tournament, table, tid);
+    EXPECT_EQ(me.heard(QStringLiteral("TABLEDETAILS")).front().fields.value(8), table);
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("SHOWWINNER")) == 1; }, 60 * 60 * 1000));
+    const QStringList win = me.heard(QStringLiteral("SHOWWINNER")).front().fields;
+    EXPECT_EQ(win.size(), 6);
+    EXPECT_EQ(me.count(QStringLiteral("SCOREBOARD")), 2);
+    expectResults(me);
+    EXPECT_EQ(games.tournaments().front().status, QStringLiteral("Complete"));
+}
+
+}  // namespace
+}  // namespace standin::test
