@@ -183,6 +183,7 @@ struct Games::Impl {
     int nextTournamentId = 501;
     std::vector<std::unique_ptr<Table>> tables;
     std::vector<std::unique_ptr<Tourney>> tourneys;
+    wire::CipherKeys keys = wire::CipherKeys::fromSettings(platform::Settings());
     // Servers go before the tables their connections speak to.
     std::array<std::unique_ptr<GameServer>, 4> servers;
 };
@@ -195,9 +196,12 @@ Games::Games(Accounts& accounts, quint64 seed, platform::Clock& clock)
 
 Games::~Games() = default;
 
+void Games::setCipherKeys(const wire::CipherKeys& keys) {
+    impl_->keys = keys;
+}
+
 bool Games::listen(const QHostAddress& address, std::array<quint16, 4> ports) {
-    const platform::Settings defaults;
-    const wire::CipherKeys keys = wire::CipherKeys::fromSettings(defaults);
+    const wire::CipherKeys& keys = impl_->keys;
     const wire::Variant variants[] = {wire::Variant::Point, wire::Variant::Deal, wire::Variant::Pool,
                                       wire::Variant::Tournament};
     for (int i = 0; i < 4; ++i) {

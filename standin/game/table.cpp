@@ -159,6 +159,9 @@ void Table::join(Listener* link, const QString& nick) {
                {QStringLiteral("N"), QStringLiteral("Y"), QStringLiteral("N")});
     if (seatNo > 0 && spec_.variant != wire::Variant::Point)
         broadcast(QStringLiteral("CONNECTPLAYER"), {QString::number(seatNo)});
+    if (phase_ == Phase::Countdown)
+        sendTo(link, QStringLiteral("ROUNDSTART"),
+               {QString::number(std::max<platform::Millis>(0, handStarts_ - clock_.now() - kind_.tossLead))});
     if (phase_ >= Phase::Playing && phase_ <= Phase::Arranging) sendRunningHand(link, seatNo);
 }
 

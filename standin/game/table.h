@@ -59,6 +59,7 @@ struct Player {
     bool dropped = false;
     bool declared = false;
     bool eliminated = false;  // Pool: over the limit
+    bool leaving = false;     // left in the middle of a hand; the seat is freed when it is settled
     bool autoReload = false;
     bool pickedThisTurn = false;
     bool pickedThisHand = false;
@@ -172,6 +173,7 @@ class Table {
     void startArranging(int seatNo);
     void arrangingOver();
     void forceDeclarations();
+    int dropPoints(const Player& p) const;
     void outOfHand(int seatNo, int points);
     void endHand(int winnerSeat);
     void settlePoint(int winnerSeat, std::vector<std::pair<int, double>>& amounts);
@@ -221,6 +223,7 @@ class Table {
     int dealsInGame_ = 0;
     bool gameRunning_ = false;
     platform::Millis turnStarted_ = 0;
+    platform::Millis handStarts_ = 0;  // when the counted-down hand is dealt
     bool extraRunning_ = false;
     platform::Millis extraStarted_ = 0;
     platform::Pending turnTimer_;  // the running turn's, declaration's or arrangement's time

@@ -116,7 +116,9 @@ void Table::offerRejoins() {
                    {QString::number(highest + 1), printNumber(spec_.entryFee),
                     printNumber(accounts_.balance(p.nick, spec_.realMoney))});
     }
-    if (active.size() >= 2 && static_cast<int>(active.size()) <= kMostSplitters)
+    // A split is offered to the few left once somebody is out of the game.
+    const bool someoneOut = active.size() < seatsTaken().size();
+    if (someoneOut && active.size() >= 2 && static_cast<int>(active.size()) <= kMostSplitters)
         for (int s : active)
             sendToSeat(s, QStringLiteral("ASKFORDEAL"));
 }

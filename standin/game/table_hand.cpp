@@ -32,6 +32,7 @@ void Table::considerStart() {
 void Table::startCountdown() {
     phase_ = Phase::Countdown;
     broadcast(QStringLiteral("ROUNDSTART"), {QString::number(kind_.startDelay)});
+    handStarts_ = clock_.now() + kind_.startDelay + kind_.tossLead;
     handScope_.after(kind_.startDelay + kind_.tossLead, [this] { startHand(); });
 }
 

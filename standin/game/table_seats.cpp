@@ -115,17 +115,27 @@ void Table::releaseReservation(int seatNo) {
 void Table::unseat(int seatNo) {
     Player* p = player(seatNo);
     if (!p) return;
-    const bool inRunningHand =
-        p->inHand && !p->dropped && phase_ >= Phase::Playing && phase_ <= Phase::Arranging;
-    if (inRunningHand) outOfHand(seatNo, p->pickedThisHand ? kind_.middleDrop : kind_.firstDrop);
-    p = player(seatNo);
-    if (!p) return;
+    // Leaving a running hand is dropping out of it: the player pays for that when the hand is settled,
+    // and the seat is freed then.
+    if (p->inHand && phase_ >= Phase::Playing && phase_ <= Phase::Arranging) {
+        p->leaving = true;
+        if (p->dropped || p->declared) return;
+        if (phase_ == Phase::Declaring && seatNo == declarer_) {
+            turnTimer_.cancel();
+            judgeShow(seatNo, p->groups);
+        } else if (phase_ == Phase::Arranging) {
+            declare(seatNo, p->groups);
+        } else {
+            outOfHand(seatNo, dropPoints(*p));
+            continueAfterLeaving(seatNo);
+        }
+        return;
+    }
     if (spec_.variant == wire::Variant::Point && !p->bot) accounts_.add(p->nick, spec_.realMoney, p->chips);
     dead_.insert(dead_.end(), p->hand.begin(), p->hand.end());
     seats_[static_cast<std::size_t>(seatNo - 1)].reset();
     sendTableInfo();
-    if (turn_ == seatNo && phase_ == Phase::Playing) nextTurn();
-    if (phase_ == Phase::Countdown && seatsTaken().size() < 2) cancelCountdown();
+    if (phase_ == Phase::Countdown && (seatsTaken().size() < 2 || humansSeated() == 0)) cancelCountdown();
 }
 
 void Table::joinWaitingList(Listener* link, bool join) {

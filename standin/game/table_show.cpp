@@ -105,12 +105,15 @@ bool Table::dropHand(int seatNo, const Groups& groups) {
     if (phase_ == Phase::Arranging) return declare(seatNo, groups);
     if (phase_ != Phase::Playing) return false;
     reportGroups(seatNo, groups);
-    const bool big = spec_.poolType == 201;
-    const int points =
-        p->pickedThisHand ? kind_.middleDrop + (big ? 10 : 0) : kind_.firstDrop + (big ? 5 : 0);
-    outOfHand(seatNo, points);
+    outOfHand(seatNo, dropPoints(*p));
     continueAfterLeaving(seatNo);
     return true;
+}
+
+int Table::dropPoints(const Player& p) const {
+    // Pool 201 plays for higher stakes: its drops cost a quarter more.
+    const bool big = spec_.poolType == 201;
+    return p.pickedThisHand ? kind_.middleDrop + (big ? 10 : 0) : kind_.firstDrop + (big ? 5 : 0);
 }
 
 void Table::outOfHand(int seatNo, int points) {
@@ -190,6 +193,8 @@ void Table::endHand(int winnerSeat) {
     if (spec_.variant == wire::Variant::Pool)
         for (int s : dealt)
             if (player(s)->score >= spec_.poolType) player(s)->eliminated = true;
+    for (int s : dealt)
+        if (player(s)->leaving) unseat(s);
     sendTableInfo();
     if (spec_.variant == wire::Variant::Tournament) sendScoreboard();
     afterHand();

@@ -4,66 +4,16 @@
 
 #include <QHostAddress>
 
-#include "game/games.h"
-#include "standin/wire_player.h"
+#include "standin/games_rig.h"
 
 namespace standin::test {
 namespace {
 
-using game::Accounts;
-using game::Games;
-
-// How far the clock moves between two looks at the sockets.
-constexpr platform::Millis kStep = 250;
-
-class GamesTest : public ::testing::Test {
-  protected:
-    GamesTest() : games(accounts, 7, clock) {
-        EXPECT_TRUE(games.listen(QHostAddress::LocalHost, {0, 0, 0, 0}));
-    }
-
-    // Runs the clock until `done` holds or `limit` ms have gone, checking the cards at every step.
-    bool runUntil(const std::function<bool()>& done, platform::Millis limit) {
-        for (platform::Millis t = 0; t < limit; t += kStep) {
-            settle();
-            if (done()) return true;
-            clock.advance(kStep);
-            if (!games.cardsConserved()) {
-                ADD_FAILURE() << "cards lost or doubled at " << clock.now();
-                return false;
-            }
-        }
-        settle();
-        return done();
-    }
-
-    void join(WirePlayer& p, wire::Variant v, const QString& table,
-              const QString& last = QStringLiteral("null")) {
-        ASSERT_TRUE(p.connectTo(games.port(v)));
-        p.send(QStringLiteral("JOINTBL"),
-               {p.nick(), table, QString::number(wire::linkOf(v).gameId), QStringLiteral("P"), last});
-        settle();
-    }
-
-    platform::Clock clock{platform::Clock::Mode::Manual};
-    Accounts accounts;
-    Games games;
-};
-
-// Index of the first `word` at or after `from`; -1 when there is none.
-int indexOf(const QStringList& words, const QString& word, int from = 0) {
-    return static_cast<int>(words.indexOf(word, from));
-}
-
 // The words of a hand's start come in the client's order, each after the one before.
 void expectHandStart(const QStringList& words, int from) {
-    int at = from;
-    for (const char* w :
-         {"ROUNDSTART", "TBLINFO", "TOSS", "DEALER", "HANDID", "JOKER", "CARDS", "OPENDECK", "TURN"}) {
-        const int next = indexOf(words, QString::fromLatin1(w), at);
-        ASSERT_GE(next, at) << w << " missing after " << at;
-        at = next;
-    }
+    EXPECT_TRUE(inOrder(
+        words, {"ROUNDSTART", "TBLINFO", "TOSS", "DEALER", "HANDID", "JOKER", "CARDS", "OPENDECK", "TURN"},
+        from));
 }
 
 // Every hand's results: one RUMMY per player dealt, all before WINNERPOINT, and TBLINFO right after it.

@@ -48,6 +48,8 @@ class WirePlayer {
             out.push_back(h.word());
         return out;
     }
+    // The hand as dealt or given back on a return, and as the player's own moves change it when it plays.
+    const game::Cards& hand() const { return hand_; }
     int count(const QString& word) const { return static_cast<int>(heard(word).size()); }
 
     bool connectTo(quint16 port) {
