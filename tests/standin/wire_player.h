@@ -20,6 +20,12 @@
 
 namespace standin::test {
 
+// Every command any scripted player has heard: a pass of the event loop that adds none is a quiet one.
+inline int& heardEverywhere() {
+    static int count = 0;
+    return count;
+}
+
 struct Heard {
     QStringList fields;
     platform::Millis at;
@@ -85,6 +91,7 @@ class WirePlayer {
 
     void hear(const Heard& h) {
         heard_.push_back(h);
+        ++heardEverywhere();
         const QString w = h.word();
         if (w == QLatin1String("TBLINFO")) {
             seat_ = 0;
@@ -159,12 +166,14 @@ class WirePlayer {
     rules::WildRank wild_;
 };
 
-// Lets the sockets speak: a few passes of the event loop, each waiting a moment for bytes in flight.
+// Lets the sockets speak: the event loop runs until a few passes in a row bring no command to anyone.
+// Loopback bytes are readable as soon as they are written, so a quiet pass means nothing is on its way.
 inline void settle() {
-    for (int pass = 0; pass < 4; ++pass) {
-        QEventLoop loop;
-        QTimer::singleShot(1, &loop, &QEventLoop::quit);
-        loop.exec();
+    constexpr int kQuietPasses = 3;
+    for (int quiet = 0; quiet < kQuietPasses;) {
+        const int before = heardEverywhere();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = heardEverywhere() == before ? quiet + 1 : 0;
     }
 }
 
