@@ -264,8 +264,11 @@ void Table::command(Listener* link, const QStringList& f) {
     } else if (word == QLatin1String("CONFIRMDEAL")) {
         voteSplit(link, f.value(1));
     } else if (word == QLatin1String("IAMBACK")) {
-        if (Player* p = player(mySeat)) p->missedTurns = 0;
-        if (mySeat > 0) broadcast(QStringLiteral("IAMBACK"), {QString::number(mySeat)});
+        if (Player* p = player(mySeat); p && p->away) {
+            p->away = false;
+            p->missedTurns = 0;
+            broadcast(QStringLiteral("IAMBACK"), {QString::number(mySeat)});
+        }
     }
     // CHARLIE answers our TANGO; PREFINISHED and REMOVEPREFINISHED only announce a finish the player may
     // still take back, and error reports are the client's own business.

@@ -59,6 +59,7 @@ struct Player {
     bool dropped = false;
     bool declared = false;
     bool eliminated = false;  // Pool: over the limit
+    bool away = false;        // Tournament: the turns ran out; they pass quickly until the player is back
     bool leaving = false;     // left in the middle of a hand; the seat is freed when it is settled
     bool autoReload = false;
     bool pickedThisTurn = false;
@@ -161,6 +162,7 @@ class Table {
     int nextSeatInHand(int after) const;
     void refillClosedDeck();
     void sendOpenDeck();
+    QStringList awaySeats() const;
     void useExtraTime(Player& p);
     // The card a player in turn with 14 cards gives up, taken out of the hand; none when the move is refused.
     Player* cardLeavingTurn(int seatNo, int code);

@@ -12,6 +12,7 @@ namespace {
 
 // Missed turns in a row that put a player out of the hand.
 constexpr int kTurnsMissedOut = 3;
+constexpr platform::Millis kAwayTurn = 2000;
 
 }  // namespace
 
@@ -150,8 +151,20 @@ void Table::startTurn(int seatNo) {
     extraRunning_ = false;
     broadcast(QStringLiteral("TURN"),
               {QString::number(seatNo), QString::number(kind_.turnSeconds), QString::number(p->extraLeft)});
+    if (p->away) {
+        // An away player's turns pass quickly, without extra time.
+        turnTimer_ = clock_.after(kAwayTurn, [this, seatNo] { turnRanOut(seatNo, true); });
+        return;
+    }
     turnTimer_ = clock_.after(kind_.turnSeconds * kSecond, [this, seatNo] { turnRanOut(seatNo, false); });
     if (p->bot) scheduleBot(seatNo, [this, seatNo] { botTurn(seatNo); });
+}
+
+QStringList Table::awaySeats() const {
+    QStringList seats;
+    for (int s : seatsTaken())
+        if (seats_[static_cast<std::size_t>(s - 1)]->away) seats.push_back(QString::number(s));
+    return seats;
 }
 
 int Table::nextSeatInHand(int after) const {
@@ -206,7 +219,11 @@ void Table::turnRanOut(int seatNo, bool extraUsed) {
         broadcast(QStringLiteral("THROWNCARD"), {QString::number(seatNo), QString::number(code)});
         sendOpenDeck();
     }
-    if (p->missedTurns >= kTurnsMissedOut) {
+    if (spec_.variant == wire::Variant::Tournament && !p->bot && !p->away) {
+        // A tournament keeps the seat of a player who stops playing: away, until the player is back.
+        p->away = true;
+        broadcast(QStringLiteral("AWAY"), awaySeats());
+    } else if (spec_.variant != wire::Variant::Tournament && p->missedTurns >= kTurnsMissedOut) {
         sendToSeat(seatNo, QStringLiteral("ERROR"), {QStringLiteral("3009")});
         p->missedTurns = 0;
         if (!p->bot) {

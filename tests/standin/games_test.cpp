@@ -190,3 +190,47 @@ TEST_F(GamesTest, TournamentFromRegistrationToItsWinPanel) {
 
 }  // namespace
 }  // namespace standin::test
+
+namespace standin::test {
+namespace {
+
+TEST_F(GamesTest, ATournamentPlayerWhoStopsPlayingIsAwayUntilBack) {
+    const QString tid = games.tournaments().front().tournamentId;
+    ASSERT_TRUE(games.registerPlayer(tid, QStringLiteral("lata"), nullptr));
+    QString table;
+    games.onTournamentStart = [&](const QString&, const QString& tableId, const QStringList&) {
+        table = tableId;
+    };
+    ASSERT_TRUE(runUntil([&] { return !table.isEmpty(); }, 2 * 60 * 1000));
+    WirePlayer me(QStringLiteral("lata"), clock);
+    join(me, wire::Variant::Tournament, table, tid);
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("AWAY")) == 1; }, 10 * 60 * 1000));
+    const QString seat = QString::number(me.seat());
+    EXPECT_EQ(me.heard(QStringLiteral("AWAY")).front().fields, (QStringList{QStringLiteral("AWAY"), seat}));
+
+    // While away, the player's turns pass in a moment.
+    const auto ownTurns = [&] {
+        int n = 0;
+        for (const Heard& h : me.heard(QStringLiteral("TURN")))
+            n += h.fields.value(1) == seat ? 1 : 0;
+        return n;
+    };
+    const int before = ownTurns();
+    ASSERT_TRUE(runUntil([&] { return ownTurns() == before + 1; }, 5 * 60 * 1000));
+    const platform::Millis started = clock.now();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return me.heard().back().word() == QLatin1String("TURN") &&
+                   me.heard().back().fields.value(1) != seat;
+        },
+        60 * 1000));
+    EXPECT_LE(clock.now() - started, 3000);
+
+    me.send(QStringLiteral("IAMBACK"), {me.nick()});
+    settle();
+    ASSERT_EQ(me.count(QStringLiteral("IAMBACK")), 1);
+    EXPECT_EQ(me.heard(QStringLiteral("IAMBACK")).front().fields.value(1), seat);
+}
+
+}  // namespace
+}  // namespace standin::test
