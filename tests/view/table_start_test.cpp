@@ -9,6 +9,7 @@
 namespace table::view {
 namespace {
 
+using testing::details;
 using testing::TableFixture;
 
 class EveryTable : public ::testing::TestWithParam<wire::Variant> {};
@@ -16,17 +17,6 @@ INSTANTIATE_TEST_SUITE_P(View, EveryTable,
                          ::testing::Values(wire::Variant::Point, wire::Variant::Deal, wire::Variant::Pool,
                                            wire::Variant::Tournament),
                          [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
-
-QString details(wire::Variant v, int seats) {
-    switch (v) {
-        case wire::Variant::Point:
-            return QStringLiteral("TABLEDETAILS|%1|Emerald|100|1000|1|5|50!").arg(seats);
-        case wire::Variant::Tournament:
-            return QStringLiteral("TABLEDETAILS|%1|Final|10|3|Diwali Cup|5000|730|101!").arg(seats);
-        default:
-            return QStringLiteral("TABLEDETAILS|%1|Ruby|50|2|5|10|900!").arg(seats);
-    }
-}
 
 TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {
     TableFixture t(GetParam());
