@@ -76,6 +76,9 @@ class GameConnection : public Listener {
             table_->join(this, fields.value(1));
             return true;
         }
+        if (word.startsWith(QLatin1String("ERRORLOG")))
+            // The client reports its own failures here; whoever runs the stand-in should see them.
+            qWarning("%s", qPrintable(QStringLiteral("client error at %1: %2").arg(word, fields.value(1))));
         if (!table_) return true;
         const bool leaving = word == QLatin1String("LOGGEDOUTPLAYER");
         table_->command(this, fields);
@@ -133,11 +136,11 @@ void GameServer::remove(GameConnection* connection) {
                                  [connection](const auto& c) { return c.get() == connection; });
     if (it == connections_.end()) return;
     // The connection may be inside its own read: it goes once the event loop is back.
-    GameConnection* raw = it->release();
+    (*it)->detach();
+    closing_.push_back(std::move(*it));
     connections_.erase(it);
-    raw->detach();
     QMetaObject::invokeMethod(
-        &server_, [raw] { delete raw; }, Qt::QueuedConnection);
+        &server_, [this] { closing_.clear(); }, Qt::QueuedConnection);
 }
 
 }  // namespace standin::game

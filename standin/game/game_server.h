@@ -47,6 +47,7 @@ class GameServer {
     FindTable findTable_;
     QTcpServer server_;
     std::vector<std::unique_ptr<GameConnection>> connections_;
+    std::vector<std::unique_ptr<GameConnection>> closing_;
     platform::Timer probe_;
 };
 

@@ -276,6 +276,8 @@ bool Table::pick(int seatNo, bool fromOpen) {
                {QString::number(seatNo), pile, shown ? QString::number(code) : QStringLiteral("-1")});
     }
     sendOpenDeck();
+    // The last closed card taken: the pile under its top card becomes the closed deck at once.
+    if (closed_.empty()) refillClosedDeck();
     return true;
 }
 

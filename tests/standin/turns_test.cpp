@@ -110,6 +110,24 @@ TEST_F(TurnsTest, TurnsLeftToRunOutUseTheExtraTimeThenPutThePlayerOut) {
     EXPECT_EQ(accounts.balance(me.nick(), false), 10000 - 40);
 }
 
+TEST_F(TurnsTest, AReloadAddsChipsUpToTheTableMost) {
+    WirePlayer me(QStringLiteral("gauri"), clock);
+    sitDown(me);
+    const struct {
+        const char* asked;
+        const char* chips;
+        double balance;
+    } reloads[] = {{"300", "700", 10000 - 700}, {"500", "800", 10000 - 800}, {"junk", "800", 10000 - 800}};
+    for (const auto& r : reloads) {
+        SCOPED_TRACE(r.asked);
+        me.send(QStringLiteral("RELOADCREDIT"), {QString::fromLatin1(r.asked)});
+        settle();
+        const QStringList mine = me.heard(QStringLiteral("TBLINFO")).back().fields.value(2).split(QChar(':'));
+        EXPECT_EQ(mine.value(2), QString::fromLatin1(r.chips));
+        EXPECT_EQ(accounts.balance(me.nick(), false), r.balance);
+    }
+}
+
 TEST_F(TurnsTest, AnUnpaidReservationEndsAndAFullTableHasAWaitingList) {
     WirePlayer late(QStringLiteral("dev"), clock), waiting(QStringLiteral("esha"), clock);
     join(late, wire::Variant::Point, QStringLiteral("1201"));
