@@ -1,5 +1,5 @@
 #pragma once
-// The stand-in's game servers on a manual clock, listening on free loopback ports, with helpers to run
+// The stand-in's game servers on a manual clock, listening on free loopback ports, with ways to run
 // the clock and to read what a scripted player heard.
 
 #include <gtest/gtest.h>

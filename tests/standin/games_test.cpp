@@ -194,6 +194,35 @@ TEST_F(GamesTest, TournamentFromRegistrationToItsWinPanel) {
 namespace standin::test {
 namespace {
 
+// Everything a player hears in a Deal game against the bots, from games shuffled from `seed`.
+std::vector<QStringList> dealGameHeard(quint64 seed) {
+    platform::Clock clock(platform::Clock::Mode::Manual);
+    Accounts accounts;
+    Games games(accounts, seed, clock);
+    EXPECT_TRUE(games.listen(QHostAddress::LocalHost, {0, 0, 0, 0}));
+    WirePlayer me(QStringLiteral("nila"), clock);
+    EXPECT_TRUE(me.connectTo(games.port(wire::Variant::Deal)));
+    me.send(QStringLiteral("JOINTBL"), {me.nick(), QStringLiteral("1501"), QStringLiteral("15"),
+                                        QStringLiteral("P"), QStringLiteral("null")});
+    me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("2"), QStringLiteral("1501")});
+    me.autoPlay = true;
+    for (int step = 0; step < 4 * 60 * 60 && me.count(QStringLiteral("SHOWWINNER")) == 0; ++step) {
+        settle();
+        clock.advance(kStep);
+    }
+    std::vector<QStringList> heard;
+    for (const Heard& h : me.heard())
+        heard.push_back(h.fields);
+    return heard;
+}
+
+TEST(SeedTest, TheSameSeedPlaysTheSameGame) {
+    const auto first = dealGameHeard(11);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(dealGameHeard(11), first);
+    EXPECT_NE(dealGameHeard(12), first);
+}
+
 TEST_F(GamesTest, ATournamentPlayerWhoStopsPlayingIsAwayUntilBack) {
     const QString tid = games.tournaments().front().tournamentId;
     ASSERT_TRUE(games.registerPlayer(tid, QStringLiteral("lata"), nullptr));

@@ -110,6 +110,32 @@ TEST_F(TurnsTest, TurnsLeftToRunOutUseTheExtraTimeThenPutThePlayerOut) {
     EXPECT_EQ(accounts.balance(me.nick(), false), 10000 - 40);
 }
 
+TEST_F(TurnsTest, AHandNotDeclaredInTimeIsForcedAndCountedAsItStands) {
+    WirePlayer me(QStringLiteral("hari"), clock);
+    sitDown(me);
+    me.autoPlay = true;
+    me.declaresAtOnce = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return me.count(QStringLiteral("FORCEDECLARE")) == 1 &&
+                   me.count(QStringLiteral("WINNERPOINT")) == 1;
+        },
+        30 * kMinute));
+    const QStringList words = me.words();
+    const int arrange = indexOf(words, QStringLiteral("ARRANGECARDS"));
+    ASSERT_GE(arrange, 0);
+    EXPECT_TRUE(
+        inOrder(words, {"FORCEDECLARE", "ARRANGECARDTIMEOUT", "RUMMY", "RUMMY", "WINNERPOINT"}, arrange));
+    const platform::Millis asked = me.heard(QStringLiteral("ARRANGECARDS")).front().at;
+    EXPECT_GE(me.heard(QStringLiteral("FORCEDECLARE")).front().at - asked, 30 * 1000);
+    // The cards handed in are the player's declaration, not a drop: the row shows them.
+    for (const Heard& r : me.heard(QStringLiteral("RUMMY")))
+        if (r.fields.value(1) == me.nick()) {
+            EXPECT_GT(r.fields.size(), 4);
+            EXPECT_GT(r.fields.value(2).toInt(), 0);
+        }
+}
+
 TEST_F(TurnsTest, AReloadAddsChipsUpToTheTableMost) {
     WirePlayer me(QStringLiteral("gauri"), clock);
     sitDown(me);

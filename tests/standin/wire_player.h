@@ -78,6 +78,8 @@ class WirePlayer {
     // Plays its own turns: picks from the closed deck, shows when the hand is complete and otherwise
     // gives up the card it likes least; declares or hands in its cards when another player shows.
     bool autoPlay = false;
+    // Whether it declares as soon as another player's show is accepted; otherwise only when forced.
+    bool declaresAtOnce = true;
     // Called for every command heard, after it is kept.
     std::function<void(const Heard&)> onHeard;
 
@@ -121,7 +123,8 @@ class WirePlayer {
         } else if (w == QLatin1String("RESPCARD") && h.fields.value(1) == mine) {
             hand_.push_back(h.fields.value(3).toInt());
             afterPick();
-        } else if (w == QLatin1String("ARRANGECARDS") && h.fields.value(3) != nick_ && !hand_.empty()) {
+        } else if (w == QLatin1String("ARRANGECARDS") && h.fields.value(3) != nick_ && !hand_.empty() &&
+                   declaresAtOnce) {
             sendGroups(QStringLiteral("DECLAREALL"), {mine, QStringLiteral("0")});
         } else if (w == QLatin1String("FORCEDECLARE")) {
             sendGroups(QStringLiteral("DROP"), {mine});
