@@ -4,9 +4,17 @@
 
 #include <algorithm>
 
+#include "link/command.h"
 #include "table/rules/card.h"
 
 namespace standin::game {
+
+int wholeField(const QStringList& fields, int index) {
+    constexpr double kLargest = 1000000;
+    const double v = wire::wireNumber(fields, index);
+    if (!(v >= 0 && v <= kLargest) || v != static_cast<int>(v)) return -1;
+    return static_cast<int>(v);
+}
 
 Cards freshShoe() {
     Cards shoe;

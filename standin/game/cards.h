@@ -3,6 +3,7 @@
 // codes. The shoe holds two packs and their two printed jokers, so every code but the joker's comes twice.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -16,6 +17,9 @@ inline constexpr int kPacks = 2;
 inline constexpr int kShoeSize = kPacks * 53;
 inline constexpr int kHandSize = 13;
 
+// A field that must be a small whole number (a seat, a card code); -1 for junk, a fraction or a missing
+// field, so that a player's text never turns into a number by accident.
+int wholeField(const QStringList& fields, int index);
 // The shoe in pack order: each pack's 52 cards, then the two printed jokers.
 Cards freshShoe();
 // The codes written as the wire writes them, joined by `separator`.

@@ -33,8 +33,10 @@ int Table::seatOf(const QString& nick) const {
 }
 
 int Table::seatOf(Listener* link) const {
-    const QString nick = nickOf(link);
-    return nick.isEmpty() ? 0 : seatOf(nick);
+    // By the connection, not the name: a name alone never speaks for a seat.
+    for (int i = 0; i < 6; ++i)
+        if (link && seats_[i] && seats_[i]->link == link) return i + 1;
+    return 0;
 }
 
 QString Table::nickOf(Listener* link) const {
@@ -147,11 +149,9 @@ void Table::join(Listener* link, const QString& nick) {
                     watchers_.end());
     watchers_.push_back({link, nick});
     sendTo(link, QStringLiteral("TABLEDETAILS"), tableDetails());
-    const int seatNo = seatOf(nick);
-    if (Player* p = player(seatNo)) {
-        p->link = link;
-        p->bot = false;
-    }
+    // A person coming back takes up the seat again; nobody takes over a bot's by its name.
+    if (Player* p = player(seatOf(nick)); p && !p->bot) p->link = link;
+    const int seatNo = seatOf(link);
     // Everyone learns that the player's link is back.
     sendTableInfo();
     if (spec_.variant != wire::Variant::Tournament)
@@ -214,7 +214,7 @@ void Table::drop(Listener* link) {
 void Table::command(Listener* link, const QStringList& f) {
     const QString word = f.value(0).trimmed();
     const int mySeat = seatOf(link);
-    const int seatField = static_cast<int>(wire::wireNumber(f, 1));
+    const int seatField = wholeField(f, 1);
     // A move names the mover's seat; one that names another seat is not the player's to make.
     const bool ownSeat = mySeat > 0 && seatField == mySeat;
     const auto groupsFrom = [&](int first) {
@@ -245,16 +245,15 @@ void Table::command(Listener* link, const QStringList& f) {
     } else if (word == QLatin1String("REQCARD")) {
         if (ownSeat) pick(mySeat, f.value(2) == QLatin1String("O"));
     } else if (word == QLatin1String("THROWNCARD")) {
-        if (ownSeat) discard(mySeat, static_cast<int>(wire::wireNumber(f, 2)));
+        if (ownSeat) discard(mySeat, wholeField(f, 2));
     } else if (word == QLatin1String("FINISHED")) {
-        if (ownSeat) finish(mySeat, static_cast<int>(wire::wireNumber(f, 2)));
+        if (ownSeat) finish(mySeat, wholeField(f, 2));
     } else if (word == QLatin1String("DECLARE") || word == QLatin1String("DECLAREALL")) {
         if (ownSeat) declare(mySeat, groupsFrom(3));
     } else if (word == QLatin1String("DROP")) {
         if (ownSeat) dropHand(mySeat, groupsFrom(2));
     } else if (word == QLatin1String("GROUP")) {
-        if (mySeat > 0 && static_cast<int>(wire::wireNumber(f, 2)) == mySeat)
-            reportGroups(mySeat, groupsFrom(3));
+        if (mySeat > 0 && wholeField(f, 2) == mySeat) reportGroups(mySeat, groupsFrom(3));
     } else if (word == QLatin1String("MSG")) {
         chat(link, f);
     } else if (word == QLatin1String("SEATREJOINREQ")) {

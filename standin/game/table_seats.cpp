@@ -45,7 +45,7 @@ bool Table::seatBot(const QString& nick) {
 
 void Table::requestSeat(Listener* link, const QStringList& f) {
     const QString nick = nickOf(link);
-    const int seatNo = static_cast<int>(wire::wireNumber(f, 2));
+    const int seatNo = wholeField(f, 2);
     if (nick.isEmpty() || seatNo < 1 || seatNo > spec_.maxPlayers) return;
     if (seats_[seatNo - 1] || !reservedFor_[seatNo - 1].isEmpty() || seatOf(nick) > 0) return;
     if (spec_.variant == wire::Variant::Point) {
@@ -74,7 +74,7 @@ void Table::requestSeat(Listener* link, const QStringList& f) {
 
 void Table::takeCredit(Listener* link, const QStringList& f) {
     const QString nick = nickOf(link);
-    const int seatNo = static_cast<int>(wire::wireNumber(f, 2));
+    const int seatNo = wholeField(f, 2);
     const double asked = wire::wireNumber(f, 3);
     if (seatNo < 1 || seatNo > 6 || reservedFor_[seatNo - 1] != nick || !(asked > 0)) return;
     const double amount = std::clamp(asked, spec_.minLimit, spec_.maxLimit);

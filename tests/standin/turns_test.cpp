@@ -136,6 +136,26 @@ TEST_F(TurnsTest, AHandNotDeclaredInTimeIsForcedAndCountedAsItStands) {
         }
 }
 
+TEST_F(TurnsTest, CommandsThatAreNotThePlayersToGiveChangeNothing) {
+    // Someone who calls himself by the bot's name is only a watcher, and its seat is not his.
+    WirePlayer impostor(QStringLiteral("Asha_bot"), clock);
+    join(impostor, wire::Variant::Point, QStringLiteral("1201"));
+    impostor.send(QStringLiteral("SEATOUT"), {QStringLiteral("1")});
+    impostor.send(QStringLiteral("LOGGEDOUTPLAYER"), {impostor.nick()});
+    settle();
+    WirePlayer me(QStringLiteral("isha"), clock);
+    join(me, wire::Variant::Point, QStringLiteral("1201"));
+    EXPECT_TRUE(
+        me.heard(QStringLiteral("TBLINFO")).back().fields.value(1).startsWith(QStringLiteral("1:Asha_bot:")));
+    // Seat numbers that name no seat are not reserved.
+    for (const char* seat : {"0", "3", "7", "-1", "1.5", "1e9", "two", ""}) {
+        SCOPED_TRACE(seat);
+        me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QString::fromLatin1(seat)});
+        settle();
+        EXPECT_EQ(me.count(QStringLiteral("SEATRESERVEDRES")), 0);
+    }
+}
+
 TEST_F(TurnsTest, AReloadAddsChipsUpToTheTableMost) {
     WirePlayer me(QStringLiteral("gauri"), clock);
     sitDown(me);
