@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -178,7 +179,7 @@ class Table {
     int dropPoints(const Player& p) const;
     void outOfHand(int seatNo, int points);
     void endHand(int winnerSeat);
-    void settlePoint(int winnerSeat, std::vector<std::pair<int, double>>& amounts);
+    std::map<int, double> settle(int winnerSeat, const std::vector<int>& dealt);
     void afterHand();
 
     // Games of several hands (table_game.cpp).

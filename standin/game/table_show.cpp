@@ -1,6 +1,7 @@
 // The end of a hand: finishing, declaring and the others' arrangements, drops and wrong shows, and the
 // results with their points and money.
 #include <algorithm>
+#include <map>
 
 #include "game/judge.h"
 #include "game/table.h"
@@ -151,45 +152,22 @@ void Table::endHand(int winnerSeat) {
         else if (!p.dropped && !p.declared)
             p.handPoints = pointsOf(p.groups, wild_);
         p.handPoints = std::min(p.handPoints, kMostPoints);
+        p.dealScores.push_back(p.handPoints);
     }
-    // Money or chips change hands: (seat, amount) with losses below zero.
-    std::vector<std::pair<int, double>> amounts;
-    double won = 0;
-    if (spec_.variant == wire::Variant::Point) {
-        settlePoint(winnerSeat, amounts);
-    } else {
-        for (int s : dealt) {
-            Player& p = *player(s);
-            if (s == winnerSeat) continue;
-            if (spec_.variant == wire::Variant::Pool) {
-                p.score += p.handPoints;
-                amounts.push_back({s, -p.handPoints});
-            } else {
-                const double lost = std::min<double>(p.handPoints, p.chips);
-                p.chips -= lost;
-                if (Player* w = player(winnerSeat)) w->chips += lost;
-                amounts.push_back({s, -lost});
-            }
-            won += p.handPoints;
-        }
-        amounts.push_back({winnerSeat, won});
-    }
+    const std::map<int, double> amounts = settle(winnerSeat, dealt);
     for (int s : dealt) {
-        Player& p = *player(s);
-        double amount = 0;
-        for (const auto& [seat, a] : amounts)
-            if (seat == s) amount = a;
-        QStringList row{p.nick, QString::number(p.handPoints), printNumber(amount)};
+        const Player& p = *player(s);
+        const auto amount = amounts.find(s);
+        QStringList row{p.nick, QString::number(p.handPoints),
+                        printNumber(amount == amounts.end() ? 0 : amount->second)};
         if (!p.dropped)
             for (const Cards& g : p.groups)
                 if (!g.empty()) row.push_back(joinCodes(g, QChar(',')));
-        p.dealScores.push_back(s == winnerSeat ? 0 : p.handPoints);
         broadcast(QStringLiteral("RUMMY"), row);
     }
-    double winnerAmount = 0;
-    for (const auto& [seat, a] : amounts)
-        if (seat == winnerSeat) winnerAmount = a;
-    broadcast(QStringLiteral("WINNERPOINT"), {printNumber(winnerAmount), QString::number(winnerSeat)});
+    const auto won = amounts.find(winnerSeat);
+    broadcast(QStringLiteral("WINNERPOINT"),
+              {printNumber(won == amounts.end() ? 0 : won->second), QString::number(winnerSeat)});
     if (spec_.variant == wire::Variant::Pool)
         for (int s : dealt)
             if (player(s)->score >= spec_.poolType) player(s)->eliminated = true;
@@ -200,19 +178,33 @@ void Table::endHand(int winnerSeat) {
     afterHand();
 }
 
-void Table::settlePoint(int winnerSeat, std::vector<std::pair<int, double>>& amounts) {
+// What each player of the hand wins or loses, losses below zero: money at Point (less the rake on the
+// winnings), chips at Deal and Tournament tables, points on the score at Pool.
+std::map<int, double> Table::settle(int winnerSeat, const std::vector<int>& dealt) {
+    std::map<int, double> amounts;
     double pot = 0;
-    for (int i = 0; i < 6; ++i) {
-        Player* p = player(i + 1);
-        if (!p || !p->inHand || i + 1 == winnerSeat) continue;
-        const double lost = std::min(p->handPoints * spec_.pointValue, p->chips);
-        p->chips -= lost;
+    for (int s : dealt) {
+        Player& p = *player(s);
+        if (s == winnerSeat) continue;
+        double lost = p.handPoints;
+        if (spec_.variant == wire::Variant::Pool) {
+            p.score += p.handPoints;
+        } else {
+            const double value =
+                spec_.variant == wire::Variant::Point ? p.handPoints * spec_.pointValue : p.handPoints;
+            lost = std::min(value, p.chips);
+            p.chips -= lost;
+        }
         pot += lost;
-        amounts.push_back({i + 1, -lost});
+        amounts[s] = -lost;
     }
-    const double rake = std::min(pot * spec_.rakePercent / 100.0, spec_.maxRake);
-    if (Player* w = player(winnerSeat)) w->chips += pot - rake;
-    amounts.push_back({winnerSeat, pot - rake});
+    const bool raked = spec_.variant == wire::Variant::Point;
+    const double rake = raked ? std::min(pot * spec_.rakePercent / 100.0, spec_.maxRake) : 0;
+    if (Player* w = player(winnerSeat)) {
+        if (spec_.variant != wire::Variant::Pool) w->chips += pot - rake;
+        amounts[winnerSeat] = pot - rake;
+    }
+    return amounts;
 }
 
 void Table::afterHand() {

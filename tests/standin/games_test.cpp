@@ -70,6 +70,25 @@ TEST_F(GamesTest, PointHandFromBuyInToResults) {
     expectHandStart(all, indexOf(all, QStringLiteral("ROUNDSTART")));
     expectResults(me);
     expectPicksAnswered(me);
+    // Each hand's losers pay their points at the table's point value; the winner takes it less the rake
+    // of 10 percent, and WINNERPOINT says the same.
+    const auto rows = me.heard(QStringLiteral("RUMMY"));
+    const auto winners = me.heard(QStringLiteral("WINNERPOINT"));
+    for (std::size_t hand = 0; hand < winners.size(); ++hand) {
+        double pot = 0, won = 0;
+        for (std::size_t r = 2 * hand; r < 2 * hand + 2; ++r) {
+            const double points = rows[r].fields.value(2).toDouble(),
+                         amount = rows[r].fields.value(3).toDouble();
+            if (points > 0) {
+                EXPECT_EQ(amount, -points);
+                pot += points;
+            } else {
+                won = amount;
+            }
+        }
+        EXPECT_DOUBLE_EQ(won, pot - std::min(pot / 10, 50.0));
+        EXPECT_DOUBLE_EQ(winners[hand].fields.value(1).toDouble(), won);
+    }
     // The hand starts a good second after the countdown, and the first turn waits for the deal.
     const auto rounds = me.heard(QStringLiteral("ROUNDSTART"));
     const auto tosses = me.heard(QStringLiteral("TOSS"));
