@@ -92,8 +92,21 @@ void Table::offerPlayAgain(int winnerSeat) {
     broadcast(
         QStringLiteral("SHOWWINNER"),
         {w.nick, printNumber(spec_.variant == wire::Variant::Pool ? w.score : w.chips), QStringLiteral("Y")});
+    // Pool tells each watcher who never sat here a free seat to ask for when taking up the offer.
+    std::vector<Listener*> watching;
+    for (const Watcher& v : watchers_)
+        if (seatOf(v.link) == 0) watching.push_back(v.link);
     for (int s : seatsTaken())
         if (!player(s)->bot) seats_[static_cast<std::size_t>(s - 1)].reset();
+    if (spec_.variant == wire::Variant::Pool) {
+        int seat = 0;
+        for (Listener* link : watching) {
+            while (++seat <= spec_.maxPlayers && seats_[static_cast<std::size_t>(seat - 1)]) {
+            }
+            if (seat > spec_.maxPlayers) break;
+            sendTo(link, QStringLiteral("WATCHERSEAT"), {QString::number(seat)});
+        }
+    }
     phase_ = Phase::Offer;
     handScope_.after(kind_.offerTime, [this] {
         phase_ = Phase::Waiting;

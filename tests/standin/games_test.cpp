@@ -151,6 +151,14 @@ TEST_F(GamesTest, DealGameOfTwoHandsEndsWithItsWinner) {
     EXPECT_EQ(me.heard(QStringLiteral("SHOWWINNER")).front().fields.value(3), QStringLiteral("Y"));
     expectHandStart(words, 0);
     expectResults(me);
+    // Chips only change hands: after each hand the two players still hold 2 x 160 between them.
+    for (int w = indexOf(words, QStringLiteral("WINNERPOINT")); w >= 0;
+         w = indexOf(words, QStringLiteral("WINNERPOINT"), w + 1)) {
+        double chips = 0;
+        for (const QString& record : me.heard()[static_cast<std::size_t>(w + 1)].fields.mid(1))
+            chips += record.split(QChar(':')).value(2).toDouble();
+        EXPECT_EQ(chips, 320);
+    }
     // The deal animation is longer here: the first turn waits for it.
     EXPECT_GE(me.heard(QStringLiteral("TURN")).front().at - me.heard(QStringLiteral("TOSS")).front().at,
               3800);

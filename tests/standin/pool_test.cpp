@@ -59,8 +59,9 @@ TEST_F(PoolTest, APlayerOverTheLimitMayBuyBackInAtTheHighestScore) {
 }
 
 TEST_F(PoolTest, TheFewLeftMaySplitThePrize) {
-    WirePlayer me(QStringLiteral("hema"), clock);
+    WirePlayer me(QStringLiteral("hema"), clock), watcher(QStringLiteral("indira"), clock);
     sitAtSixSeats(me);
+    join(watcher, wire::Variant::Pool, QStringLiteral("1601"));
     // The player drops every hand at once, so that the bots go over the limit first.
     me.onHeard = [&](const Heard& h) {
         const QString seat = QString::number(me.seat());
@@ -76,6 +77,11 @@ TEST_F(PoolTest, TheFewLeftMaySplitThePrize) {
     // The split ends the game: no further hand is dealt, and the player's share is paid.
     EXPECT_EQ(indexOf(words, QStringLiteral("CARDS"), indexOf(words, QStringLiteral("ASKFORDEAL"))), -1);
     EXPECT_GT(accounts.balance(me.nick(), false), 10000 - 100);
+    // A watcher is told which seat to ask for in the next game: the first free one after the bots'.
+    settle();
+    ASSERT_EQ(watcher.count(QStringLiteral("WATCHERSEAT")), 1);
+    EXPECT_EQ(watcher.heard(QStringLiteral("WATCHERSEAT")).front().fields.value(1), QStringLiteral("4"));
+    EXPECT_EQ(me.count(QStringLiteral("WATCHERSEAT")), 0);
 }
 
 }  // namespace
