@@ -235,9 +235,16 @@ void Table::command(Listener* link, const QStringList& f) {
     } else if (word == QLatin1String("SEATUNRESERVED")) {
         for (int i = 0; i < 6; ++i)
             if (reservedFor_[i] == nickOf(link)) releaseReservation(i + 1);
-    } else if (word == QLatin1String("SEATOUT") || word == QLatin1String("LOGGEDOUTPLAYER")) {
+    } else if (word == QLatin1String("SEATOUT")) {
+        // A player who won't reload sits out, keeping the seat, until chips are added.
+        if (const Player* p = player(mySeat))
+            for (const auto& w : std::vector(watchers_))
+                if (w.link != link)
+                    sendTo(w.link, QStringLiteral("SEATOUT"),
+                           {QString::number(mySeat), p->nick, printNumber(p->chips)});
+    } else if (word == QLatin1String("LOGGEDOUTPLAYER")) {
         if (mySeat > 0) unseat(mySeat);
-        if (word == QLatin1String("LOGGEDOUTPLAYER")) drop(link);
+        drop(link);
     } else if (word == QLatin1String("AUTORELOAD")) {
         if (Player* p = player(mySeat)) p->autoReload = f.value(1) == QLatin1String("Y");
     } else if (word == QLatin1String("JOINWAIT") || word == QLatin1String("UNJOINWAIT")) {

@@ -11,6 +11,13 @@ namespace standin::game {
 
 using platform::printNumber;
 
+namespace {
+
+// The client counts the reload asked for before a hand down from this many seconds.
+constexpr int kReloadSeconds = 10;
+
+}  // namespace
+
 bool Table::finish(int seatNo, int code) {
     if (!cardLeavingTurn(seatNo, code)) return false;
     finishCard_ = code;
@@ -214,6 +221,11 @@ void Table::afterHand() {
         return;
     }
     if (spec_.variant == wire::Variant::Pool) offerRejoins();
+    // At Point a player left with too few chips for the next hand is asked to reload.
+    if (spec_.variant == wire::Variant::Point)
+        for (int s : seatsTaken())
+            if (const Player& p = *player(s); !p.bot && !p.autoReload && p.chips < spec_.minLimit)
+                sendToSeat(s, QStringLiteral("RELOADFORNEWROUND"), {QString::number(kReloadSeconds)});
     handScope_.after(kind_.resultPause, [this] {
         phase_ = Phase::Waiting;
         considerStart();

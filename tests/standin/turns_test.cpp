@@ -13,14 +13,14 @@ constexpr platform::Millis kMinute = 60 * 1000;
 
 class TurnsTest : public GamesTest {
   protected:
-    // Joins table 1201, which a bot holds at seat 1, and buys into seat 2 with 400 chips.
-    void sitDown(WirePlayer& p) {
+    // Joins table 1201, which a bot holds at seat 1, and buys into seat 2 (with 400 chips unless told).
+    void sitDown(WirePlayer& p, const QString& chips = QStringLiteral("400")) {
         join(p, wire::Variant::Point, QStringLiteral("1201"));
         p.send(QStringLiteral("CREDITINFO"));
         p.send(QStringLiteral("SEATRESERVEDREQ"), {p.nick(), QStringLiteral("2")});
         settle();
         p.send(QStringLiteral("TAKECREDIT"),
-               {QStringLiteral("1201"), QStringLiteral("2"), QStringLiteral("400"), QStringLiteral("0")});
+               {QStringLiteral("1201"), QStringLiteral("2"), chips, QStringLiteral("0")});
         settle();
         ASSERT_EQ(p.seat(), 2);
     }
@@ -154,6 +154,31 @@ TEST_F(TurnsTest, CommandsThatAreNotThePlayersToGiveChangeNothing) {
         settle();
         EXPECT_EQ(me.count(QStringLiteral("SEATRESERVEDRES")), 0);
     }
+}
+
+TEST_F(TurnsTest, APlayerLeftWithTooFewChipsIsAskedToReloadOrSitsOut) {
+    WirePlayer me(QStringLiteral("jaya"), clock), other(QStringLiteral("kamal"), clock);
+    sitDown(me, QStringLiteral("80"));
+    join(other, wire::Variant::Point, QStringLiteral("1201"));
+    me.autoPlay = true;
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("WINNERPOINT")) == 1; }, 30 * kMinute));
+    ASSERT_NE(me.heard(QStringLiteral("WINNERPOINT")).front().fields.value(2), QStringLiteral("2"));
+    settle();
+    ASSERT_EQ(me.count(QStringLiteral("RELOADFORNEWROUND")), 1);
+    EXPECT_EQ(me.words().indexOf(QStringLiteral("RELOADFORNEWROUND")),
+              me.words().lastIndexOf(QStringLiteral("TBLINFO")) + 1);
+
+    // Sitting out keeps the seat; the others see it, and no hand starts without the chips.
+    me.send(QStringLiteral("SEATOUT"), {QStringLiteral("2")});
+    settle();
+    ASSERT_EQ(other.count(QStringLiteral("SEATOUT")), 1);
+    EXPECT_EQ(other.heard(QStringLiteral("SEATOUT")).front().fields.value(2), me.nick());
+    runUntil([] { return false; }, kMinute);
+    EXPECT_EQ(me.seat(), 2);
+    EXPECT_EQ(me.count(QStringLiteral("ROUNDSTART")), 1);
+    // Chips added later bring the player back into the next hand.
+    me.send(QStringLiteral("RELOADCREDIT"), {QStringLiteral("200")});
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("CARDS")) == 2; }, kMinute));
 }
 
 TEST_F(TurnsTest, AReloadAddsChipsUpToTheTableMost) {
