@@ -81,12 +81,12 @@ class Table {
     Table& operator=(const Table&) = delete;
 
     const TableSpec& spec() const { return spec_; }
-    const TableKind& kind() const { return kind_; }
     Phase phase() const { return phase_; }
 
     // A connection joined (JOINTBL): the table's details and seats, and a running hand for its player.
     void join(Listener* link, const QString& nick);
-    // The connection closed or left; a seated player stays seated, and bots play for nobody.
+    // The connection closed or left. A seated player keeps the seat; the turns run out while the link is
+    // down, and three missed in a row give the seat up (at a tournament, the player is away instead).
     void drop(Listener* link);
     // A command from a joined connection.
     void command(Listener* link, const QStringList& fields);
@@ -99,12 +99,6 @@ class Table {
 
     TableRow row() const;
     int freeSeats() const;
-    const std::optional<Player>& seat(int seatNo) const {
-        return seats_[static_cast<std::size_t>(seatNo - 1)];
-    }
-    int turnSeat() const { return turn_; }
-    int handsPlayed() const { return handId_; }
-    int gamesPlayed() const { return games_; }
     // Every card of the shoe is in exactly one place: the closed deck, the open pile, a hand, the cut
     // card or the finish slot.
     bool cardsConserved() const;
@@ -122,7 +116,6 @@ class Table {
         Listener* link;
         QString nick;
     };
-    friend class TableBots;
 
     Player* player(int seatNo);
     int seatOf(const QString& nick) const;
@@ -222,7 +215,6 @@ class Table {
     int turn_ = 0;
     int declarer_ = 0;
     int handId_ = 0;
-    int games_ = 0;
     int dealsInGame_ = 0;
     bool gameRunning_ = false;
     platform::Millis turnStarted_ = 0;

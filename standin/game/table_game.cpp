@@ -60,7 +60,6 @@ void Table::endGame() {
         if (spec_.variant == wire::Variant::Pool ? p.score < w.score : p.chips > w.chips) winner = s;
     }
     gameRunning_ = false;
-    ++games_;
     if (spec_.variant == wire::Variant::Tournament) {
         std::vector<int> order = seatsTaken();
         std::stable_sort(order.begin(), order.end(),
@@ -191,7 +190,6 @@ void Table::finishSplit(bool agreed) {
             accounts_.add(p.nick, spec_.realMoney, prize() * (spec_.poolType - p.score) / room);
     }
     gameRunning_ = false;
-    ++games_;
     offerPlayAgain(leader);
 }
 
