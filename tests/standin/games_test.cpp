@@ -162,11 +162,14 @@ TEST_F(GamesTest, DealGameOfTwoHandsEndsWithItsWinner) {
     // The deal animation is longer here: the first turn waits for it.
     EXPECT_GE(me.heard(QStringLiteral("TURN")).front().at - me.heard(QStringLiteral("TOSS")).front().at,
               3800);
-    // Nothing starts again until the play-again offer has run out.
+    // Taking up the offer seats the player for a new game, which waits until the offer has run out.
     const platform::Millis shown = me.heard(QStringLiteral("SHOWWINNER")).front().at;
-    runUntil([] { return false; }, 9000);
-    EXPECT_EQ(me.count(QStringLiteral("ROUNDSTART")), 2);
-    EXPECT_GE(clock.now() - shown, 9000);
+    me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("2"), QStringLiteral("1501")});
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("ROUNDSTART")) == 3; }, 60 * 1000));
+    EXPECT_EQ(me.seat(), 2);
+    EXPECT_GE(me.heard(QStringLiteral("ROUNDSTART")).back().at - shown, 10000);
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("JOKER")) == 3; }, 60 * 1000));
+    EXPECT_EQ(me.heard(QStringLiteral("JOKER")).back().fields.value(2), QStringLiteral("1"));
 }
 
 TEST_F(GamesTest, PoolPlayerOverTheLimitIsOutAndTheGameHasAWinner) {
