@@ -104,12 +104,13 @@ class WirePlayer {
         } else if (w == QLatin1String("JOKER")) {
             wild_ = game::wildOfCut(h.fields.value(1).toInt());
         } else if (w == QLatin1String("CARDS")) {
-            hand_ = *game::readCodes(h.fields.value(1), QChar(':'));
+            hand_ = game::readCodes(h.fields.value(1), QChar(':')).value_or(game::Cards{});
         } else if (w == QLatin1String("GROUP")) {
             hand_.clear();
-            for (int i = 1; i < h.fields.size(); ++i)
-                for (int c : *game::readCodes(h.fields[i], QChar(',')))
-                    hand_.push_back(c);
+            for (int i = 1; i < h.fields.size(); ++i) {
+                const game::Cards group = game::readCodes(h.fields[i], QChar(',')).value_or(game::Cards{});
+                hand_.insert(hand_.end(), group.begin(), group.end());
+            }
         }
         if (autoPlay) play(h);
         if (onHeard) onHeard(h);
