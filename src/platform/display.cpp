@@ -59,6 +59,7 @@ struct Display::Impl {
         window.resize(fittedWindow(orientation));
         window.onPointer = [this](QEvent* e) { return router.handle(e); };
         window.onBack = [&display] { display.back.raise(); };
+        window.drawsOnlyWhenGrabbed = c.mode() == Clock::Mode::Manual;
     }
 
     Clock& clock;
@@ -71,6 +72,10 @@ struct Display::Impl {
 
 Display::Display(Clock& clock) : impl_(std::make_unique<Impl>(*this, clock)) {}
 Display::~Display() = default;
+
+QObject* Display::aside() const {
+    return impl_->window.aside();
+}
 
 Clock& Display::clock() const {
     return impl_->clock;

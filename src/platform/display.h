@@ -122,6 +122,8 @@ class Display {
     void pressEscape();
 
     struct Impl;
+    // The holder of items taken off the screen (see the stage window).
+    QObject* aside() const;
 
   private:
     std::unique_ptr<Impl> impl_;

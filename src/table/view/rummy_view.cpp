@@ -6,6 +6,7 @@
 #include "table/core/controller.h"
 #include "table/core/model.h"
 #include "table/view/hand/card_face.h"
+#include "table/view/hand/group_list.h"
 #include "table/view/screen/seat_enabling.h"
 #include "table/view/screen/set_up_look.h"
 
@@ -64,6 +65,12 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                  .discard = [this](const HandCard& card) { discardByDrag(card); },
                  .offerFinish = [this](const HandCard& card, int from) { offerFinishByDrag(card, from); },
                  .selectionChanged = [this] { checkSelection(); }}),
+      selectionButtons_(variant, layout_, st_, handView_),
+      deckPicks_(c.display.clock(), board_, panels_,
+                 {.facts = [this](bool closedDeck) { return pickFacts(closedDeck); },
+                  .clearSelection = [this] { selectionButtons_.clearSelection(); },
+                  .take = [this](bool closedDeck) { takePick(closedDeck); }}),
+      handMoves_(c.display.clock()),
       flights_(c.display.clock()),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
@@ -90,16 +97,48 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                   [this] {
                       if (scoreBoard_) scoreBoard_->ShowScoreBoard();
                   },
-              .openCardList = {},
+              .openCardList = [this] { discards_.OpenCardList(); },
               .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}),
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
       missedTurns_(c.display.clock(), panels_, st_.round, reporter()),
+      results_(resultsLookOf(variant.variant()), c.display, layout_, panels_, st_,
+               {.clearTable = [this] { ClearTableData(); },
+                .closeQuestions =
+                    [this] {
+                        const DecisionState d = panels_.decision();
+                        if (d == DecisionState::Drop || d == DecisionState::Finish)
+                            panels_.decide(DecisionState::None);
+                        leave_.closeIfOpen();
+                    },
+                .button = [this](const QString& name) { buttons_.buttonClickHandler(name); },
+                .leavesAfterHand = [this] { return edges_.leavesAfterThisHand(); },
+                .leaveTable =
+                    [this] {
+                        // A watcher who ticked the box has no seat to give up.
+                        if (const auto seat = seatNamed(st_.seating.MySeatId))
+                            seats_.setState(*seat, SeatState::Open);
+                        model_.GMsocket().CashoutURL();
+                    },
+                .closeGameEnd =
+                    [this] {
+                        if (endOfGame.closePanels) endOfGame.closePanels();
+                    },
+                .clearBoard =
+                    [this] {
+                        board_.clear();
+                        deckRow_.dislocateAllDeckbyPos();
+                    }},
+               reporter()),
+      discards_(
+          resultsLookOf(variant.variant()), c.display, layout_, st_,
+          [this](int seat) { return model_.getthrowncardINFOArray(seat); }, reporter()),
       informationOk_(layout_, panels_, reporter()) {
     seats_.report = reporter();
     panels_.report = reporter();
     toss_.report = reporter();
     deckRow_.report = reporter();
+    deckPicks_.report = reporter();
     // A finish offered is withdrawn, a drop or declaration question answered No.
     leave_.refuseOpenQuestion = [this] {
         const DecisionState d = panels_.decision();
@@ -127,13 +166,15 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                           .tableId = tableId,
                           .offerAddChips = [this](bool offered) { buttons_.offerAddChips(offered); },
                           .openFreeSeats = [this] { EnableAllSeat(); },
-                          .clearResults = {}},
+                          .clearResults = [this] { results_.ClearResultpanel(); }},
             reporter());
         buttons_.loadCredit = [this] { buyIn_->loadCredit(); };
         waitingList_.emplace(layout_, panels_, st_.round, send, tableId,
                              [this](const QString& name) { buttons_.buttonClickHandler(name); });
     }
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
+    // The results stay until the next hand's countdown runs out.
+    roundCountdown_.ended = [this] { results_.ClearResultpanel(); };
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
         deferredSetUp_ = display_.clock().nextFrame([this] { init(); });
@@ -245,6 +286,11 @@ void Rummy_View::armHandControls() {
     controlSubs_ += part("btnDropCard").onRelease([this](platform::PointerEvent&) {
         buttons_.buttonClickHandler(QStringLiteral("btnDropCard"));
     });
+    const auto gather = [this](platform::PointerEvent&) {
+        guardedStep(reporter(), "ERRORLOG :AddinGroup", [this] { AddinGroup(); });
+    };
+    controlSubs_ +=
+        variant_.groupNeedsWholeTap ? part("btnGroup").onClick(gather) : part("btnGroup").onRelease(gather);
     if (variant_.seatsHoldChips) {
         // The leave-after-this-hand box and the I'm-back button show only when a hand or a seat calls
         // for them; chips are added by hand only to a seat and only while auto-reload is off.
@@ -355,6 +401,9 @@ void Rummy_View::disposeView() {
         // A pick still on its way belongs to the hand that is over; other players' flights end alone.
         pickFlight_.cancel();
         pickInFlight_.reset();
+        pickFlown_ = {};
+        handMoves_.clear();
+        deckPicks_.disarm();
         openCard_ = {};
         openCode_.reset();
         clearHand();
@@ -362,6 +411,8 @@ void Rummy_View::disposeView() {
         if (look.teardownHidesOpenCards) layout_.child(QStringLiteral("open_cards")).setVisible(false);
         st_.round.openCardListFlag = false;
         model_.clearDiscards();
+        results_.tearDown();
+        discards_.tearDown();
         if (variant_.blinksExtraTime) layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
         // A deal or a watcher's view still to come would act on the next hand.
         deal_.cancel();
@@ -411,17 +462,11 @@ void Rummy_View::EnableAllSeat() {
 void Rummy_View::LastCardDetails() {
     lasttimeout_.cancel();
     try {
-        const auto codes = st_.hand.cards.codes();
-        const int last = st_.hand.cards.lastUsedGroup() + 1;
-        if (last == 0) return;
-        QStringList fields{QString::number(model_.GetTABLEID()), platform::printNumber(st_.seating.MySeatId)};
-        for (int g = 0; g < last; ++g) {
-            QStringList group;
-            for (int code : codes[g])
-                group << QString::number(code);
-            fields << group.join(QLatin1Char(','));
-        }
-        sendCommand(QStringLiteral("GROUP"), fields);
+        const auto groups = groupList(st_.hand.cards);
+        if (!groups) return;
+        sendCommand(QStringLiteral("GROUP"), QStringList{QString::number(model_.GetTABLEID()),
+                                                         platform::printNumber(st_.seating.MySeatId)} +
+                                                 *groups);
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :LastCardDetails "), QString::fromUtf8(e.what()));
     }
@@ -437,6 +482,7 @@ void Rummy_View::closedeckformation() {
     platform::NodeRef back = board_.add(makeCardBack(display_, QStringLiteral("55")));
     back.setPosition(layout_.child(QStringLiteral("closeDeck")).position());
     back.setScale(0.75);
+    deckPicks_.armClosed();
 }
 
 void Rummy_View::discardByDrag(const HandCard& card) {
@@ -463,21 +509,7 @@ void Rummy_View::offerFinishByDrag(const HandCard& card, int fromGroup) {
 }
 
 void Rummy_View::checkSelection() {
-    const auto& selection = st_.hand.cards.selection;
-    platform::NodeRef discard = layout_.child(QStringLiteral("btnDropCard"));
-    platform::NodeRef finish = layout_.child(QStringLiteral("btnFinish"));
-    platform::NodeRef group = layout_.child(QStringLiteral("btnGroup"));
-    constexpr double kButtonsY = 560;
-    discard.setX(kOffScreen);
-    finish.setX(kOffScreen);
-    group.setX(kOffScreen);
-    if (selection.size() == 1 && st_.hand.cards.count() == 14) {
-        const double x = handView_.face(selection.front()).x();
-        discard.setPosition({x - 50, kButtonsY});
-        finish.setX(variant_.finishButtonX);
-    } else if (selection.size() > 1) {
-        group.setPosition({handView_.face(selection.front()).x(), kButtonsY});
-    }
+    selectionButtons_.update();
 }
 
 void Rummy_View::OnSort(const std::vector<int>& faces) {
@@ -497,7 +529,17 @@ void Rummy_View::ClearTableData() {
                                "btnAddSixth", "btnDropCard", "btnFinish", "btnGroup"})
         layout_.child(QString::fromLatin1(button)).setX(kOffScreen);
     deal_.cancel();
+    // The cards leave the table: a card held, a pick landing or a move waiting would bring them back.
+    gestures_.cancel();
+    gestures_.DisablePlayingCardSet();
+    pickFlight_.cancel();
+    pickInFlight_.reset();
+    pickFlown_ = {};
+    handMoves_.clear();
+    deckPicks_.disarm();
     board_.clear();
+    discards_.emptyRows();
+    handView_.forget();
     if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
         points.setText(QStringLiteral("00"));
     turnClock_.stop();

@@ -14,10 +14,12 @@
 #include "table/core/table_view.h"
 #include "table/rules/face.h"
 #include "table/view/deck/board.h"
+#include "table/view/deck/deck_picks.h"
 #include "table/view/deck/deck_row.h"
 #include "table/view/hand/hand_arrangement.h"
 #include "table/view/hand/hand_gestures.h"
 #include "table/view/hand/hand_view.h"
+#include "table/view/hand/selection_buttons.h"
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
@@ -36,6 +38,9 @@
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/sideflows/buy_in.h"
+#include "table/view/sideflows/discards_list.h"
+#include "table/view/sideflows/game_end.h"
+#include "table/view/sideflows/results_panel.h"
 #include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -65,6 +70,8 @@ class Rummy_View final : public TableView {
     HandArrangement& arrangement() { return arrangement_; }
     HandView& handView() { return handView_; }
     HandGestures& gestures() { return gestures_; }
+    SelectionButtons& selectionButtons() { return selectionButtons_; }
+    DeckPicks& deckPicks() { return deckPicks_; }
     platform::NodeRef openCard() const { return openCard_; }
     // How a card code from the server shows at this table now: the wild rank and the money type decide
     // the joker badge.
@@ -86,6 +93,11 @@ class Rummy_View final : public TableView {
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // The hand's results and the last hand; the list of the hand's discards.
+    ResultsPanel& results() { return results_; }
+    DiscardsList& discards() { return discards_; }
+    // The end-of-game decisions hook in here; the results call them.
+    GameEnd endOfGame;
     // Point tables' chips and waiting list; none elsewhere.
     BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
     InformationOk& informationOk() { return informationOk_; }
@@ -163,9 +175,28 @@ class Rummy_View final : public TableView {
     void flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time);
     void landPendingPick();
     void iconsForDealtHand();
+    // The hand's own moves: the Discard button's card leaves for the open pile, the Group button gathers
+    // the selection; a deck tap that picks asks the server and starts the card's way into the hand.
+    void throwncard();
+    void AddinGroup();
+    void completeAdd(int target);
+    void takePick(bool closedDeck);
+    PickFacts pickFacts(bool closedDeck) const;
+    void armDecksForOwnTurn();
+    void flyPickToHand(platform::NodeRef flown, rules::Card card, bool closedDeck);
+    // The drop button comes back once the turn's card is gone, where the table offers it.
+    void offerDropAfterDiscard();
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
+    // Cases of the hand's end: its results, the game's winner, the results' close button, the last hand.
+    void rummydetails();
+    void winnerpointdetails();
+    void showwinnerdetails();
+    void hidehistorygrid();
+    void openlasthandhistory();
+    // The name of the player at the seat a number from the wire names; empty for no seat or none there.
+    QString nickAtSeat(const QString& seatField) const;
     // Cases of seats, chips and the waiting list.
     void requestedseatno();
     void seatreserveddetails();
@@ -222,6 +253,14 @@ class Rummy_View final : public TableView {
     std::optional<int> openCode_;
     platform::Pending pickFlight_;
     std::optional<rules::Card> pickInFlight_;
+    // The card that flies with the pick (the closed deck's back, or the open pile's top card, which left
+    // the pile at the tap), and where it came from.
+    platform::NodeRef pickFlown_;
+    bool pickFromClosed_ = true;
+    SelectionButtons selectionButtons_;
+    DeckPicks deckPicks_;
+    // The Group button's move, a frame after the tap, and the discarded card's flight to the pile.
+    platform::Scope handMoves_;
     platform::Scope flights_;
     platform::Pending watchtimeout_;
     Avatars avatars_;
@@ -239,6 +278,8 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
+    ResultsPanel results_;
+    DiscardsList discards_;
     InformationOk informationOk_;
     std::optional<BuyIn> buyIn_;
     std::optional<WaitingList> waitingList_;

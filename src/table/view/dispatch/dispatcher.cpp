@@ -19,6 +19,7 @@ struct Rummy_View::Case {
 namespace {
 constexpr unsigned P = kPointBit, D = kDealBit, L = kPoolBit, T = kTournamentBit, All = kAllTables;
 constexpr unsigned DT = kDealBit | kTournamentBit;
+constexpr unsigned DL = kDealBit | kPoolBit, DLT = kDealBit | kPoolBit | kTournamentBit;
 }  // namespace
 
 const std::vector<Rummy_View::Case>& Rummy_View::cases() {
@@ -43,7 +44,14 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"respcardno", All, "ERRORLOG :respcardno", nullptr, &Rummy_View::respcardno},
         {"throwncardno", All, "ERRORLOG :throwncardno ", nullptr, &Rummy_View::throwncardno},
         {"timeoutcardno", All, "ERRORLOG :timeoutcardno", nullptr, &Rummy_View::timeoutcardno},
+        {"throwncard", All, "ERRORLOG :throwncard", "throwncard() ", &Rummy_View::throwncard},
         {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
+        {"rummydetails", All, "ERRORLOG :rummydetails", nullptr, &Rummy_View::rummydetails},
+        {"winnerpointdetails", All, "ERRORLOG :winnerpointdetails", nullptr, &Rummy_View::winnerpointdetails},
+        {"showwinnerdetails", DLT, "ERRORLOG :showwinnerdetails", nullptr, &Rummy_View::showwinnerdetails},
+        {"hidehistorygrid", All, "", "hidestorygrid() ", &Rummy_View::hidehistorygrid},
+        {"openlasthandhistory", DL, "ERRORLOG :openlasthandhistory", nullptr,
+         &Rummy_View::openlasthandhistory},
         {"requestedseatno", P | L, "ERRORLOG :wantseatnotwo", nullptr, &Rummy_View::requestedseatno},
         {"requestedseatno", D, "ERRORLOG :requestedseatno", nullptr, &Rummy_View::requestedseatno},
         {"seatreserveddetails", P, "ERRORLOG :seatreserveddetails()", nullptr,
