@@ -9,6 +9,7 @@
 namespace table::view {
 namespace {
 
+using testing::detailsOf;
 using testing::TableFixture;
 
 class EveryTable : public ::testing::TestWithParam<wire::Variant> {};
@@ -17,20 +18,9 @@ INSTANTIATE_TEST_SUITE_P(View, EveryTable,
                                            wire::Variant::Tournament),
                          [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
 
-QString details(wire::Variant v, int seats) {
-    switch (v) {
-        case wire::Variant::Point:
-            return QStringLiteral("TABLEDETAILS|%1|Emerald|100|1000|1|5|50!").arg(seats);
-        case wire::Variant::Tournament:
-            return QStringLiteral("TABLEDETAILS|%1|Final|10|3|Diwali Cup|5000|730|101!").arg(seats);
-        default:
-            return QStringLiteral("TABLEDETAILS|%1|Ruby|50|2|5|10|900!").arg(seats);
-    }
-}
-
 TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 6) +
+    t.server(detailsOf(GetParam(), 6) +
              "TBLINFO|2:bob:500:1:1:true|3:cy:500:1:1:true|5:asha:500:1:1:true|6:dev:500:1:1:true!");
     const auto at = [&](int seat) { return t.seat(seat).position(); };
     auto place = [](int position) { return QPointF(kUserPos[position].x, kUserPos[position].y); };
@@ -47,7 +37,7 @@ TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {
 
 TEST_P(EveryTable, AWatcherSeesTheHomeLayoutWithFreeSeatsOpen) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true!");
+    t.server(detailsOf(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true!");
     EXPECT_TRUE(t.view->state().seating.Watcher);
     if (GetParam() == wire::Variant::Tournament) return;  // no seat choice at a tournament
     for (int n = 1; n <= 6; ++n)
@@ -62,7 +52,7 @@ TEST_P(EveryTable, ATurnPutsTheRingAndCountdownOnTheActingSeatAndTellsTheShell) 
     TableFixture t(GetParam());
     std::vector<int> notices;
     auto sub = t.view->TurnDispatch.connect([&](int n) { notices.push_back(n); });
-    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.view->state().round.actualGameStart = true;
     t.server("TURN|1|30|15!");
     EXPECT_EQ(notices, std::vector<int>{2});
@@ -86,8 +76,8 @@ TEST_P(EveryTable, ATurnPutsTheRingAndCountdownOnTheActingSeatAndTellsTheShell) 
 TEST_P(EveryTable, AnotherSeatsTurnOrExtraTimeResendsTheGroupingOnceUnlessWatching) {
     for (const bool watching : {false, true}) {
         TableFixture t(GetParam());
-        t.server(details(GetParam(), 2) + (watching ? "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!"
-                                                    : "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!"));
+        t.server(detailsOf(GetParam(), 2) + (watching ? "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!"
+                                                      : "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!"));
         t.server("JOKER|31!");
         if (!watching) {
             t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
@@ -106,7 +96,7 @@ TEST_P(EveryTable, AnotherSeatsTurnOrExtraTimeResendsTheGroupingOnceUnlessWatchi
 
 TEST_P(EveryTable, ATurnForASeatOffTheTableIsReportedWithTheCasesOwnWord) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 6) + "TURN|9|30|15!");
+    t.server(detailsOf(GetParam(), 6) + "TURN|9|30|15!");
     ASSERT_FALSE(t.sentSinceJoin().isEmpty());
     EXPECT_TRUE(t.sentSinceJoin().last().startsWith("ERRORLOG :turnno|"))
         << t.sentSinceJoin().last().toStdString();
@@ -114,7 +104,7 @@ TEST_P(EveryTable, ATurnForASeatOffTheTableIsReportedWithTheCasesOwnWord) {
 
 TEST_P(EveryTable, TheNextHandCountdownResetsTheTableOnceEvenForAnUnevenDelay) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|5:asha:500:1:0:true!");
+    t.server(detailsOf(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|5:asha:500:1:0:true!");
     ASSERT_FALSE(t.view->state().round.veryfirstround);
     t.server("ROUNDSTART|9500!");
     t.settle(1000);
@@ -131,7 +121,7 @@ TEST_P(EveryTable, TheNextHandCountdownResetsTheTableOnceEvenForAnUnevenDelay) {
 
 TEST_P(EveryTable, TheFacesTurnOneAfterAnotherExceptAtTournamentTablesWhereTheyTurnTogether) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|52!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     const auto& d = t.variant.deal;
     t.settle(d.startDelay + d.slide + 1);
@@ -147,7 +137,7 @@ TEST_P(EveryTable, TheFacesTurnOneAfterAnotherExceptAtTournamentTablesWhereTheyT
 
 TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|52|Round 1!");
     EXPECT_EQ(t.view->state().hand.JCardNo, 14);  // a cut printed joker makes aces wild
     EXPECT_EQ(t.view->toss().cards().size(), 2u);
@@ -174,7 +164,7 @@ TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
 
 TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(t.variant.deal.startDelay + 3000);
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
@@ -216,7 +206,7 @@ TEST(TableEdge, OnlyThePlayersOwnReservedSeatMovesTheImBackButton) {
 
 TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!OPENDECK|20!");
+    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!OPENDECK|20!");
     t.view->state().hand.CallResultPanelFlag = true;
     t.server("ROUNDSTART|10000!");
     EXPECT_FALSE(t.view->state().hand.CallResultPanelFlag);
@@ -227,7 +217,7 @@ TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
 
 TEST_P(EveryTable, PoolPutsItsSetPanelWithThePlayersDecksAndTakesItAwayWithThem) {
     TableFixture t(GetParam());
-    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(t.variant.deal.startDelay + 3000);
     const bool pool = GetParam() == wire::Variant::Pool;

@@ -16,6 +16,18 @@
 
 namespace table::view::testing {
 
+// A table's details as the server sends them, for a table of `seats`.
+inline QString detailsOf(wire::Variant v, int seats = 6) {
+    switch (v) {
+        case wire::Variant::Point:
+            return QStringLiteral("TABLEDETAILS|%1|Emerald|100|1000|1|5|50!").arg(seats);
+        case wire::Variant::Tournament:
+            return QStringLiteral("TABLEDETAILS|%1|Final|10|3|Diwali Cup|5000|730|101!").arg(seats);
+        default:
+            return QStringLiteral("TABLEDETAILS|%1|Ruby|50|2|5|10|900!").arg(seats);
+    }
+}
+
 struct TableFixture {
     // Assets in `firstAssets` stand in for the real ones of the same name.
     explicit TableFixture(wire::Variant v, QString user = QStringLiteral("asha"), QString firstAssets = {})

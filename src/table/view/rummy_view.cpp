@@ -92,7 +92,13 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
               .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}),
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
-      missedTurns_(c.display.clock(), panels_, st_.round, reporter()) {
+      missedTurns_(c.display.clock(), panels_, st_.round, reporter()),
+      presence_(
+          layout_, seats_, st_,
+          {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+           .refetchAvatars = [this] { avatars_.showPlayerAvatar(); },
+           .relayHand = [this] { arrangement_.CheckEmptyGroups(); }},
+          reporter()) {
     seats_.report = reporter();
     toss_.report = reporter();
     deckRow_.report = reporter();
@@ -114,6 +120,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
     if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
+    makeSideFlows();
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
@@ -223,6 +230,7 @@ void Rummy_View::armHandControls() {
     auto part = [this](const char* name) { return layout_.child(QString::fromLatin1(name)); };
     part("outside_mc").setX(kOffScreen);
     if (look.hasChat) chat_.show({});
+    if (chatBox_) chatBox_->followSwitch();
     controlSubs_ += part("btnDropCard").onRelease([this](platform::PointerEvent&) {
         buttons_.buttonClickHandler(QStringLiteral("btnDropCard"));
     });
@@ -320,6 +328,7 @@ void Rummy_View::disposeView() {
         seats_.disarmAll();
         controlSubs_.clear();
         if (look.hasChat) chat_.rest();
+        if (endOfGame_) endOfGame_->tearDown();
         edges_.disarmIcons();
         layout_.child(QStringLiteral("btnGroup")).setX(kOffScreen);
         deckRow_.dislocateAllDeckbyPos();

@@ -34,6 +34,9 @@
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
+#include "table/view/sideflows/chat_box.h"
+#include "table/view/sideflows/end_of_game.h"
+#include "table/view/sideflows/presence.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -83,6 +86,10 @@ class Rummy_View final : public TableView {
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // The chat box of the tables that have chat, the end-of-game decisions of those that end games.
+    ChatBox* chatBox() { return chatBox_ ? &*chatBox_ : nullptr; }
+    EndOfGame* endOfGame() { return endOfGame_ ? &*endOfGame_ : nullptr; }
+    Presence& presence() { return presence_; }
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);
@@ -152,6 +159,19 @@ class Rummy_View final : public TableView {
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
+    // Cases of presence, chat and the end of a game.
+    void disconnectplayer();
+    void connectplayer();
+    void setwatcherseat();
+    void playerawayfromgame();
+    void playerbacktogame();
+    void chatinfodetails();
+    void chatsettingsdetails();
+    void showwinnerdetails();
+    void rejoindetails();
+    void askfordeal();
+    void dealing();
+    void makeSideFlows();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -213,6 +233,9 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
+    std::optional<ChatBox> chatBox_;
+    std::optional<EndOfGame> endOfGame_;
+    Presence presence_;
 };
 
 // The factory the table's root builds its view with.

@@ -19,6 +19,8 @@ struct Rummy_View::Case {
 namespace {
 constexpr unsigned P = kPointBit, All = kAllTables;
 constexpr unsigned DT = kDealBit | kTournamentBit;
+constexpr unsigned D = kDealBit, L = kPoolBit, T = kTournamentBit, PL = kPointBit | kPoolBit;
+constexpr unsigned PDL = kPointBit | kDealBit | kPoolBit, DLT = kDealBit | kPoolBit | kTournamentBit;
 }  // namespace
 
 const std::vector<Rummy_View::Case>& Rummy_View::cases() {
@@ -43,6 +45,19 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"throwncardno", All, "ERRORLOG :throwncardno ", nullptr, &Rummy_View::throwncardno},
         {"timeoutcardno", All, "ERRORLOG :timeoutcardno", nullptr, &Rummy_View::timeoutcardno},
         {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
+        {"disconnectplayer", DLT, "ERRORLOG :disconnecttimeno", nullptr, &Rummy_View::disconnectplayer},
+        {"connectplayer", DLT, "ERRORLOG :connecttimeno", nullptr, &Rummy_View::connectplayer},
+        {"setwatcherseat", L, "ERRORLOG :setwatcherseat", nullptr, &Rummy_View::setwatcherseat},
+        {"playerawayfromgame", T, "ERRORLOG :playerawayfromgame", nullptr, &Rummy_View::playerawayfromgame},
+        {"playerbacktogame", T, "ERRORLOG :playerbacktogame", nullptr, &Rummy_View::playerbacktogame},
+        {"chatinfodetails", PDL, "ERRORLOG :chatinfodetails()", nullptr, &Rummy_View::chatinfodetails},
+        {"chatsettingsdetails", PL, "ERRORLOG :chatsettingsdetails", nullptr,
+         &Rummy_View::chatsettingsdetails},
+        {"chatsettingsdetails", D, "", nullptr, &Rummy_View::chatsettingsdetails},
+        {"showwinnerdetails", DLT, "ERRORLOG :showwinnerdetails", nullptr, &Rummy_View::showwinnerdetails},
+        {"rejoindetails", L, "ERRORLOG :rejoindetails", nullptr, &Rummy_View::rejoindetails},
+        {"askfordeal", L, "ERRORLOG :askfordeal", nullptr, &Rummy_View::askfordeal},
+        {"dealing", L, "ERRORLOG :dealing", nullptr, &Rummy_View::dealing},
         {"creditinformation", P, "", nullptr, nullptr},
         {"loggedoutplayer", P, "", nullptr, nullptr},
         {"tryingconnection", All, "", nullptr, nullptr},

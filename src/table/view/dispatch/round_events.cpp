@@ -107,6 +107,8 @@ void Rummy_View::handiddetails() {
             layout_.child(QStringLiteral("LastGameCheckBox")).setVisible(true);
             layout_.child(QStringLiteral("lastGameInfo")).setVisible(true);
             layout_.child(QStringLiteral("open_cards")).setVisible(true);
+            // A hand begins: chat comes on where the rules allow it.
+            chat_.switchOn(settingsPanel_.control(QStringLiteral("ChatOnOff")));
             return;
         case wire::Variant::Deal:
         case wire::Variant::Pool:
