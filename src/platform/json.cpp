@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -53,6 +54,14 @@ std::optional<double> readNumber(const QJsonValue& value) {
 
 std::optional<double> readNumber(const QJsonObject& object, const QString& key) {
     return readNumber(object.value(key));
+}
+
+std::optional<int> intOf(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double whole = std::trunc(value);
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(whole);
 }
 
 std::optional<qint64> readInteger(const QJsonValue& value) {

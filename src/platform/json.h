@@ -27,6 +27,12 @@ std::optional<double> readNumber(const QJsonObject& object, const QString& key);
 // A wire number that must be a whole number within 64 bits; a fraction is no value.
 std::optional<qint64> readInteger(const QJsonValue& value);
 
+// A number cut to its whole part, when that fits an int; none for infinities, NaN and numbers out of range.
+std::optional<int> intOf(double value);
+inline std::optional<int> intOf(std::optional<double> value) {
+    return value ? intOf(*value) : std::nullopt;
+}
+
 // Text from a JSON value that is text or a number (numbers printed as by printNumber).
 std::optional<QString> readText(const QJsonValue& value);
 

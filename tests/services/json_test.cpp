@@ -64,6 +64,16 @@ TEST(WireNumbers, ReadsJsonValuesAndFields) {
     EXPECT_FALSE(readText(QJsonValue(QJsonValue::Null)));
 }
 
+TEST(WireNumbers, CutsToAnIntOnlyWhatFitsOne) {
+    EXPECT_EQ(intOf(6.0), 6);
+    EXPECT_EQ(intOf(2.9), 2);
+    EXPECT_EQ(intOf(-2.9), -2);
+    EXPECT_EQ(intOf(2147483647.0), 2147483647);
+    for (double junk : {std::nan(""), 1.0 / 0.0, 2147483648.0, -1e300})
+        EXPECT_FALSE(intOf(junk)) << junk;
+    EXPECT_FALSE(intOf(std::optional<double>()));
+}
+
 TEST(WireNumbers, PrintsPlainlyAndReadsBackTheSame) {
     const struct {
         double value;

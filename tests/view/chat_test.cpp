@@ -22,7 +22,7 @@ const QString kAllowed = QStringLiteral("CHATSETTINGS|N|N|False!");
 
 struct ChatTable : TableFixture {
     explicit ChatTable(wire::Variant v, const QString& players = kSeated) : TableFixture(v) {
-        server(testing::detailsOf(v) + players);
+        server(testing::details(v, 6) + players);
     }
     ChatBox& chat() { return *view->chatBox(); }
     bool open() { return chat().isOpen() && chat().box().parent().valid(); }

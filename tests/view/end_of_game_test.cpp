@@ -14,7 +14,7 @@ using testing::TableFixture;
 
 // A table of three, the player at seat 2.
 void seated(TableFixture& t) {
-    t.server(testing::detailsOf(t.variant.variant()) +
+    t.server(testing::details(t.variant.variant(), 6) +
              "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|4:cy:500:1:1:true!");
 }
 void shoot(TableFixture& t, const QString& name) {
@@ -88,7 +88,7 @@ TEST_P(GameEnd, NoLeavesTheTable) {
 
 TEST_P(GameEnd, AWatcherWhoNeverSatAsksForSeatZero) {
     TableFixture t(GetParam());
-    t.server(testing::detailsOf(GetParam()) + "TBLINFO|1:bob:500:1:1:true|4:cy:500:1:1:true!");
+    t.server(testing::details(GetParam(), 6) + "TBLINFO|1:bob:500:1:1:true|4:cy:500:1:1:true!");
     t.server("SHOWWINNER|bob|80|Y!");
     t.tap("ShowwinnerDR/Yes_btn");
     EXPECT_EQ(t.sentSinceJoin().filter("SEATRESERVEDREQ"), QStringList{"SEATRESERVEDREQ|asha|0|101!"});

@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(View, Marks,
 
 TEST_P(Marks, ADroppedConnectionMarksTheSeatOnly) {
     TableFixture t(GetParam());
-    t.server(testing::detailsOf(GetParam()) + kThree);
+    t.server(testing::details(GetParam(), 6) + kThree);
     const SeatState was = t.view->seats().stateOf(4);
     const auto before = t.sentSinceJoin();
     t.server("DISCONNECTPLAYER|4!");
@@ -36,14 +36,14 @@ TEST_P(Marks, ADroppedConnectionMarksTheSeatOnly) {
 
 TEST_P(Marks, ASeatOffTheTableIsReportedUnderTheCasesWord) {
     TableFixture t(GetParam());
-    t.server(testing::detailsOf(GetParam()) + kThree + "DISCONNECTPLAYER|7!CONNECTPLAYER|!");
+    t.server(testing::details(GetParam(), 6) + kThree + "DISCONNECTPLAYER|7!CONNECTPLAYER|!");
     EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG :disconnecttimeno|").size(), 1);
     EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG :connecttimeno|").size(), 1);
 }
 
 TEST(PoolPresence, AWatcherSeatIsKeptForTheNextRequest) {
     TableFixture t(wire::Variant::Pool);
-    t.server(testing::detailsOf(wire::Variant::Pool) + "TBLINFO|1:bob:500:1:1:true|4:cy:500:1:1:true!");
+    t.server(testing::details(wire::Variant::Pool, 6) + "TBLINFO|1:bob:500:1:1:true|4:cy:500:1:1:true!");
     for (const char* ignored : {"WATCHERSEAT|0!", "WATCHERSEAT!"}) {
         t.server(ignored);
         EXPECT_EQ(t.view->state().seating.MyNewSeatId, 0) << ignored;
@@ -55,7 +55,7 @@ TEST(PoolPresence, AWatcherSeatIsKeptForTheNextRequest) {
 
 struct AwayTable : TableFixture {
     AwayTable() : TableFixture(wire::Variant::Tournament) {
-        server(testing::detailsOf(wire::Variant::Tournament) + kThree);
+        server(testing::details(wire::Variant::Tournament, 6) + kThree);
     }
     QString away(int n) { return seat(n).child("away_txt").text(); }
 };

@@ -10,19 +10,9 @@
 namespace table::view {
 namespace {
 
+using testing::details;
 using testing::TableFixture;
 using V = wire::Variant;
-
-QString details(V v, int seats) {
-    switch (v) {
-        case V::Point:
-            return QStringLiteral("TABLEDETAILS|%1|Emerald|100|1000|1|5|50!").arg(seats);
-        case V::Tournament:
-            return QStringLiteral("TABLEDETAILS|%1|Final|10|3|Diwali Cup|5000|730|101!").arg(seats);
-        default:
-            return QStringLiteral("TABLEDETAILS|%1|Ruby|50|2|5|10|900!").arg(seats);
-    }
-}
 
 // Asha sits at seat 2 of two, or at seat 4 of six with three others.
 QString players(int seats) {

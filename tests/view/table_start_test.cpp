@@ -9,7 +9,7 @@
 namespace table::view {
 namespace {
 
-using testing::detailsOf;
+using testing::details;
 using testing::TableFixture;
 
 class EveryTable : public ::testing::TestWithParam<wire::Variant> {};
@@ -20,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(View, EveryTable,
 
 TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 6) +
+    t.server(details(GetParam(), 6) +
              "TBLINFO|2:bob:500:1:1:true|3:cy:500:1:1:true|5:asha:500:1:1:true|6:dev:500:1:1:true!");
     const auto at = [&](int seat) { return t.seat(seat).position(); };
     auto place = [](int position) { return QPointF(kUserPos[position].x, kUserPos[position].y); };
@@ -37,7 +37,7 @@ TEST_P(EveryTable, TheSeatsTurnAboutThePlayersOwnSeat) {
 
 TEST_P(EveryTable, AWatcherSeesTheHomeLayoutWithFreeSeatsOpen) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true!");
+    t.server(details(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true!");
     EXPECT_TRUE(t.view->state().seating.Watcher);
     if (GetParam() == wire::Variant::Tournament) return;  // no seat choice at a tournament
     for (int n = 1; n <= 6; ++n)
@@ -52,7 +52,7 @@ TEST_P(EveryTable, ATurnPutsTheRingAndCountdownOnTheActingSeatAndTellsTheShell) 
     TableFixture t(GetParam());
     std::vector<int> notices;
     auto sub = t.view->TurnDispatch.connect([&](int n) { notices.push_back(n); });
-    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.view->state().round.actualGameStart = true;
     t.server("TURN|1|30|15!");
     EXPECT_EQ(notices, std::vector<int>{2});
@@ -76,8 +76,8 @@ TEST_P(EveryTable, ATurnPutsTheRingAndCountdownOnTheActingSeatAndTellsTheShell) 
 TEST_P(EveryTable, AnotherSeatsTurnOrExtraTimeResendsTheGroupingOnceUnlessWatching) {
     for (const bool watching : {false, true}) {
         TableFixture t(GetParam());
-        t.server(detailsOf(GetParam(), 2) + (watching ? "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!"
-                                                      : "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!"));
+        t.server(details(GetParam(), 2) + (watching ? "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!"
+                                                    : "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!"));
         t.server("JOKER|31!");
         if (!watching) {
             t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
@@ -96,7 +96,7 @@ TEST_P(EveryTable, AnotherSeatsTurnOrExtraTimeResendsTheGroupingOnceUnlessWatchi
 
 TEST_P(EveryTable, ATurnForASeatOffTheTableIsReportedWithTheCasesOwnWord) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 6) + "TURN|9|30|15!");
+    t.server(details(GetParam(), 6) + "TURN|9|30|15!");
     ASSERT_FALSE(t.sentSinceJoin().isEmpty());
     EXPECT_TRUE(t.sentSinceJoin().last().startsWith("ERRORLOG :turnno|"))
         << t.sentSinceJoin().last().toStdString();
@@ -104,7 +104,7 @@ TEST_P(EveryTable, ATurnForASeatOffTheTableIsReportedWithTheCasesOwnWord) {
 
 TEST_P(EveryTable, TheNextHandCountdownResetsTheTableOnceEvenForAnUnevenDelay) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|5:asha:500:1:0:true!");
+    t.server(details(GetParam(), 6) + "TBLINFO|2:bob:500:1:1:true|5:asha:500:1:0:true!");
     ASSERT_FALSE(t.view->state().round.veryfirstround);
     t.server("ROUNDSTART|9500!");
     t.settle(1000);
@@ -121,7 +121,7 @@ TEST_P(EveryTable, TheNextHandCountdownResetsTheTableOnceEvenForAnUnevenDelay) {
 
 TEST_P(EveryTable, TheFacesTurnOneAfterAnotherExceptAtTournamentTablesWhereTheyTurnTogether) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|52!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     const auto& d = t.variant.deal;
     t.settle(d.startDelay + d.slide + 1);
@@ -137,7 +137,7 @@ TEST_P(EveryTable, TheFacesTurnOneAfterAnotherExceptAtTournamentTablesWhereTheyT
 
 TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|52|Round 1!");
     EXPECT_EQ(t.view->state().hand.JCardNo, 14);  // a cut printed joker makes aces wild
     EXPECT_EQ(t.view->toss().cards().size(), 2u);
@@ -164,7 +164,7 @@ TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
 
 TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(t.variant.deal.startDelay + 3000);
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
@@ -206,7 +206,7 @@ TEST(TableEdge, OnlyThePlayersOwnReservedSeatMovesTheImBackButton) {
 
 TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!OPENDECK|20!");
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!OPENDECK|20!");
     t.view->state().hand.CallResultPanelFlag = true;
     t.server("ROUNDSTART|10000!");
     EXPECT_FALSE(t.view->state().hand.CallResultPanelFlag);
@@ -217,7 +217,7 @@ TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
 
 TEST_P(EveryTable, PoolPutsItsSetPanelWithThePlayersDecksAndTakesItAwayWithThem) {
     TableFixture t(GetParam());
-    t.server(detailsOf(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(t.variant.deal.startDelay + 3000);
     const bool pool = GetParam() == wire::Variant::Pool;

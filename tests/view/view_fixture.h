@@ -16,8 +16,8 @@
 
 namespace table::view::testing {
 
-// A table's details as the server sends them, for a table of `seats`.
-inline QString detailsOf(wire::Variant v, int seats = 6) {
+// A TABLEDETAILS of a table of `seats` of the variant.
+inline QString details(wire::Variant v, int seats) {
     switch (v) {
         case wire::Variant::Point:
             return QStringLiteral("TABLEDETAILS|%1|Emerald|100|1000|1|5|50!").arg(seats);

@@ -28,11 +28,13 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       panels_(c.display.clock(), layout_),
       seats_(variant, layout_, st_, [this](const QString& seat) { buttons_.buttonClickHandler(seat); }),
       turnClock_(variant, c.display, layout_, reporter()),
-      roundCountdown_(variant, c.display.clock(), panels_, layout_, st_,
-                      [this] {
-                          disposeView();
-                          init();
-                      }),
+      roundCountdown_(
+          variant, c.display.clock(), panels_, layout_, st_,
+          [this] {
+              disposeView();
+              init();
+          },
+          reporter()),
       board_(layout_.child(QStringLiteral("board"))),
       toss_(variant, c.display, layout_, board_),
       deal_(variant, c.display, layout_, board_, toss_, st_,
@@ -40,7 +42,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
              .restoreOpenCard =
                  [this] {
                      // The deal clears the card layer; the open pile's top card comes back on it.
-                     if (openCode_) ConversionCompleted(*openCode_);
+                     CheckOpenDeck();
                  },
              .showStatus =
                  [this] {
@@ -100,6 +102,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
            .relayHand = [this] { arrangement_.CheckEmptyGroups(); }},
           reporter()) {
     seats_.report = reporter();
+    panels_.report = reporter();
     toss_.report = reporter();
     deckRow_.report = reporter();
     // A finish offered is withdrawn, a drop or declaration question answered No.

@@ -119,8 +119,16 @@ class Rummy_View final : public TableView {
     void reshuffleddetails();
     void playingcards();
     void jokercard();
+    // The return into a running hand: the server's grouping rebuilds the hand.
+    void groupdetailsinfo();
+    void GroupFormation(const QString& field, Group& group);
+    void comeBackinGame();
+    void applyOwnRecordOnReturn();
+    void iconsAfterReturn();
+    void rebadgeHand();
     // A watcher's table, a second after the cut: the hand under way without a deal.
     void watcherData();
+    void CheckOpenDeck();
     // Reports the hand's grouping to the server; one deferred report waits in `lasttimeout_`.
     void LastCardDetails();
     void reportGroupingAfter(platform::Millis ms);

@@ -119,6 +119,11 @@ struct ViewVariant {
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
     enum class DealtIcons { None, All, ScoreBoard, LastHand } dealtIcons = DealtIcons::None;
 
+    // Whether a player back in a running hand is offered the drop at once: at every table, only at tables
+    // of more than two seats, or never (the hand's own drop rule still applies); and with its shadow.
+    enum class ReturnDrop { Always, MoreThanTwoSeats, None } returnDrop = ReturnDrop::Always;
+    bool returnShowsDropShadow = false;
+
     wire::Variant variant() const { return table.link.variant; }
 };
 
@@ -219,6 +224,8 @@ inline constexpr ViewVariant kDealView{
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
     .dealtIcons = ViewVariant::DealtIcons::All,
+    .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
+    .returnShowsDropShadow = true,
 };
 inline constexpr ViewVariant kPoolView{
     .table = kPoolTable,
@@ -270,6 +277,7 @@ inline constexpr ViewVariant kPoolView{
     .ownTurnClosesDealSplit = true,
     .timeoutReportsGrouping = false,
     .dealtIcons = ViewVariant::DealtIcons::LastHand,
+    .returnDrop = ViewVariant::ReturnDrop::None,
 };
 inline constexpr ViewVariant kTournamentView{
     .table = kTournamentTable,
@@ -325,6 +333,7 @@ inline constexpr ViewVariant kTournamentView{
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
     .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
+    .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
 };
 
 inline constexpr const ViewVariant& viewOf(wire::Variant v) {

@@ -37,6 +37,7 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"reshuffleddetails", All, "ERRORLOG: reshuffleddetails", "reshuffledetails() ",
          &Rummy_View::reshuffleddetails},
         {"jokercard", All, "ERRORLOG :jokercard", nullptr, &Rummy_View::jokercard},
+        {"groupdetailsinfo", All, "ERRORLOG :groupdetailsinfo", nullptr, &Rummy_View::groupdetailsinfo},
         {"playingcards", All, "ERRORLOG :playingcards", nullptr, &Rummy_View::playingcards},
         {"turnno", All, "ERRORLOG :turnno", nullptr, &Rummy_View::turnno},
         {"extratimeno", All, "ERRORLOG :extratimeno", nullptr, &Rummy_View::extratimeno},

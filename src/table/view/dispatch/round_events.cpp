@@ -148,7 +148,10 @@ void Rummy_View::jokercard() {
     if (!code) throw std::out_of_range("the cut card is no card");
     const bool watching = st_.seating.Watcher;
     if (!watching || !variant_.watcherSeesJokerLate) deckRow_.DisplayJoker(*code);
-    if (!watching) return;
+    if (!watching) {
+        rebadgeHand();
+        return;
+    }
     st_.hand.tempJCardNo = *code + 2;
     st_.round.veryfirstround = false;
     watchtimeout_ = display_.clock().after(1000, [this] {
@@ -166,8 +169,17 @@ void Rummy_View::watcherData() {
     toss_.clear();
     if (const std::optional<int> code = model_.getjokerNo()) deckRow_.DisplayJoker(*code);
     deckRow_.AllDeckonPos();
+    CheckOpenDeck();
+    edges_.showOpenCards();
     st_.round.actualGameStart = true;
+    layout_.child(QStringLiteral("first_Move")).gotoAndStop(1);
+    closedeckformation();
     seats_.StatusofPlayer();
+}
+
+// The open pile's top card back on a card layer that was wiped.
+void Rummy_View::CheckOpenDeck() {
+    if (openCode_) ConversionCompleted(*openCode_);
 }
 
 void Rummy_View::reshuffleddetails() {

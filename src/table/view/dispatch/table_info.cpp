@@ -54,7 +54,7 @@ void Rummy_View::tabletypeinfo() {
         case wire::Variant::Deal:
         case wire::Variant::Pool:
             t.EntryFee = number(f, 3);
-            t.DealNum = static_cast<int>(platform::readNumber(f.value(4)).value_or(0));
+            t.DealNum = platform::intOf(platform::readNumber(f.value(4))).value_or(0);
             t.Table_Rake_Percent = number(f, 5);
             t.Table_Max_Rake = number(f, 6);
             if (f.size() > 7) t.TablePrice = number(f, 7);
@@ -73,12 +73,12 @@ void Rummy_View::tabletypeinfo() {
             break;
         case wire::Variant::Tournament: {
             t.EntryFee = number(f, 3);
-            t.DealNum = static_cast<int>(platform::readNumber(f.value(4)).value_or(0));
+            t.DealNum = platform::intOf(platform::readNumber(f.value(4))).value_or(0);
             t.TournyName = f.value(5);
             t.TournyPrice = f.value(6);
-            t.TournyID = static_cast<int>(platform::readNumber(f.value(7)).value_or(0));
+            t.TournyID = platform::intOf(platform::readNumber(f.value(7))).value_or(0);
             // The server names the tournament table this player now sits at.
-            if (const auto id = platform::readNumber(f.value(8))) model_.setTABLEID(static_cast<int>(*id));
+            if (const auto id = platform::intOf(platform::readNumber(f.value(8)))) model_.setTABLEID(*id);
             const QString newId = QString::number(model_.GetTABLEID());
             text("tblinfotxt", QStringLiteral("TID - %1 - %2 - %3 - %4")
                                    .arg(QString::number(t.TournyID), t.MyUserName, newId, t.table_name));

@@ -96,7 +96,7 @@ void Rummy_View::extratimeno() {
     st_.hand.currentTurn = seat;
     // The marker blinks on the own seat in the own turn; else, by the variant, on the seat of the last
     // turn or on this seat (this seat also when no turn is known).
-    const int turnSeat = static_cast<int>(platform::readNumber(st_.turn.turnArray.value(1)).value_or(0));
+    const int turnSeat = platform::intOf(platform::readNumber(st_.turn.turnArray.value(1))).value_or(0);
     const bool ownTurn = turnSeat > 0 && turnSeat == st_.seating.MySeatId;
     turnClock_.markerSeat = ownTurn || (turnSeat > 0 && !variant_.markerOnExtraTimeSeat) ? turnSeat : seat;
     const double time = seconds(f, 2);

@@ -37,6 +37,12 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
     }
 }
 
+void HandView::dropFaces() {
+    for (auto& [key, node] : faces_)
+        board_.remove(node);
+    faces_.clear();
+}
+
 platform::NodeRef HandView::face(CardKey key) const {
     const auto it = faces_.find(key);
     return it == faces_.end() ? platform::NodeRef() : it->second;

@@ -19,6 +19,8 @@ class HandView {
     // Shows `hand` as `layout` places it; wild-rank cards carry the badge where the table shows one.
     void show(const Hand& hand, const HandLayout& layout, rules::WildRank wild);
     platform::NodeRef face(CardKey key) const;
+    // Takes every face off the card layer; the next `show` draws them anew.
+    void dropFaces();
     // Forgets the faces (the card layer itself is cleared by its owner).
     void forget() { faces_.clear(); }
 

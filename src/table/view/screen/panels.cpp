@@ -27,7 +27,8 @@ MsgState Panels::message() const {
 
 void Panels::showFor(MsgState s, platform::Millis ms) {
     show(s);
-    clear_ = clock_.after(ms, [this] { clearUnlessLinkLost(); });
+    clear_ = clock_.after(
+        ms, [this] { guardedStep(report, "ERRORLOG :onFinishTween", [this] { clearUnlessLinkLost(); }); });
 }
 
 void Panels::clearUnlessLinkLost() {

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/display_node.h"
+#include "table/view/screen/guarded_step.h"
 
 namespace table::view {
 
@@ -61,6 +62,8 @@ class Panels {
     void clearUnlessLinkLost();
     // Forgets a pending timed clear.
     void cancelTimedClear() { clear_.cancel(); }
+    // Where a failed timed clear is reported.
+    Report report;
 
   private:
     platform::Clock& clock_;

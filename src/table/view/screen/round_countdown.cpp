@@ -10,13 +10,16 @@ constexpr double kResetAt = 4;
 }  // namespace
 
 RoundCountdown::RoundCountdown(const ViewVariant& variant, platform::Clock& clock, Panels& panels,
-                               platform::NodeRef layout, ViewState& state, std::function<void()> resetView)
+                               platform::NodeRef layout, ViewState& state, std::function<void()> resetView,
+                               Report report)
     : variant_(variant),
       panels_(panels),
       layout_(layout),
       st_(state),
       resetView_(std::move(resetView)),
-      startTimer_(clock, kSecond, [this] { StartTimerFun(); }) {}
+      report_(std::move(report)),
+      startTimer_(clock, kSecond,
+                  [this] { guardedStep(report_, "ERRORLOG :StartTimerFun", [this] { StartTimerFun(); }); }) {}
 
 void RoundCountdown::start(double seconds) {
     startTimeinSec_ = seconds;
@@ -57,7 +60,7 @@ void RoundCountdown::StartTimerFun() {
     if (!resetDone_ && startTimeinSec_ <= kResetAt) {
         resetDone_ = true;
         if (!variant_.seatsHoldChips) hideTurnMarks();
-        RoundDelay();
+        guardedStep(report_, "ERRORLOG :RoundDelay", [this] { RoundDelay(); });
     }
     if (startTimeinSec_ <= 0) {
         if (variant_.variant() == wire::Variant::Pool) st_.round.isGmStart = true;
@@ -71,7 +74,7 @@ void RoundCountdown::StartTimerFun() {
 void RoundCountdown::beforeToss() {
     if (resetDone_) return;
     resetDone_ = true;
-    RoundDelay();
+    guardedStep(report_, "ERRORLOG :RoundDelay", [this] { RoundDelay(); });
 }
 
 void RoundCountdown::RoundDelay() {

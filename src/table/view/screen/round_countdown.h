@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/display_node.h"
+#include "table/view/screen/guarded_step.h"
 #include "table/view/screen/panels.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -16,7 +17,8 @@ class RoundCountdown {
   public:
     // `resetView` clears the table and sets it up again for the coming hand.
     RoundCountdown(const ViewVariant& variant, platform::Clock& clock, Panels& panels,
-                   platform::NodeRef layout, ViewState& state, std::function<void()> resetView);
+                   platform::NodeRef layout, ViewState& state, std::function<void()> resetView,
+                   Report report);
 
     // Starts counting `seconds` down; a Point table's running countdown counts on from the new value,
     // the others start afresh.
@@ -37,6 +39,7 @@ class RoundCountdown {
     platform::NodeRef layout_;
     ViewState& st_;
     std::function<void()> resetView_;
+    Report report_;
     platform::Timer startTimer_;
     double startTimeinSec_ = 0;
     // Whether this countdown has reset the view; set by the first tick of 4 seconds or less.

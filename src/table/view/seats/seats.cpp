@@ -69,7 +69,7 @@ bool Seats::holdsPlayer(SeatState s) const {
 void Seats::SeatArrangement() {
     guardedStep(report, "ERRORLOG :SeatArrangement", [&] {
         if (!variant_.hasHomeLayout) return;
-        const SeatLayout home = homeLayout(static_cast<int>(st_.facts.CapacityofTable));
+        const SeatLayout home = homeLayout(platform::intOf(st_.facts.CapacityofTable).value_or(0));
         if (st_.facts.CapacityofTable == 2) {
             for (int n = 1; n <= kSeats; ++n) {
                 if (home[n] == 0) {

@@ -74,7 +74,10 @@ void TurnClock::tearDown() {
 }
 
 void TurnClock::updateCircle(double degrees) {
-    if (sector_) sector_.setPolygon(ringSector(degrees, kRingRadius, kRingRadius - kBand), kRingColour);
+    // A failed redraw leaves the ring as far as it was drawn; the turn goes on.
+    guardedStep(report_, "ERRORLOG :updateCircle()", [&] {
+        if (sector_) sector_.setPolygon(ringSector(degrees, kRingRadius, kRingRadius - kBand), kRingColour);
+    });
 }
 
 void TurnClock::setTime(const char* part, const QString& text) {
