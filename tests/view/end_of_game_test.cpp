@@ -94,6 +94,20 @@ TEST_P(GameEnd, AWatcherWhoNeverSatAsksForSeatZero) {
     EXPECT_EQ(t.sentSinceJoin().filter("SEATRESERVEDREQ"), QStringList{"SEATRESERVEDREQ|asha|0|101!"});
 }
 
+TEST_P(GameEnd, ALostLinkClosesThePanelsUnanswered) {
+    TableFixture t(GetParam());
+    seated(t);
+    t.server("SHOWWINNER|bob|80|Y!");
+    if (GetParam() == wire::Variant::Pool) t.server("REJOIN|78|250|1000!");
+    const auto before = t.sentSinceJoin();
+    t.view->decisions()->linkLost();
+    EXPECT_FALSE(winPanel(t));
+    EXPECT_FALSE(t.find("RejoinMC"));
+    EXPECT_EQ(t.view->state().seating.MySeatId, 0);
+    t.settle(kDealEnd.closesAfter);
+    EXPECT_EQ(t.sentSinceJoin(), before);
+}
+
 TEST(DealGameEnd, TheOpeningMakesAWatcherAndAResetTakesThePanelAway) {
     TableFixture t(wire::Variant::Deal);
     seated(t);

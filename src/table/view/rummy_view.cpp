@@ -331,7 +331,7 @@ void Rummy_View::disposeView() {
         seats_.disarmAll();
         controlSubs_.clear();
         if (look.hasChat) chat_.rest();
-        if (endOfGame_) endOfGame_->tearDown();
+        if (decisions_) decisions_->tearDown();
         edges_.disarmIcons();
         layout_.child(QStringLiteral("btnGroup")).setX(kOffScreen);
         deckRow_.dislocateAllDeckbyPos();

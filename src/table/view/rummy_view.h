@@ -88,7 +88,7 @@ class Rummy_View final : public TableView {
     platform::NodeRef layout() const { return layout_; }
     // The chat box of the tables that have chat, the end-of-game decisions of those that end games.
     ChatBox* chatBox() { return chatBox_ ? &*chatBox_ : nullptr; }
-    EndOfGame* endOfGame() { return endOfGame_ ? &*endOfGame_ : nullptr; }
+    EndOfGame* decisions() { return decisions_ ? &*decisions_ : nullptr; }
     Presence& presence() { return presence_; }
 
     // The single listener of the model's events.
@@ -242,7 +242,7 @@ class Rummy_View final : public TableView {
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
     std::optional<ChatBox> chatBox_;
-    std::optional<EndOfGame> endOfGame_;
+    std::optional<EndOfGame> decisions_;
     Presence presence_;
 };
 

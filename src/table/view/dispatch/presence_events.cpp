@@ -28,13 +28,14 @@ void Rummy_View::makeSideFlows() {
                 .settingsToggle = [this] { return settingsPanel_.control(QStringLiteral("ChatOnOff")); }},
             reporter());
     if (const EndOfGameLook* look = endOfGameLookOf(v))
-        endOfGame_.emplace(
+        decisions_.emplace(
             *look, display_, layout_, panels_, st_,
             EndOfGame::Hooks{
                 .send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
                 .kickout = [this] { model_.KickoutPlayer(); },
                 .resultsShown = [this] { return layout_.child(QStringLiteral("History_MC")).valid(); },
                 .autoClearedResult = {},
+                .cancelTimeOut = {},
                 .stopCountdown = [this] { roundCountdown_.stop(); },
                 .clearTable = [this] { ClearTableData(); },
                 .clearBoard = [this] { board_.clear(); },
@@ -73,19 +74,19 @@ void Rummy_View::chatsettingsdetails() {
 }
 
 void Rummy_View::showwinnerdetails() {
-    if (endOfGame_) endOfGame_->showWinner(fieldsOf(model_.getshowwinnerINFOArray()));
+    if (decisions_) decisions_->showWinner(fieldsOf(model_.getshowwinnerINFOArray()));
 }
 
 void Rummy_View::rejoindetails() {
-    if (endOfGame_) endOfGame_->rejoin(fieldsOf(model_.getrejoinINFOArray()));
+    if (decisions_) decisions_->rejoin(fieldsOf(model_.getrejoinINFOArray()));
 }
 
 void Rummy_View::askfordeal() {
-    if (endOfGame_) endOfGame_->askForDeal();
+    if (decisions_) decisions_->askForDeal();
 }
 
 void Rummy_View::dealing() {
-    if (endOfGame_) endOfGame_->dealing();
+    if (decisions_) decisions_->dealing();
 }
 
 }  // namespace table::view

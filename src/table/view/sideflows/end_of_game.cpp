@@ -62,12 +62,13 @@ EndOfGame::EndOfGame(const EndOfGameLook& look, platform::Display& display, plat
 
 void EndOfGame::showWinner(const QStringList& fields) {
     // The panel's time-out ends the whole result display, as the result panel's own time-out does.
-    timeOut_ = display_.clock().after(look_.closesAfter, [this] {
-        if (hooks_.autoClearedResult)
-            hooks_.autoClearedResult();
-        else
-            resultsCleared();
-    });
+    if (!hooks_.cancelTimeOut)
+        timeOut_ = display_.clock().after(look_.closesAfter, [this] {
+            if (hooks_.autoClearedResult)
+                hooks_.autoClearedResult();
+            else
+                resultsCleared();
+        });
     if (look_.tellsOutcome)
         tellOutcome(fields);
     else
@@ -140,6 +141,7 @@ void EndOfGame::WinPanelDecesion(const QString& button) {
         // An answer ends the panel's time-out: left to run, it would clear the table after the seat has
         // been regained or the next hand has begun.
         timeOut_.cancel();
+        if (hooks_.cancelTimeOut) hooks_.cancelTimeOut();
         const bool yes = button == QLatin1String("Yes_btn");
         if (!look_.tellsOutcome) {
             isDecesion_ = true;

@@ -97,6 +97,9 @@ class EndOfGame {
         // class's panels through `resultsCleared`).
         std::function<bool()> resultsShown;
         std::function<void()> autoClearedResult;
+        // Where the result display times the win panel, this cancels that time-out; otherwise the
+        // panel times itself.
+        std::function<void()> cancelTimeOut;
         std::function<void()> stopCountdown;
         std::function<void()> clearTable;
         std::function<void()> clearBoard;
@@ -115,8 +118,6 @@ class EndOfGame {
     void CloseShowWinPanel();
     // The result display ended: the panels of this class go with it, unanswered.
     void resultsCleared();
-    // The win panel's time-out no longer runs.
-    void cancelTimeOut() { timeOut_.cancel(); }
     // The link went down, or came back: open panels close unanswered and the player watches.
     void linkLost();
     void linkBack() { CloseShowWinPanel(); }
