@@ -79,7 +79,15 @@ Item {
             color: Theme.well
             border.width: 3
             border.color: Theme.rim
+            PlainText {
+                visible: input.text.length === 0
+                x: 20; width: parent.width - 40; height: parent.height
+                text: "Write to the table"
+                font.pixelSize: Theme.caption
+                color: Theme.textMuted
+            }
             TextField {
+                id: input
                 objectName: "chat_txt"
                 x: 20; width: parent.width - 40; height: parent.height
                 font.pixelSize: Theme.caption
