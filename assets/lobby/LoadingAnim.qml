@@ -1,5 +1,6 @@
-// The lobby's loading mark over the list: 1 rests, played from 2 a ring turns (it loops). It takes no
-// touches, so taps reach what lies beneath it.
+// The lobby's loading mark over the list: 1 rests, played from 2 a ring turns (it loops). It is on the
+// screen only while it plays, and shows through the loop's turn past 0 and 1 so that it never blinks.
+// It takes no touches, so taps reach what lies beneath it.
 import QtQuick
 import Rummy.Display
 import Rummy.Look
@@ -16,10 +17,9 @@ Item {
     width: 1080
     height: 1920
     Rectangle {
-        visible: root.stateNo >= 2
         x: 340; y: 1000; width: 400; height: 160; radius: 80
         color: "#e6071310"; border.width: 3; border.color: Theme.goldDeep
-        Spinner { x: 40; y: 30; width: 100; height: 100; thickness: 12; phase: ((root.stateNo - 2) % 30) / 30 }
+        Spinner { x: 40; y: 30; width: 100; height: 100; thickness: 12; phase: (root.stateNo % root.stateCount) / root.stateCount }
         PlainText { x: 160; width: 220; height: parent.height; text: "Loading..."; font.pixelSize: Theme.label; color: Theme.text }
     }
 }

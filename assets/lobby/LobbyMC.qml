@@ -226,6 +226,40 @@ Item {
         property bool hitSelf: false
         x: 0; y: 560; width: 1080; height: 1225
     }
+    // Over an empty table list: what the player can do about it.
+    Item {
+        objectName: "emptyHint"
+        property string text
+        property int stateNo: 0
+        property bool hitSelf: false
+        property bool hitChildren: false
+        x: 90; y: 760; width: 900; height: 460
+        Rectangle {
+            x: 330; y: 0; width: 240; height: 240; radius: 120
+            color: Theme.surface; border.width: 4; border.color: Theme.goldDark
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Suit { width: 60; height: 60; suit: "spade"; color: Theme.goldLight }
+                Suit { width: 60; height: 60; suit: "heart"; color: Theme.ember }
+            }
+        }
+        PlainText {
+            y: 270; width: 900; height: 70
+            text: "No tables to show right now"
+            font.pixelSize: Theme.body; font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
+        }
+        PlainText {
+            y: 350; width: 900; height: 110
+            text: "Pick another game or money tab, or widen your filters."
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.caption
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textMuted
+        }
+    }
 
     // --- the bottom bar ---
     Rectangle {

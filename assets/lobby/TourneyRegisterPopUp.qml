@@ -42,8 +42,9 @@ Item {
         Item {
             visible: root.paid
             x: 64; y: 290; width: 732; height: 280
-            Choice { objectName: "TRealCash"; markName: "TCash"; captionName: "TCashText"; creditName: "AvailableCash"; caption: "Pay from cash"; y: 0 }
-            Choice { objectName: "TTicketPoints"; markName: "TTicket"; captionName: "TTicketText"; creditName: "AvailableTicket"; caption: "Pay with tickets"; y: 140 }
+            // A single choice offered stands in the middle, not in the place of a hidden one.
+            Choice { id: cashChoice; objectName: "TRealCash"; markName: "TCash"; captionName: "TCashText"; creditName: "AvailableCash"; caption: "Pay from cash"; y: ticketChoice.visible ? 0 : 70 }
+            Choice { id: ticketChoice; objectName: "TTicketPoints"; markName: "TTicket"; captionName: "TTicketText"; creditName: "AvailableTicket"; caption: "Pay with tickets"; y: cashChoice.visible ? 140 : 70 }
         }
         PlainText { visible: !root.paid; x: 64; y: 330; width: 732; height: 120; wrapMode: Text.Wrap; text: "This tournament is free to enter."; font.pixelSize: Theme.label; horizontalAlignment: Text.AlignHCenter; color: Theme.text }
         Item {

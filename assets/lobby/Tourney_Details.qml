@@ -1,7 +1,7 @@
-// A tournament's details: tabs `TDetails`, `TStructure`, `TPlayers`, `TPrizes` with the indicator
-// `tabIndicator` (1 to 4, labelled by the tab names); `BackToLobbyBtn`; the register button
-// `TourneyRegisterBtn` with its label `registerBtnName`; the data area `TData` (C++ puts the tab's list
-// there) with the headings `TStructureHeading`, `TPlayersHeading`, `TPrizesHeading`.
+// A tournament's details: its name `tourneyTitle`; tabs `TDetails`, `TStructure`, `TPlayers`, `TPrizes`
+// with the indicator `tabIndicator` (1 to 4, labelled by the tab names); `BackToLobbyBtn`; the register
+// button `TourneyRegisterBtn` with its label `registerBtnName`; the data area `TData` (C++ puts the tab's
+// list there) with the headings `TStructureHeading`, `TPlayersHeading`, `TPrizesHeading`.
 import QtQuick
 import Rummy.Display
 import Rummy.Look
@@ -29,7 +29,8 @@ Item {
     Felt { lightY: 0.1 }
     Rectangle { width: parent.width; height: 200; color: "#e6071310"; Rectangle { y: 196; width: parent.width; height: 4; color: Theme.goldDark } }
     Button { objectName: "BackToLobbyBtn"; kind: "secondary"; x: 36; y: 40; width: 240; text: "\u2039 Lobby"; fontSize: Theme.caption + 2 }
-    PlainText { x: 300; y: 40; width: 740; height: 120; text: "Tournament details"; font.pixelSize: Theme.heading; font.bold: true; color: Theme.text }
+    PlainText { x: 300; y: 34; width: 740; height: 50; text: "TOURNAMENT"; font.pixelSize: Theme.small; font.bold: true; font.letterSpacing: 3; color: Theme.gold }
+    PlainText { objectName: "tourneyTitle"; x: 300; y: 80; width: 740; height: 84; font.pixelSize: Theme.heading; font.bold: true; color: Theme.text }
 
     Item {
         id: indicator
@@ -58,6 +59,8 @@ Item {
         property int stateNo: 0
         property bool hitSelf: false
         x: 0; y: 360; width: 1080; height: 1160
+        // One dark ground from the tabs to the button bar, whatever height the tab's list has.
+        Rectangle { width: 1080; height: 1280; color: Theme.surfaceLow }
         Head { objectName: "TStructureHeading"; y: -0; titles: ["Round", "Minutes", "Players / table", "Qualify per table"]; xs: [60, 260, 440, 758] }
         Head { objectName: "TPlayersHeading"; titles: ["#", "Player", "Status"]; xs: [60, 280, 690] }
         Head { objectName: "TPrizesHeading"; titles: ["Rank", "Prize", "Round", "Player"]; xs: [60, 250, 478, 802] }

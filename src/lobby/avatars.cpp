@@ -52,7 +52,10 @@ void LobbyMC::saveAvtar(const QString& label) {
     if (!button || !state) return;
     // The picture is the drawing on the button, as the window shows it now.
     const QRectF onStage = button.stageBounds();
+    // The selection ring stands over the picture it marks; it is no part of the picture.
+    selector.setVisible(false);
     const QImage window = display_.grab();
+    selector.setVisible(true);
     selector.gotoAndStop(*state);
     if (window.isNull()) return;
     const QPointF a = display_.stageToWindow(onStage.topLeft()),

@@ -55,9 +55,10 @@ LobbyMC::LobbyMC(LobbyServices services, LobbyHost& host)
     passwordField_ = std::make_unique<platform::TextField>(tourPassPopup_.child(QStringLiteral("tPassTxt")));
     passwordField_->setMasked(true);
 
-    showMarks({"PointRummyMC", "CashGamesMC"},
-              {"DealRummyMC", "PoolRummyMC101", "PoolRummyMC201", "TournamentsMC", "PracticeGamesMC",
-               "ActiveTablesMC", "ActTblCntMC", "Tournament_lobby_header", "btnRefillPlayMoney"});
+    showMarks(
+        {"PointRummyMC", "CashGamesMC"},
+        {"DealRummyMC", "PoolRummyMC101", "PoolRummyMC201", "TournamentsMC", "PracticeGamesMC",
+         "ActiveTablesMC", "ActTblCntMC", "Tournament_lobby_header", "btnRefillPlayMoney", "emptyHint"});
     addHeaders(objTable_.GameID);
 }
 

@@ -106,23 +106,22 @@ QString statusText(const QString& status) {
     return status;
 }
 
-QString registerLabel(const QString& status, bool registered, const QString& previous) {
+QString registerLabel(const QString& status, bool registered) {
     static const QStringList known = {"NotStart",  "RegStart", "SeatFull", "RegEnd",
                                       "Scheduled", "Run",      "Complete", "Cancel"};
-    // A word this client does not know offers nothing to do: a blank button, which does nothing.
-    if (!known.contains(status)) return QString();
     if (status == QStringLiteral("Complete")) return QStringLiteral("Completed");
     if (status == QStringLiteral("Cancel")) return QStringLiteral("Cancelled");
     const bool closed = status == QStringLiteral("RegEnd") || status == QStringLiteral("Scheduled");
     if (registered)
         return closed || status == QStringLiteral("Run") ? QStringLiteral("Take Seat")
                                                          : QStringLiteral("Unregister");
+    // A word this client does not know offers nothing to join: a blank button, which does nothing.
+    if (!known.contains(status)) return QString();
     if (status == QStringLiteral("NotStart")) return QStringLiteral("Registration Not Open");
     if (status == QStringLiteral("RegStart")) return QStringLiteral("Register");
     if (status == QStringLiteral("SeatFull")) return QStringLiteral("Seat Full");
     if (closed) return QStringLiteral("Regn.Closed");
-    if (status == QStringLiteral("Run")) return QStringLiteral("Running");
-    return previous;
+    return QStringLiteral("Running");
 }
 
 QString upTo(const QString& text, const QString& word) {

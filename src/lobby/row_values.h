@@ -62,8 +62,9 @@ TourneyRowValues tourneyRowValues(const Tourney& t);
 QString startText(const QString& startDateTime);
 // What a status code shows in the list.
 QString statusText(const QString& status);
-// The register button's label: blank for a status word it does not know.
-QString registerLabel(const QString& status, bool registered, const QString& previous);
+// The register button's label: blank for a status word it does not know, unless the player is
+// registered, who may always withdraw.
+QString registerLabel(const QString& status, bool registered);
 
 // A field of the details tabs taken up to a word (the whole text when the word is absent).
 QString upTo(const QString& text, const QString& word);

@@ -54,7 +54,9 @@ void LobbyMC::displayTableDataNew(const QJsonValue& reply) {
     auto list = std::make_unique<TouchList>(display_, kListWidth, kListHeight);
     TouchList& rows = *list;
     placeList(std::move(list));
-    if (objTable_.GameID != Point && objTable_.GameID != Deal && objTable_.GameID != Pool) return;
+    const bool tables = objTable_.GameID == Point || objTable_.GameID == Deal || objTable_.GameID == Pool;
+    screen_.child(QStringLiteral("emptyHint")).setVisible(tables && allTableData_.empty());
+    if (!tables) return;
     for (std::size_t i = 0; i < allTableData_.size(); ++i)
         rows.addListItem(std::make_unique<TableRow>(display_, static_cast<int>(i),
                                                     tableRowValues(allTableData_[i], objTable_.GameID)));

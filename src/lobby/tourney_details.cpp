@@ -43,7 +43,9 @@ std::array<QString, 4> lineOf(DetailKind kind, const QJsonObject& o) {
         case DetailKind::Players:
             return {f("Position"), f("PlayerName"), f("Status"), {}};
         case DetailKind::Prizes:
-            return {f("Rank"), f("PrizeValue"), f("InRound"), f("NickName")};
+            // A prize not yet won has no winner to name.
+            return {f("Rank"), f("PrizeValue"), f("InRound"),
+                    o.value(QLatin1String("NickName")).isNull() ? QStringLiteral("-") : f("NickName")};
     }
     return {};
 }
@@ -51,6 +53,7 @@ std::array<QString, 4> lineOf(DetailKind kind, const QJsonObject& o) {
 }  // namespace
 
 void LobbyMC::addTourneyDetails() {
+    if (tourney_) tourneyDetails_.child(QStringLiteral("tourneyTitle")).setText(tourney_->TournamentName);
     setRegisterButtonValues();
     showPopUp(tourneyDetails_, detailsWiring_, [this](const QString& n) { TourneyDetailsTab(n); });
     showTourneyHeadings(QStringLiteral("hide"));
@@ -68,7 +71,7 @@ void LobbyMC::removeTourneyDetails() {
 void LobbyMC::setRegisterButtonValues() {
     if (!tourney_) return;
     platform::NodeRef label = tourneyDetails_.child(QStringLiteral("registerBtnName"));
-    label.setText(registerLabel(tourney_->Status, tourney_->Joined == 1, label.text()));
+    label.setText(registerLabel(tourney_->Status, tourney_->Joined == 1));
     tourneyDetails_.child(QStringLiteral("TourneyRegisterBtn")).setText(label.text());
 }
 

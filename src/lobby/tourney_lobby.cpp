@@ -41,6 +41,7 @@ void LobbyMC::displayTourneyLobbyData(const QJsonValue& reply) {
         askTab(static_cast<DetailKind>(std::clamp(tab, 1, 4)));
     }
     shownGame_ = Tournaments;
+    screen_.child(QStringLiteral("emptyHint")).setVisible(false);  // the list has a row of its own for it
     auto list = std::make_unique<TouchList>(display_, kListWidth, kListHeight);
     TouchList& shown = *list;
     placeList(std::move(list));

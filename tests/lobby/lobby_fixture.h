@@ -49,6 +49,36 @@ class FakeHost final : public lobby::LobbyHost {
     std::vector<int> open;
 };
 
+// One tournament of the list reply, "Cup <id>", free, open to all; `changes` replaces any of its keys.
+inline QJsonObject tourney(int id, const QString& status, const QJsonObject& changes = {}) {
+    QJsonObject t{{"TournamentId", id},
+                  {"TableId", 0},
+                  {"TournamentName", QStringLiteral("Cup %1").arg(id)},
+                  {"EntryFee", "0.00"},
+                  {"PlayerCount", 12},
+                  {"MaxPlayer", 50},
+                  {"PrizeValue", 5000},
+                  {"StartDateTime", "2026-12-27T18:30:00"},
+                  {"WithRealMoney", "N"},
+                  {"WithTicket", "N"},
+                  {"Status", status},
+                  {"Joined", 0},
+                  {"ColorCode", "#000000"},
+                  {"Password", QJsonValue::Null}};
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        t[it.key()] = it.value();
+    return t;
+}
+inline QByteArray tourneyList(const std::vector<QJsonObject>& rows) {
+    QJsonArray a;
+    for (const QJsonObject& r : rows)
+        a.append(r);
+    return QJsonDocument(a).toJson(QJsonDocument::Compact);
+}
+inline QByteArray tourneyRow(int id, const QString& status, const QJsonObject& changes = {}) {
+    return tourneyList({tourney(id, status, changes)});
+}
+
 class LobbyRig {
   public:
     LobbyRig()

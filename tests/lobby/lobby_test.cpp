@@ -140,4 +140,81 @@ TEST(Lobby, MenuLogsOutAtOnceOrAsksWhileTablesAreOpen) {
     EXPECT_EQ(rig.exits, 1);
 }
 
+TEST(Lobby, TabsChooseGameMoneyAndMarks) {
+    struct Case {
+        std::vector<const char*> taps;
+        int gameId;
+        const char* money;
+        QString stem;
+        bool is201;
+        std::vector<const char*> shown, hidden;
+    } cases[] = {
+        {{"DealRummy", "PracticeGames"},
+         15,
+         "P",
+         lobby::kDealStem,
+         false,
+         {"DealRummyMC", "PracticeGamesMC", "btnRefillPlayMoney"},
+         {"PointRummyMC", "CashGamesMC"}},
+        {{"DealRummy", "Tournaments"},
+         17,
+         "R",
+         lobby::kDealStem,
+         false,
+         {"TournamentsMC", "Tournament_lobby_header", "DealRummyMC"},
+         {"CashGamesMC", "btnRefillPlayMoney"}},
+        {{"DealRummy", "Tournaments", "PracticeGames"},
+         12,
+         "P",
+         lobby::kPointStem,
+         false,
+         {"PointRummyMC", "PracticeGamesMC"},
+         {"DealRummyMC", "TournamentsMC", "Tournament_lobby_header"}},
+        {{"PoolRummy201", "PointRummy"},
+         12,
+         "R",
+         lobby::kPointStem,
+         true,
+         {"PointRummyMC"},
+         {"PoolRummyMC201", "PoolRummyMC101"}},
+        {{"PoolRummy201", "PoolRummy101"},
+         16,
+         "R",
+         lobby::kPoolStem,
+         false,
+         {"PoolRummyMC101"},
+         {"PoolRummyMC201"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taps.back());
+        LobbyRig rig;
+        rig.start();
+        rig.answer("GetRummyDataWithFilters", "[]");
+        for (const char* t : c.taps)
+            rig.tap(t);
+        EXPECT_TRUE(rig.lobby->loadingShown());
+        EXPECT_EQ(rig.lobby->objTable().GameID, c.gameId);
+        EXPECT_EQ(rig.lobby->objTable().MoneyType, c.money);
+        EXPECT_EQ(rig.lobby->RummyToOpen(), c.stem);
+        EXPECT_EQ(rig.lobby->objTable().Is201Type, c.is201);
+        for (const char* n : c.shown)
+            EXPECT_TRUE(rig.shows(n)) << n;
+        for (const char* n : c.hidden)
+            EXPECT_FALSE(rig.shows(n)) << n;
+        const char* asked = c.gameId == 17 ? "GetTourneyLobbyData" : "GetRummyDataWithFilters";
+        EXPECT_EQ(rig.web.waiting(), std::vector<QString>{lobby::kWebApiPath + asked});
+    }
+}
+
+TEST(Lobby, AnEmptyTableListSaysSo) {
+    LobbyRig rig;
+    rig.start();
+    rig.answer("GetRummyDataWithFilters", "[]");
+    EXPECT_FALSE(rig.lobby->loadingShown());
+    EXPECT_TRUE(rig.shows("emptyHint"));
+    rig.lobby->RefreshLobby();
+    rig.answer("GetRummyDataWithFilters", kPointRows);
+    EXPECT_FALSE(rig.shows("emptyHint"));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "link/cipher.h"
 #include "link/frames.h"
+#include "lobby/lobby_mc.h"
 #include "platform/display.h"
 #include "platform/input_field.h"
 #include "platform/web_fake.h"
@@ -70,7 +71,8 @@ class FakeLobby final : public lobby::LobbyScreen {
 
 class ShellRig {
   public:
-    ShellRig()
+    // With `realLobby` the shell hosts the lobby itself, on the rig's web service, in place of the fake.
+    explicit ShellRig(bool realLobby = false)
         : store(dir.filePath(QStringLiteral("store.json"))),
           credentials(QStringLiteral("rummy-test-%1").arg(reinterpret_cast<quintptr>(this))),
           device([this](const QUrl& url) {
@@ -79,12 +81,14 @@ class ShellRig {
           }),
           tables(table::compiledInTables({clock, display, net, settings, {}, {}})),
           shell({clock, display, net, web, store, credentials, device, settings, tables,
-                 [this](lobby::LobbyHost& host) {
-                     auto fake = std::make_unique<FakeLobby>(display, host);
-                     lobby = fake.get();
-                     return fake;
-                 }}) {
+                 realLobby ? lobby::lobbyFactory({clock, display, web, device, settings})
+                           : lobby::LobbyFactory([this](lobby::LobbyHost& host) {
+                                 auto fake = std::make_unique<FakeLobby>(display, host);
+                                 lobby = fake.get();
+                                 return fake;
+                             })}) {
         display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
+        if (realLobby) display.addAssetFolder(QStringLiteral("qrc:/assets/lobby/"));
         exitSub = device.exitRequested.connect([this](int) { ++exits; });
     }
 
