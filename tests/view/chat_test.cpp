@@ -159,6 +159,18 @@ TEST_P(Chat, AnOpenBoxSurvivesAReset) {
     EXPECT_FALSE(t.open());
 }
 
+TEST(PointChat, AHandNumberTurnsChatBackOnWhereAllowed) {
+    ChatTable t(wire::Variant::Point);
+    t.server(kAllowed);
+    t.tap("btn_settings");
+    t.tap("ChatOnOff");
+    EXPECT_EQ(t.find("ChatIcon").state(), 2);
+    t.server("HANDID|4711!");
+    EXPECT_EQ(t.find("ChatIcon").state(), 1);
+    t.server("CHATSETTINGS|N|N|True!HANDID|4712!");
+    EXPECT_EQ(t.find("ChatIcon").state(), 2);
+}
+
 TEST(DealChat, TheBubbleStandsBesideItsSeatAndWholeOnTheTable) {
     const QSizeF size(440, 100);
     struct Case {
