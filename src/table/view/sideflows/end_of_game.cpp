@@ -1,6 +1,7 @@
 #include "table/view/sideflows/end_of_game.h"
 
 #include "platform/json.h"
+#include "table/view/seats/seats.h"
 
 namespace table::view {
 namespace {
@@ -120,7 +121,7 @@ void EndOfGame::tellOutcome(const QStringList& f) {
     for (int n = 1; n <= kSeats; ++n) {
         platform::NodeRef seat = layout_.child(QStringLiteral("SeatNo_%1").arg(n));
         seat.setX(kOffScreen);
-        seat.gotoAndStop(1);
+        seat.gotoAndStop(static_cast<int>(SeatState::Hidden));
     }
     openWinPanel();
     winButtons_ += winPanel_.child(QStringLiteral("Yes_btn")).onRelease([this](platform::PointerEvent&) {
