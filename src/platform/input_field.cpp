@@ -1,6 +1,9 @@
 #include "platform/input_field.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QQuickItem>
+#include <QRegularExpressionValidator>
 
 #include "platform/display_node_access.h"
 #include "platform/failure.h"
@@ -20,6 +23,11 @@ class TextFieldRelay : public QObject {
     }
     void onEntered() {
         guarded("text field enter", [this] { field_.entered.raise(); });
+    }
+    void onKeyboard() {
+        const QInputMethod* keyboard = QGuiApplication::inputMethod();
+        if (keyboard->isVisible() || !field_.hasFocus()) return;
+        guarded("text field keyboard", [this] { field_.keyboardClosed.raise(); });
     }
 
   private:
@@ -45,6 +53,8 @@ TextField::TextField(const NodeRef& node) : node_(node), relay_(std::make_unique
     if (!item) return;
     relay(item, "textEdited()", relay_.get(), "onEdited()");
     relay(item, "accepted()", relay_.get(), "onEntered()");
+    QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, relay_.get(),
+                     &TextFieldRelay::onKeyboard);
 }
 
 TextField::~TextField() = default;
@@ -60,6 +70,10 @@ void TextField::setFocus() {
     if (QQuickItem* item = NodeAccess::item(node_)) item->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+void TextField::clearFocus() {
+    if (QQuickItem* item = NodeAccess::item(node_)) item->setFocus(false);
+}
+
 bool TextField::hasFocus() const {
     QQuickItem* item = NodeAccess::item(node_);
     return item && item->hasActiveFocus();
@@ -67,6 +81,14 @@ bool TextField::hasFocus() const {
 
 void TextField::setMaxLength(int length) {
     if (QQuickItem* item = NodeAccess::item(node_)) item->setProperty("maximumLength", length);
+}
+
+void TextField::allowOnly(const QString& pattern) {
+    QQuickItem* item = NodeAccess::item(node_);
+    if (!item) return;
+    // The validator goes with the field's item.
+    auto* validator = new QRegularExpressionValidator(QRegularExpression(pattern), item);
+    item->setProperty("validator", QVariant::fromValue(static_cast<QValidator*>(validator)));
 }
 
 void TextField::setMasked(bool masked) {

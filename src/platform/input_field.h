@@ -22,14 +22,19 @@ class TextField {
     QString text() const;
     void setText(const QString& text);
     void setFocus();
+    void clearFocus();
     bool hasFocus() const;
     void setMaxLength(int length);
     void setMasked(bool masked);
+    // Only text that the pattern matches whole can be typed, e.g. "[0-9 .]*".
+    void allowOnly(const QString& pattern);
 
     // The player changed the text (not raised for setText).
     Signal<const QString&> edited;
     // The player pressed Enter.
     Signal<> entered;
+    // The soft keyboard went away while this field had the focus.
+    Signal<> keyboardClosed;
 
   private:
     struct Relay;

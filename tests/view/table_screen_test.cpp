@@ -46,7 +46,10 @@ TEST(TableScreen, AfterALostLinkEverySeatIsOpenAndTappable) {
         EXPECT_EQ(t.seat(n).state(), static_cast<int>(SeatState::Open)) << n;
     EXPECT_FALSE(t.view->state().seating.showAvtar[2]);  // fetched again at the next seat update
     ASSERT_TRUE(t.tap("SeatNo_2"));
-    EXPECT_TRUE(t.sentSinceJoin().isEmpty());  // Pool asks for no balance; the seat request follows the model
+    // Pool asks for no balance: the seat request goes out alone.
+    ASSERT_EQ(t.sentSinceJoin().size(), 1);
+    EXPECT_TRUE(t.sentSinceJoin().front().startsWith("SEATRESERVEDREQ|"))
+        << t.sentSinceJoin().front().toStdString();
 }
 
 TEST(TableScreen, DisablingTheSeatsHidesTheFreeOnes) {

@@ -100,7 +100,8 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
           {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
            .refetchAvatars = [this] { avatars_.showPlayerAvatar(); },
            .relayHand = [this] { arrangement_.CheckEmptyGroups(); }},
-          reporter()) {
+          reporter()),
+      informationOk_(layout_, panels_, reporter()) {
     seats_.report = reporter();
     panels_.report = reporter();
     toss_.report = reporter();
@@ -124,6 +125,21 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     root_.addChild(layout_);
     if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
     makeSideFlows();
+    if (variant_.seatsHoldChips) {
+        auto send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); };
+        auto tableId = [this] { return model_.GetTABLEID(); };
+        buyIn_.emplace(
+            c.display, layout_, st_, seats_, panels_, informationOk_, roundCountdown_,
+            BuyIn::Wiring{.send = send,
+                          .tableId = tableId,
+                          .offerAddChips = [this](bool offered) { buttons_.offerAddChips(offered); },
+                          .openFreeSeats = [this] { EnableAllSeat(); },
+                          .clearResults = {}},
+            reporter());
+        buttons_.loadCredit = [this] { buyIn_->loadCredit(); };
+        waitingList_.emplace(layout_, panels_, st_.round, send, tableId,
+                             [this](const QString& name) { buttons_.buttonClickHandler(name); });
+    }
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)

@@ -21,6 +21,7 @@
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
+#include "table/view/screen/information_ok.h"
 #include "table/view/screen/leave_decision.h"
 #include "table/view/screen/panels.h"
 #include "table/view/screen/round_countdown.h"
@@ -34,9 +35,11 @@
 #include "table/view/seats/seats.h"
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
+#include "table/view/sideflows/buy_in.h"
 #include "table/view/sideflows/chat_box.h"
 #include "table/view/sideflows/end_of_game.h"
 #include "table/view/sideflows/presence.h"
+#include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -90,6 +93,9 @@ class Rummy_View final : public TableView {
     ChatBox* chatBox() { return chatBox_ ? &*chatBox_ : nullptr; }
     EndOfGame* decisions() { return decisions_ ? &*decisions_ : nullptr; }
     Presence& presence() { return presence_; }
+    // Point tables' chips and waiting list; none elsewhere.
+    BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
+    InformationOk& informationOk() { return informationOk_; }
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);
@@ -180,6 +186,18 @@ class Rummy_View final : public TableView {
     void askfordeal();
     void dealing();
     void makeSideFlows();
+    // Cases of seats, chips and the waiting list.
+    void requestedseatno();
+    void seatreserveddetails();
+    void seatreservedresdetails();
+    void seatunreserveddetails();
+    void joinwaiting();
+    void unjoinwaiting();
+    void waitingdetails();
+    void reloadcreditwithmoney();
+    void reloadfornew();
+    void seatoutnumber();
+    void errordetails();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -244,6 +262,9 @@ class Rummy_View final : public TableView {
     std::optional<ChatBox> chatBox_;
     std::optional<EndOfGame> decisions_;
     Presence presence_;
+    InformationOk informationOk_;
+    std::optional<BuyIn> buyIn_;
+    std::optional<WaitingList> waitingList_;
 };
 
 // The factory the table's root builds its view with.

@@ -17,9 +17,9 @@ struct Rummy_View::Case {
 };
 
 namespace {
-constexpr unsigned P = kPointBit, All = kAllTables;
+constexpr unsigned P = kPointBit, D = kDealBit, L = kPoolBit, T = kTournamentBit, All = kAllTables;
 constexpr unsigned DT = kDealBit | kTournamentBit;
-constexpr unsigned D = kDealBit, L = kPoolBit, T = kTournamentBit, PL = kPointBit | kPoolBit;
+constexpr unsigned PL = kPointBit | kPoolBit;
 constexpr unsigned PDL = kPointBit | kDealBit | kPoolBit, DLT = kDealBit | kPoolBit | kTournamentBit;
 }  // namespace
 
@@ -59,6 +59,23 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"rejoindetails", L, "ERRORLOG :rejoindetails", nullptr, &Rummy_View::rejoindetails},
         {"askfordeal", L, "ERRORLOG :askfordeal", nullptr, &Rummy_View::askfordeal},
         {"dealing", L, "ERRORLOG :dealing", nullptr, &Rummy_View::dealing},
+        {"requestedseatno", P | L, "ERRORLOG :wantseatnotwo", nullptr, &Rummy_View::requestedseatno},
+        {"requestedseatno", D, "ERRORLOG :requestedseatno", nullptr, &Rummy_View::requestedseatno},
+        {"seatreserveddetails", P, "ERRORLOG :seatreserveddetails()", nullptr,
+         &Rummy_View::seatreserveddetails},
+        {"seatreservedresdetails", P, "ERRORLOG :seatreservedresdetails()", nullptr,
+         &Rummy_View::seatreservedresdetails},
+        {"seatunreserveddetails", P | D | L, "ERRORLOG :seatunreserveddetails()", nullptr,
+         &Rummy_View::seatunreserveddetails},
+        {"seatunreserveddetails", T, "", nullptr, nullptr},
+        {"joinwaiting", P, "ERRORLOG :joinwaiting", nullptr, &Rummy_View::joinwaiting},
+        {"unjoinwaiting", P, "ERRORLOG :unjoinwaiting", nullptr, &Rummy_View::unjoinwaiting},
+        {"waitingdetails", P, "ERRORLOG :waitingdetails", nullptr, &Rummy_View::waitingdetails},
+        {"reloadcreditwithmoney", P, "ERRORLOG : reloadcreditwithmoney()", nullptr,
+         &Rummy_View::reloadcreditwithmoney},
+        {"reloadfornew", P, "ERRORLOG :wantseatnotwo", nullptr, &Rummy_View::reloadfornew},
+        {"seatoutnumber", P, "ERRORLOG :seatoutnumber", nullptr, &Rummy_View::seatoutnumber},
+        {"errordetails", All, "ERRORLOG :errordetails", nullptr, &Rummy_View::errordetails},
         {"creditinformation", P, "", nullptr, nullptr},
         {"loggedoutplayer", P, "", nullptr, nullptr},
         {"tryingconnection", All, "", nullptr, nullptr},

@@ -85,6 +85,7 @@ void Rummy_View::iconsAfterReturn() {
     if (variant_.seatsHoldChips) {
         layout_.child(QStringLiteral("LastGameCheckBox")).setVisible(true);
         layout_.child(QStringLiteral("lastGameInfo")).setVisible(true);
+        if (buyIn_) buyIn_->offerAddChipsWhenSeated();
         chat_.enable();
         return;
     }

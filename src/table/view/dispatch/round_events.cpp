@@ -25,6 +25,7 @@ void Rummy_View::rounddetails() {
     const wire::Variant v = variant_.variant();
     if (v == wire::Variant::Pool) edges_.showOpenCards();
     st_.hand.CallResultPanelFlag = false;
+    if (buyIn_) buyIn_->newRound();
     st_.round.openCardListFlag = false;
     // The last hand's open card is no longer the pile's.
     openCard_ = {};
@@ -109,6 +110,7 @@ void Rummy_View::handiddetails() {
             layout_.child(QStringLiteral("open_cards")).setVisible(true);
             // A hand begins: chat comes on where the rules allow it.
             chat_.switchOn(settingsPanel_.control(QStringLiteral("ChatOnOff")));
+            if (buyIn_) buyIn_->offerAddChipsWhenSeated();
             return;
         case wire::Variant::Deal:
         case wire::Variant::Pool:

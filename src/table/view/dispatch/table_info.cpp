@@ -248,11 +248,7 @@ void Rummy_View::laySeatsOnFullTable(int count) {
     }
     for (const SeatRecord& r : st_.seating.UserArray)
         seats_.fill(r);
-    if (variant_.seatsHoldChips) {
-        const bool waiting = st_.round.waitRank != 0;
-        layout_.child(QStringLiteral("btnjoinwtngList")).setVisible(!waiting);
-        layout_.child(QStringLiteral("btnUNjoinwtngList")).setVisible(waiting);
-    }
+    if (waitingList_) waitingList_->offer();
     seats_.StatusofPlayer();
 }
 
@@ -266,6 +262,7 @@ void Rummy_View::updateSound() {
 void Rummy_View::bankdetails() {
     const QStringList f = need(model_.getbankINFOArray());
     st_.round.Mymain_Balance = number(f, 2);
+    if (buyIn_) buyIn_->balance();
 }
 
 void Rummy_View::tangoinfodetails() {
