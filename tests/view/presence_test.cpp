@@ -96,6 +96,17 @@ TEST(TournamentPresence, ThePlayerAwayComesBackWithOneTap) {
     EXPECT_EQ(t.find("iamback_mc").state(), 1);
 }
 
+TEST(TournamentPresence, TheServersErrorForTheOwnSeatOpensThePrompt) {
+    AwayTable t;
+    t.server("ERROR|3014||4!");
+    EXPECT_EQ(t.away(4), "AWAY");
+    EXPECT_EQ(t.find("iamback_mc").state(), 1);
+    t.server("ERROR|3014||2!");
+    EXPECT_EQ(t.find("iamback_mc").state(), 2);
+    t.server("ERROR|3014||8!");
+    EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG :errordetails|").size(), 1);
+}
+
 TEST(TournamentPresence, TheServersWordForAHiddenSeatChangesNothing) {
     AwayTable t;
     t.server("AWAY|4!");

@@ -36,6 +36,8 @@ class Presence {
     void away(const QStringList& fields);
     // Tournament: one seat is away; for the player's own seat the I'm-back prompt opens.
     void markAway(int seat);
+    // Tournament: the server reports one seat away, by its wire field.
+    void awayReported(const QString& seatField) { markAway(seatOf(seatField)); }
     // Tournament: the server says a player is back.
     void back(const QStringList& fields);
     // The game is over: the prompt closes without a word to the server, and nobody is away.
