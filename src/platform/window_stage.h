@@ -22,6 +22,7 @@ class StageWindow : public QQuickWindow {
     // Gets every mouse and touch event; returns whether it took it (it always should).
     std::function<bool(QEvent*)> onPointer;
     std::function<void()> onBack;
+    std::function<void()> onTab;
 
   protected:
     bool event(QEvent* e) override;

@@ -159,6 +159,22 @@ TEST_P(Chat, AnOpenBoxSurvivesAReset) {
     EXPECT_FALSE(t.open());
 }
 
+TEST(TabKey, SwitchesTheScreenSizeAtTheTableInFrontOnly) {
+    for (const wire::Variant v :
+         {wire::Variant::Point, wire::Variant::Deal, wire::Variant::Pool, wire::Variant::Tournament}) {
+        TableFixture t(v);
+        const bool full = t.display.fullScreen();
+        t.display.pressTab();
+        const bool switches = v == wire::Variant::Deal || v == wire::Variant::Pool;
+        EXPECT_EQ(t.find("resize_icon").state(), v == wire::Variant::Tournament ? 1 : 2) << int(v);
+        EXPECT_EQ(t.display.fullScreen(), switches ? !full : full) << int(v);  // Point only marks the icon
+        platform::Node other = t.display.container(QStringLiteral("anotherTable"));
+        t.display.stage().addChild(other);
+        t.display.pressTab();
+        EXPECT_EQ(t.find("resize_icon").state(), v == wire::Variant::Tournament ? 1 : 2) << int(v);
+    }
+}
+
 TEST(PointChat, AHandNumberTurnsChatBackOnWhereAllowed) {
     ChatTable t(wire::Variant::Point);
     t.server(kAllowed);

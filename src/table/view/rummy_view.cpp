@@ -305,6 +305,7 @@ void Rummy_View::armScreenControls() {
                                 [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
                 });
     controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
+    controlSubs_ += display_.tab.connect([this] { PressedKey(); });
 }
 
 void Rummy_View::completelyEnableAllSeat() {

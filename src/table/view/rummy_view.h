@@ -186,6 +186,8 @@ class Rummy_View final : public TableView {
     void askfordeal();
     void dealing();
     void makeSideFlows();
+    // The Tab key switches the screen's size, at the table in front only.
+    void PressedKey();
     // Cases of seats, chips and the waiting list.
     void requestedseatno();
     void seatreserveddetails();

@@ -45,6 +45,18 @@ void Rummy_View::makeSideFlows() {
             reporter());
 }
 
+void Rummy_View::PressedKey() {
+    guardedStep(reporter(), "ERRORLOG :PressedKey", [this] {
+        // Every open table hears the key; the one whose screen stands in front of the others takes it.
+        platform::NodeRef top = root_;
+        while (top.parent() && top.parent() != display_.stage())
+            top = top.parent();
+        const platform::NodeRef stage = display_.stage();
+        if (top.parent() != stage || stage.childAt(stage.childCount() - 1) != top) return;
+        edges_.MaxMinScreen();
+    });
+}
+
 void Rummy_View::disconnectplayer() {
     presence_.disconnected(fieldsOf(model_.getDisconnectPlyrINFO()));
 }
