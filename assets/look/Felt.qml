@@ -43,10 +43,12 @@ Rectangle {
         visible: root.pattern
         opacity: 0.045
         clip: true
+        // One lattice for the largest screen, clipped to the felt: its suits are made once and never
+        // remade when the felt changes size.
         Repeater {
             readonly property int step: 150
-            readonly property int cols: Math.ceil(root.width / step) + 1
-            readonly property int rows: Math.ceil(root.height / step) + 1
+            readonly property int cols: 14
+            readonly property int rows: 14
             id: lattice
             model: cols * rows
             Suit {

@@ -2,7 +2,9 @@
 // Its box is the whole table (1920 by 1080, placed at 0, 0); a dim cover behind the board. Texts hold
 // one value per line and the lines of every column stand level: `Deal_txt` (the row captions),
 // `Plynm1_txt`..`Plynm6_txt` (names), `Plychip1_txt`..`Plychip6_txt` (start chips, then a line per
-// deal), `PlyTotal1_txt`..`PlyTotal6_txt`; the close button `Close_btn`. Twelve lines show at most.
+// deal), `PlyTotal1_txt`..`PlyTotal6_txt`; the close button `Close_btn`. Twelve lines show at once,
+// 44 apart: the captions and chip columns stand in `scoreLines`, which the table moves up and down
+// inside the clipped `scoreView` (its top at 0) when there are more.
 import QtQuick
 import Rummy.Display
 import Rummy.Look
@@ -18,13 +20,12 @@ Item {
     readonly property int rowsShown: 12
 
     component Lines: PlainText {
-        height: root.line * root.rowsShown
+        height: root.line * Math.max(root.rowsShown, lineCount)
         verticalAlignment: Text.AlignTop
         lineHeightMode: Text.FixedHeight
         lineHeight: root.line
         wrapMode: Text.NoWrap
         elide: Text.ElideNone
-        clip: true
         font.pixelSize: 32
         horizontalAlignment: Text.AlignHCenter
         color: Theme.text
@@ -65,20 +66,40 @@ Item {
             font.bold: true
             color: Theme.goldLight
         }
-        // Every other line is shaded so that a row reads across.
-        Repeater {
-            model: root.rowsShown / 2
-            Rectangle {
-                x: 40; y: 220 + (index * 2 + 1) * root.line
-                width: panel.width - 80; height: root.line
-                color: "#0fffffff"
+        // The lines that scroll: the captions, the shading and the chip columns.
+        Item {
+            objectName: "scoreView"
+            x: 40; y: 220
+            width: panel.width - 80; height: root.line * root.rowsShown
+            clip: true
+            Item {
+                objectName: "scoreLines"
+                property bool hitSelf: false
+                width: parent.width; height: dealLines.height
+                // Every other line is shaded so that a row reads across.
+                Repeater {
+                    model: Math.ceil(dealLines.height / root.line / 2)
+                    Rectangle {
+                        y: (index * 2 + 1) * root.line
+                        width: parent.width; height: root.line
+                        color: "#0fffffff"
+                    }
+                }
+                Lines {
+                    id: dealLines
+                    objectName: "Deal_txt"
+                    x: 10; width: 220
+                    horizontalAlignment: Text.AlignLeft
+                    color: Theme.textMuted
+                }
+                Repeater {
+                    model: 6
+                    Lines {
+                        objectName: "Plychip" + (index + 1) + "_txt"
+                        x: 250 + index * 195; width: 185
+                    }
+                }
             }
-        }
-        Lines {
-            objectName: "Deal_txt"
-            x: 50; y: 220; width: 220
-            horizontalAlignment: Text.AlignLeft
-            color: Theme.textMuted
         }
         Repeater {
             model: 6
@@ -92,10 +113,6 @@ Item {
                     font.bold: true
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.goldLight
-                }
-                Lines {
-                    objectName: "Plychip" + (index + 1) + "_txt"
-                    y: 80; width: parent.width
                 }
                 Rectangle {
                     y: 80 + root.line * root.rowsShown + 12; width: parent.width; height: 3

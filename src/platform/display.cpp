@@ -60,6 +60,7 @@ struct Display::Impl {
         window.onPointer = [this](QEvent* e) { return router.handle(e); };
         window.onBack = [&display] { display.back.raise(); };
         window.onTab = [&display] { display.tab.raise(); };
+        window.drawsOnlyWhenGrabbed = c.mode() == Clock::Mode::Manual;
     }
 
     Clock& clock;
@@ -72,6 +73,10 @@ struct Display::Impl {
 
 Display::Display(Clock& clock) : impl_(std::make_unique<Impl>(*this, clock)) {}
 Display::~Display() = default;
+
+QObject* Display::aside() const {
+    return impl_->window.aside();
+}
 
 Clock& Display::clock() const {
     return impl_->clock;

@@ -125,6 +125,8 @@ class Display {
     void pressTab();
 
     struct Impl;
+    // The holder of items taken off the screen (see the stage window).
+    QObject* aside() const;
 
   private:
     std::unique_ptr<Impl> impl_;

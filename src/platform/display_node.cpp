@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <utility>
 
+#include "platform/display.h"
 #include "platform/display_node_data.h"
 #include "platform/display_tint_tree.h"
 
@@ -30,7 +31,11 @@ QString NodeRef::name() const {
 }
 
 NodeRef NodeRef::parent() const {
-    return item_ ? NodeRef(display_, asItem(item_)->parentItem()) : NodeRef();
+    if (!item_) return NodeRef();
+    QQuickItem* up = asItem(item_)->parentItem();
+    // An item set aside has no parent as far as the screen is concerned.
+    if (display_ && up == display_->aside()) return NodeRef();
+    return NodeRef(display_, up);
 }
 
 int NodeRef::childCount() const {
@@ -66,7 +71,8 @@ void NodeRef::removeChild(const NodeRef& child) {
 }
 
 void NodeRef::removeFromParent() {
-    if (item_) asItem(item_)->setParentItem(nullptr);
+    if (!item_) return;
+    asItem(item_)->setParentItem(display_ ? qobject_cast<QQuickItem*>(display_->aside()) : nullptr);
 }
 
 void NodeRef::moveToTop() {

@@ -31,7 +31,9 @@ bool isBack(QEvent* e) {
 }
 }  // namespace
 
-StageWindow::StageWindow() : stage_(new QQuickItem(contentItem())) {
+StageWindow::StageWindow() : stage_(new QQuickItem(contentItem())), aside_(new QQuickItem(contentItem())) {
+    aside_->setVisible(false);
+    aside_->setEnabled(false);
     setColor(Qt::black);
     // A window's size changes when the platform says so, possibly later than asked: follow it.
     connect(this, &QWindow::widthChanged, this, &StageWindow::fit);
@@ -67,6 +69,7 @@ bool StageWindow::event(QEvent* e) {
         if (onTab) guarded("tab key", onTab);
         return true;
     }
+    if (drawsOnlyWhenGrabbed && e->type() == QEvent::UpdateRequest) return true;
     return QQuickWindow::event(e);
 }
 

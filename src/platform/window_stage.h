@@ -16,6 +16,9 @@ class StageWindow : public QQuickWindow {
   public:
     StageWindow();
     QQuickItem* stage() const { return stage_; }
+    // Where items taken off the stage wait, unseen and untouchable, still in the window: an item that
+    // left the window and came back would be drawn from a stale picture (a vector shape crashes so).
+    QQuickItem* aside() const { return aside_; }
     QSizeF stageSize() const { return stage_->size(); }
     void setStageSize(QSizeF size);
 
@@ -23,6 +26,9 @@ class StageWindow : public QQuickWindow {
     std::function<bool(QEvent*)> onPointer;
     std::function<void()> onBack;
     std::function<void()> onTab;
+    // Draws only when grabbed, never on its own: on a manual clock nothing may happen between the steps
+    // that a test takes.
+    bool drawsOnlyWhenGrabbed = false;
 
   protected:
     bool event(QEvent* e) override;
@@ -30,6 +36,7 @@ class StageWindow : public QQuickWindow {
   private:
     void fit();
     QQuickItem* stage_;
+    QQuickItem* aside_;
 };
 
 }  // namespace platform

@@ -44,5 +44,16 @@ TEST_F(DisplayTest, GrabShowsTheSceneAsDrawn) {
     EXPECT_EQ(pixelAt(display, display.grab(), {780, 400}), QColor(Qt::white));
 }
 
+TEST_F(DisplayTest, AVectorShapeTakenOffTheStageAndPutBackIsDrawnAgain) {
+    Node mark = placed("VectorMark", "mark", {100, 100});
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(pixelAt(display, display.grab(), {130, 130}), QColor("#00c000")) << round;
+        display.stage().removeChild(mark);
+        EXPECT_FALSE(mark.parent().valid());
+        EXPECT_EQ(pixelAt(display, display.grab(), {130, 130}), QColor(Qt::black)) << round;
+        display.stage().addChild(mark);
+    }
+}
+
 }  // namespace
 }  // namespace platform::testing

@@ -155,7 +155,7 @@ std::vector<Part> layoutParts() {
 }
 
 std::vector<Part> scoreBoardParts() {
-    std::vector<Part> parts = {{"Deal_txt"}, {"Close_btn"}};
+    std::vector<Part> parts = {{"Deal_txt"}, {"Close_btn"}, {"scoreView"}, {"scoreLines"}};
     for (int n = 1; n <= 6; ++n)
         for (const char* column : {"Plynm", "Plychip", "PlyTotal"})
             parts.push_back({QStringLiteral("%1%2_txt").arg(column).arg(n)});
@@ -213,6 +213,21 @@ const std::vector<AssetCase>& assets() {
           {"trnyprice_infotxt"},
           {"trnyID_infotxt"}}},
         {"ScoreBoardMC", 1, scoreBoardParts()},
+        {"HistoryMC",
+         kVariants + 1,
+         {{"title_txt"},
+          {"Close_btn"},
+          {"HandIDtxt"},
+          {"HisJoker_mc"},
+          {"HistoryGS1"},
+          {"gameSectxt"},
+          {"HistoryGS2"}}},
+        {"HistoryRow",
+         3,
+         {{"name_txt"}, {"result_txt"}, {"points_txt"}, {"amount_txt"}, {"won_txt"}, {"dropped_txt"}}},
+        {"WinningAnimMC", 1, {}},
+        {"DiscardedCards", 1, {{"closeDiscardedCards"}}},
+        {"DiscardName", 3, {}},
         {"CreditClass1",
          1,
          {{"creditCover"},

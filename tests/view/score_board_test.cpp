@@ -28,10 +28,13 @@ TEST(ScoreRows, EachPlayerBlockBecomesAColumnWithItsTotal) {
          {{"asha", "80\n-20\n2.5\n-50", "12.5"}, {"bob", "80\n0\n0\n0", "80"}},
          false},
         {"SCOREBOARD|1.9|100|asha|5", "Start\n1", {{"asha", "100\n5", "105"}}, false},  // a fraction is cut
+        {"SCOREBOARD|2|0.1|asha|0.2|0.3", "Start\n1\n2", {{"asha", "0.1\n0.2\n0.3", "0.6"}}, false},
         {"SCOREBOARD|2|160", "", {}, false},  // no player: the board stays empty
         {"SCOREBOARD|x|160|asha|5", "", {}, true},
         {"SCOREBOARD|-1|160|asha|5", "", {}, true},
         {"SCOREBOARD|99|160|asha|5", "", {}, true},
+        {"SCOREBOARD|1e300|160|asha|5", "", {}, true},  // a huge count is refused at once, never walked
+        {"SCOREBOARD|-1e300|160|asha|5", "", {}, true},
         // A block that ends early is not read past the list's end; the players before it stand.
         {"SCOREBOARD|2|160|asha|-20|15|bob|20", "Start\n1\n2", {{"asha", "160\n-20\n15", "155"}}, true},
         // A score that is no number is shown as received, and leaves no made-up total.
@@ -142,6 +145,41 @@ TEST(ScoreBoardLook, SixPlayersWithLongNames) {
     if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
         shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/score-board-six.png"));
     EXPECT_FALSE(shot.isNull());
+}
+
+TEST(ScoreBoardLook, AGameOfMoreDealsThanTheBoardShowsScrollsItsLines) {
+    TableFixture t(wire::Variant::Deal);
+    t.settle(100);
+    QStringList board{"SCOREBOARD", "20", "160"};
+    for (const char* name : {"asha", "bob", "cy"}) {
+        board << QString::fromLatin1(name);
+        for (int d = 1; d <= 20; ++d)
+            board << QString::number(d % 3 == 0 ? -d : d);
+    }
+    t.server(board.join('|') + "!");
+    ScoreBoard& b = *t.view->scoreBoard();
+    b.ShowScoreBoard();
+    EXPECT_EQ(text(t, "Deal_txt").split('\n').size(), 21);
+    const QImage top = t.display.grab();
+    // A drag up brings the last deals under the names, and stops with the last line at the foot.
+    platform::NodeRef view = t.find("ScoreBoardMC/scoreView");
+    t.display.press(view.toStage({700, 400}));
+    t.display.move(view.toStage({700, 300}));
+    t.display.move(view.toStage({700, -900}));
+    t.display.release(view.toStage({700, -900}));
+    t.settle();
+    EXPECT_EQ(b.scrolled(), 44 * 12 - 44 * 21);
+    EXPECT_EQ(t.find("ScoreBoardMC/scoreLines").y(), b.scrolled());
+    EXPECT_EQ(text(t, "PlyTotal2_txt"), "244");  // the totals stay in sight
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS")) {
+        top.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/score-board-many-deals.png"));
+        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
+                              QStringLiteral("/score-board-scrolled.png"));
+    }
+    // Closed and opened again, the board starts at its top.
+    b.HideScoreBoard();
+    b.ShowScoreBoard();
+    EXPECT_EQ(b.scrolled(), 0);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void Rummy_Model::disposeModel() {
 void Rummy_Model::showDiscardedCards(int seatId, int cardId) {
     if (seatId < 1 || seatId > kSeats || !rules::Card::fromCode(cardId)) return;
     discards_[static_cast<std::size_t>(seatId - 1)].append(cardId);
+    unreported_[static_cast<std::size_t>(seatId - 1)].append(cardId);
 }
 
 QList<int> Rummy_Model::getthrowncardINFOArray(int seat) const {
@@ -215,7 +216,8 @@ void Rummy_Model::thrownCard(const Wiring& w, const wire::SocketEvent& e) {
     put(w.store, fields);
     const auto seat = wholeIn(wire::wireNumber(fields, 1), 1, kSeats);
     const auto card = cardOf(fields.value(2));
-    if (seat && card) showDiscardedCards(*seat, *card);
+    if (seat && card && !unreported_[static_cast<std::size_t>(*seat - 1)].removeOne(*card))
+        discards_[static_cast<std::size_t>(*seat - 1)].append(*card);
     raise(w.notice);
 }
 

@@ -127,11 +127,15 @@ class Rummy_Model : public Notices {
     std::optional<QString> creditreloadArray() const { return reloadWith_; }
     std::optional<QString> creditreForNewRoundFun() const { return reloadForNewRound_; }
 
-    // Discards per seat, oldest first. The view records the player's own discards and empties all
-    // six whenever it sets itself up again.
+    // Discards per seat, oldest first. The view records the player's own discards as it sends them and
+    // empties all six whenever it sets itself up again; the server's report of a discard the view has
+    // recorded is that same discard, not another.
     void showDiscardedCards(int seatId, int cardId);
     QList<int> getthrowncardINFOArray(int seat) const;
-    void clearDiscards() { discards_ = {}; }
+    void clearDiscards() {
+        discards_ = {};
+        unreported_ = {};
+    }
 
     Record store(Store s) const { return stores_[index(s)]; }
     Record gettabletypeArray() const { return store(Store::TableType); }
@@ -254,6 +258,8 @@ class Rummy_Model : public Notices {
 
     std::array<Record, static_cast<std::size_t>(Store::kCount)> stores_;
     std::array<QList<int>, kSeats> discards_;
+    // The view's own records the server has not reported yet.
+    std::array<QList<int>, kSeats> unreported_;
 };
 
 }  // namespace table

@@ -90,7 +90,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                   [this] {
                       if (scoreBoard_) scoreBoard_->ShowScoreBoard();
                   },
-              .openCardList = {},
+              .openCardList = [this] { discards_.OpenCardList(); },
               .armChatToggle = [this] { settingsPanel_.armChatToggle(); }}),
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
@@ -101,6 +101,37 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
            .refetchAvatars = [this] { avatars_.showPlayerAvatar(); },
            .relayHand = [this] { arrangement_.CheckEmptyGroups(); }},
           reporter()),
+      results_(resultsLookOf(variant.variant()), c.display, layout_, panels_, st_,
+               {.clearTable = [this] { ClearTableData(); },
+                .closeQuestions =
+                    [this] {
+                        const DecisionState d = panels_.decision();
+                        if (d == DecisionState::Drop || d == DecisionState::Finish)
+                            panels_.decide(DecisionState::None);
+                        leave_.closeIfOpen();
+                    },
+                .button = [this](const QString& name) { buttons_.buttonClickHandler(name); },
+                .leavesAfterHand = [this] { return edges_.leavesAfterThisHand(); },
+                .leaveTable =
+                    [this] {
+                        // A watcher who ticked the box has no seat to give up.
+                        if (const auto seat = seatNamed(st_.seating.MySeatId))
+                            seats_.setState(*seat, SeatState::Open);
+                        model_.GMsocket().CashoutURL();
+                    },
+                .closeGameEnd =
+                    [this] {
+                        if (endOfGame.closePanels) endOfGame.closePanels();
+                    },
+                .clearBoard =
+                    [this] {
+                        board_.clear();
+                        deckRow_.dislocateAllDeckbyPos();
+                    }},
+               reporter()),
+      discards_(
+          resultsLookOf(variant.variant()), c.display, layout_, st_,
+          [this](int seat) { return model_.getthrowncardINFOArray(seat); }, reporter()),
       informationOk_(layout_, panels_, reporter()) {
     seats_.report = reporter();
     panels_.report = reporter();
@@ -134,13 +165,15 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                           .tableId = tableId,
                           .offerAddChips = [this](bool offered) { buttons_.offerAddChips(offered); },
                           .openFreeSeats = [this] { EnableAllSeat(); },
-                          .clearResults = {}},
+                          .clearResults = [this] { results_.ClearResultpanel(); }},
             reporter());
         buttons_.loadCredit = [this] { buyIn_->loadCredit(); };
         waitingList_.emplace(layout_, panels_, st_.round, send, tableId,
                              [this](const QString& name) { buttons_.buttonClickHandler(name); });
     }
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
+    // The results stay until the next hand's countdown runs out.
+    roundCountdown_.ended = [this] { results_.ClearResultpanel(); };
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
         deferredSetUp_ = display_.clock().nextFrame([this] { init(); });
@@ -372,6 +405,8 @@ void Rummy_View::disposeView() {
         if (look.teardownHidesOpenCards) layout_.child(QStringLiteral("open_cards")).setVisible(false);
         st_.round.openCardListFlag = false;
         model_.clearDiscards();
+        results_.tearDown();
+        discards_.tearDown();
         if (variant_.blinksExtraTime) layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
         // A deal or a watcher's view still to come would act on the next hand.
         deal_.cancel();
@@ -508,6 +543,7 @@ void Rummy_View::ClearTableData() {
         layout_.child(QString::fromLatin1(button)).setX(kOffScreen);
     deal_.cancel();
     board_.clear();
+    discards_.emptyRows();
     if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
         points.setText(QStringLiteral("00"));
     turnClock_.stop();

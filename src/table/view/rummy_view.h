@@ -37,8 +37,11 @@
 #include "table/view/seats/turn_clock.h"
 #include "table/view/sideflows/buy_in.h"
 #include "table/view/sideflows/chat_box.h"
+#include "table/view/sideflows/discards_list.h"
 #include "table/view/sideflows/end_of_game.h"
+#include "table/view/sideflows/game_end.h"
 #include "table/view/sideflows/presence.h"
+#include "table/view/sideflows/results_panel.h"
 #include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -93,6 +96,11 @@ class Rummy_View final : public TableView {
     ChatBox* chatBox() { return chatBox_ ? &*chatBox_ : nullptr; }
     EndOfGame* decisions() { return decisions_ ? &*decisions_ : nullptr; }
     Presence& presence() { return presence_; }
+    // The hand's results and the last hand; the list of the hand's discards.
+    ResultsPanel& results() { return results_; }
+    DiscardsList& discards() { return discards_; }
+    // The end-of-game decisions hook in here; the results call them.
+    GameEnd endOfGame;
     // Point tables' chips and waiting list; none elsewhere.
     BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
     InformationOk& informationOk() { return informationOk_; }
@@ -181,13 +189,20 @@ class Rummy_View final : public TableView {
     void playerbacktogame();
     void chatinfodetails();
     void chatsettingsdetails();
-    void showwinnerdetails();
     void rejoindetails();
     void askfordeal();
     void dealing();
     void makeSideFlows();
     // The Tab key switches the screen's size, at the table in front only.
     void PressedKey();
+    // Cases of the hand's end: its results, the game's winner, the results' close button, the last hand.
+    void rummydetails();
+    void winnerpointdetails();
+    void showwinnerdetails();
+    void hidehistorygrid();
+    void openlasthandhistory();
+    // The name of the player at the seat a number from the wire names; empty for no seat or none there.
+    QString nickAtSeat(const QString& seatField) const;
     // Cases of seats, chips and the waiting list.
     void requestedseatno();
     void seatreserveddetails();
@@ -264,6 +279,8 @@ class Rummy_View final : public TableView {
     std::optional<ChatBox> chatBox_;
     std::optional<EndOfGame> decisions_;
     Presence presence_;
+    ResultsPanel results_;
+    DiscardsList discards_;
     InformationOk informationOk_;
     std::optional<BuyIn> buyIn_;
     std::optional<WaitingList> waitingList_;

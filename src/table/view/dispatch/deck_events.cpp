@@ -40,6 +40,7 @@ rules::Face Rummy_View::conversionFace(int code) const {
 void Rummy_View::opencardno() {
     const QStringList pile = model_.getopencardINFOArray().value_or(QStringList());
     if (st_.round.reshuffledFlag) refillCloseDeck();
+    discards_.openDeckChanged(!pile.isEmpty());
     if (pile.isEmpty()) {
         // During the player's own turn the card shown may be the one just picked: it is left alone.
         if (!st_.hand.MyTurnActive && openCard_) board_.remove(openCard_);

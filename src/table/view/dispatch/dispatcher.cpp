@@ -20,7 +20,8 @@ namespace {
 constexpr unsigned P = kPointBit, D = kDealBit, L = kPoolBit, T = kTournamentBit, All = kAllTables;
 constexpr unsigned DT = kDealBit | kTournamentBit;
 constexpr unsigned PL = kPointBit | kPoolBit;
-constexpr unsigned PDL = kPointBit | kDealBit | kPoolBit, DLT = kDealBit | kPoolBit | kTournamentBit;
+constexpr unsigned PDL = kPointBit | kDealBit | kPoolBit;
+constexpr unsigned DL = kDealBit | kPoolBit, DLT = kDealBit | kPoolBit | kTournamentBit;
 }  // namespace
 
 const std::vector<Rummy_View::Case>& Rummy_View::cases() {
@@ -55,10 +56,15 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"chatsettingsdetails", PL, "ERRORLOG :chatsettingsdetails", nullptr,
          &Rummy_View::chatsettingsdetails},
         {"chatsettingsdetails", D, "", nullptr, &Rummy_View::chatsettingsdetails},
-        {"showwinnerdetails", DLT, "ERRORLOG :showwinnerdetails", nullptr, &Rummy_View::showwinnerdetails},
         {"rejoindetails", L, "ERRORLOG :rejoindetails", nullptr, &Rummy_View::rejoindetails},
         {"askfordeal", L, "ERRORLOG :askfordeal", nullptr, &Rummy_View::askfordeal},
         {"dealing", L, "ERRORLOG :dealing", nullptr, &Rummy_View::dealing},
+        {"rummydetails", All, "ERRORLOG :rummydetails", nullptr, &Rummy_View::rummydetails},
+        {"winnerpointdetails", All, "ERRORLOG :winnerpointdetails", nullptr, &Rummy_View::winnerpointdetails},
+        {"showwinnerdetails", DLT, "ERRORLOG :showwinnerdetails", nullptr, &Rummy_View::showwinnerdetails},
+        {"hidehistorygrid", All, "", "hidestorygrid() ", &Rummy_View::hidehistorygrid},
+        {"openlasthandhistory", DL, "ERRORLOG :openlasthandhistory", nullptr,
+         &Rummy_View::openlasthandhistory},
         {"requestedseatno", P | L, "ERRORLOG :wantseatnotwo", nullptr, &Rummy_View::requestedseatno},
         {"requestedseatno", D, "ERRORLOG :requestedseatno", nullptr, &Rummy_View::requestedseatno},
         {"seatreserveddetails", P, "ERRORLOG :seatreserveddetails()", nullptr,

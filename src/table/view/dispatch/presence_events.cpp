@@ -34,15 +34,24 @@ void Rummy_View::makeSideFlows() {
                 .send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
                 .kickout = [this] { model_.KickoutPlayer(); },
                 .resultsShown = [this] { return layout_.child(QStringLiteral("History_MC")).valid(); },
-                .autoClearedResult = {},
-                .cancelTimeOut = {},
+                .autoClearedResult = [this] { results_.AutoClearedResult(); },
+                .cancelTimeOut = [this] { results_.cancelGameEnd(); },
                 .stopCountdown = [this] { roundCountdown_.stop(); },
-                .clearTable = [this] { ClearTableData(); },
+                // The results clear a tournament's table before the winner's panel opens.
+                .clearTable = {},
                 .clearBoard = [this] { board_.clear(); },
                 .seatArrangement = [this] { seats_.SeatArrangement(); },
                 .forgetAway = [this] { presence_.forgetAway(); },
                 .tableId = [this] { return model_.GetTABLEID(); }},
             reporter());
+    // The results dispatch the winner and end the display of a hand; the decisions open and close
+    // their panels with them.
+    endOfGame.showWinner = [this] {
+        if (decisions_) decisions_->showWinner(fieldsOf(model_.getshowwinnerINFOArray()));
+    };
+    endOfGame.closePanels = [this] {
+        if (decisions_) decisions_->resultsCleared();
+    };
 }
 
 void Rummy_View::PressedKey() {
@@ -83,10 +92,6 @@ void Rummy_View::chatinfodetails() {
 
 void Rummy_View::chatsettingsdetails() {
     if (chatBox_) chatBox_->chatSettings(fieldsOf(model_.fetchChatSettings()));
-}
-
-void Rummy_View::showwinnerdetails() {
-    if (decisions_) decisions_->showWinner(fieldsOf(model_.getshowwinnerINFOArray()));
 }
 
 void Rummy_View::rejoindetails() {

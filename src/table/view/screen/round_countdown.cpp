@@ -66,6 +66,7 @@ void RoundCountdown::StartTimerFun() {
         if (variant_.variant() == wire::Variant::Pool) st_.round.isGmStart = true;
         startTimer_.stop();
         panels_.show(MsgState::None);
+        if (ended) ended();
     }
     startTimeinSec_ -= 1;
     if (variant_.seatsHoldChips) hideTurnMarks();

@@ -28,6 +28,8 @@ class RoundCountdown {
     double secondsLeft() const { return startTimeinSec_; }
     // The toss has come: if this countdown has not reset the view yet, it does so now.
     void beforeToss();
+    // Runs when the countdown reaches 0.
+    std::function<void()> ended;
 
   private:
     void StartTimerFun();

@@ -1,8 +1,8 @@
 #include "table/view/screen/score_board.h"
 
-#include <cmath>
 #include <stdexcept>
 
+#include "platform/decimal.h"
 #include "platform/json.h"
 
 namespace table::view {
@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kCountAt = 1, kChipsAt = 2, kFirstBlockAt = 3;
 const QString kName = QStringLiteral("ScoreBoardMC");
+// The board's lines as the asset draws them: 44 apart, twelve at once.
+constexpr double kLine = 44;
+constexpr int kLinesShown = 12;
 
 QString textOf(const char* part, int player) {
     return QStringLiteral("%1%2_txt").arg(QString::fromLatin1(part)).arg(player);
@@ -27,7 +30,7 @@ ScoreRows scoreRows(const QStringList& f) {
         return rows;
     }
     const int deals = static_cast<int>(*count);
-    const double start = platform::readNumber(f.at(kChipsAt)).value_or(NAN);
+    const std::optional<platform::Decimal> start = platform::Decimal::read(f.at(kChipsAt));
     QStringList captions{QStringLiteral("Start")};
     for (int d = 1; d <= deals; ++d)
         captions << QString::number(d);
@@ -42,13 +45,15 @@ ScoreRows scoreRows(const QStringList& f) {
             break;
         }
         QStringList chips{f.at(kChipsAt)};
-        double total = start;
+        // Added as decimals, so that scores of tenths sum to what they show.
+        std::optional<platform::Decimal> total = start;
         for (int d = 1; d <= deals; ++d) {
             chips << f.at(at + d);
-            total += platform::readNumber(f.at(at + d)).value_or(NAN);
+            const std::optional<platform::Decimal> score = platform::Decimal::read(f.at(at + d));
+            total = total && score ? std::optional(*total + *score) : std::nullopt;
         }
         // A score that is no number leaves the total blank rather than a made-up sum.
-        const QString shown = std::isfinite(total) ? platform::printNumber(total) : QString();
+        const QString shown = total ? total->print() : QString();
         if (shown.isEmpty())
             rows.fault = QStringLiteral("a score of ") + f.at(at) + QStringLiteral(" is no number");
         rows.players.push_back({f.at(at), chips.join('\n'), shown});
@@ -57,7 +62,11 @@ ScoreRows scoreRows(const QStringList& f) {
 }
 
 ScoreBoard::ScoreBoard(platform::Display& display, platform::NodeRef layout, Report report)
-    : layout_(layout), report_(std::move(report)), board_(display.create(kName, kName)) {}
+    : layout_(layout),
+      report_(std::move(report)),
+      board_(display.create(kName, kName)),
+      scroll_(board_.child(QStringLiteral("scoreView")), board_.child(QStringLiteral("scoreLines")),
+              kLine * kLinesShown) {}
 
 bool ScoreBoard::isShown() const {
     return board_.valid() && board_.parent() == layout_;
@@ -81,6 +90,7 @@ void ScoreBoard::fill() {
             board_.child(textOf(part, n)).setText({});
     const ScoreRows rows = scoreRows(ScoreboardArray);
     board_.child(QStringLiteral("Deal_txt")).setText(rows.deals);
+    scroll_.setContentHeight(rows.deals.isEmpty() ? 0 : kLine * (rows.deals.count(QLatin1Char('\n')) + 1));
     for (int n = 1; n <= static_cast<int>(rows.players.size()); ++n) {
         const ScoreColumn& c = rows.players.at(n - 1);
         board_.child(textOf("Plynm", n)).setText(c.name);
@@ -93,6 +103,7 @@ void ScoreBoard::fill() {
 void ScoreBoard::HideScoreBoard() {
     guardedStep(report_, "ERRORLOG: HideScoreBoard ", [this] {
         close_.reset();
+        scroll_.setOffset(0);
         if (isShown()) layout_.removeChild(board_);
     });
 }

@@ -2,7 +2,8 @@
 // The score board of Deal and Tournament tables: for every player the chips all of them started with,
 // the player's score in each deal so far and the total. The server sends the whole board whenever it
 // changes; the player opens it from the score-board icon and closes it with its own button, and an
-// open board is drawn again when new content arrives. Resets between hands leave it open.
+// open board is drawn again when new content arrives. Resets between hands leave it open. A game of
+// more deals than the board shows at once scrolls its lines.
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/signal.h"
 #include "table/view/screen/guarded_step.h"
+#include "table/view/sideflows/scroller.h"
 
 namespace table::view {
 
@@ -40,6 +42,8 @@ class ScoreBoard {
     ScoreBoard(platform::Display& display, platform::NodeRef layout, Report report);
 
     bool isShown() const;
+    // How far the deals' lines are scrolled up (0 at the top, negative below).
+    double scrolled() const { return scroll_.offset(); }
     // Shows the board with the last content received, drawn afresh; a second tap never closes it.
     void ShowScoreBoard();
     void HideScoreBoard();
@@ -55,6 +59,8 @@ class ScoreBoard {
     platform::NodeRef layout_;
     Report report_;
     platform::Node board_;
+    // More deals than the board shows at once scroll under the names and above the totals.
+    DragScroll scroll_;
     platform::Subscription close_;
 };
 

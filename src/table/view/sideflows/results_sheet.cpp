@@ -1,0 +1,80 @@
+#include "table/view/sideflows/results_sheet.h"
+
+#include "table/rules/face.h"
+#include "table/view/hand/card_face.h"
+
+namespace table::view {
+namespace {
+
+constexpr int kLargeText = 1, kSmallText = 2;
+constexpr double kCellGap = 12;
+// The amount's cell as the row draws it.
+constexpr double kAmountWidth = 230, kRowHeight = 56;
+
+void place(platform::NodeRef row, const char* part, double x, const QString& text) {
+    platform::NodeRef t = row.child(QString::fromLatin1(part));
+    t.setX(x);
+    t.setText(text);
+    t.setVisible(!text.isEmpty());
+}
+
+platform::Node cardFace(platform::Display& display, int code, double scale) {
+    platform::Node card = makeCardFace(
+        display, rules::faceFor(rules::Card::fromCode(code), rules::WildRank(), rules::BadgeRule::Never), {});
+    card.setScale(scale);
+    return card;
+}
+
+platform::Node drawRow(platform::Display& display, const ResultsLook& look, const ResultRow& r, int n,
+                       bool won, const QString& wonAmount, bool lastHand, const Report& report) {
+    platform::Node row = display.create(QString::fromLatin1(kResultRowAsset), QStringLiteral("row%1").arg(n));
+    row.gotoAndStop(look.smallText ? kSmallText : kLargeText);
+    const double y = look.firstRowY + (n - 1) * look.pitch;
+    row.setPosition({0, y});
+    place(row, "name_txt", look.nameX, r.nick);
+    place(row, "result_txt", look.resultX, r.lost ? QStringLiteral("LOST") : QString());
+    place(row, "points_txt", look.pointsX, r.points);
+    place(row, "amount_txt", look.amountX, r.lost ? r.amount : QString());
+    place(row, "won_txt", look.amountX, won ? wonAmount : QString());
+    place(row, "dropped_txt", look.droppedX, r.dropped() ? QStringLiteral("Dropped") : QString());
+    // Where "Dropped" follows the amount closely, a long amount is cut short before it.
+    platform::NodeRef amount = row.child(QStringLiteral("amount_txt"));
+    if (r.dropped() && look.droppedX - look.amountX < kAmountWidth)
+        amount.setSize(look.droppedX - look.amountX - kCellGap, kRowHeight);
+    if (won) {
+        platform::Node mark = display.create(QString::fromLatin1(kWinMarkAsset), QStringLiteral("winMC"));
+        mark.setPosition(lastHand ? kLastHandWinMark : QPointF(look.winMarkX, look.winMarkDrop));
+        row.adopt(std::move(mark));
+    }
+    for (const CardPlace& c : cardPlaces(r, look, 0)) {
+        platform::Node card = cardFace(display, c.code, look.cardScale);
+        card.setPosition(c.at);
+        row.adopt(std::move(card));
+    }
+    if (!r.fault.isEmpty() && report) report(QStringLiteral("ERRORLOG :FunResultCard"), r.fault);
+    return row;
+}
+
+}  // namespace
+
+platform::Node drawResultSheet(platform::Display& display, const ResultsLook& look, const QString& name,
+                               const ResultSheet& sheet, bool lastHand, const Report& report) {
+    platform::Node panel = display.create(QString::fromLatin1(kResultsAsset), name);
+    panel.gotoAndStop(look.faceState);
+    if (lastHand) panel.child(QStringLiteral("title_txt")).setText(QStringLiteral("Last hand"));
+    if (sheet.jokerFace > 0) {
+        platform::Node joker = cardFace(display, sheet.jokerFace - rules::kFaceStateOffset, look.jokerScale);
+        joker.setPosition(look.jokerAtFixedPlace ? look.jokerAt
+                                                 : panel.child(QStringLiteral("HisJoker_mc")).position());
+        panel.adopt(std::move(joker));
+    }
+    for (const char* line : {"HistoryGS1", "gameSectxt", "HistoryGS2"})
+        panel.child(QString::fromLatin1(line)).setVisible(false);
+    if (look.showsHandId) panel.child(QStringLiteral("HandIDtxt")).setText(sheet.handId);
+    for (std::size_t i = 0; i < sheet.rows.size(); ++i)
+        panel.adopt(drawRow(display, look, sheet.rows[i], static_cast<int>(i) + 1, sheet.winner == i,
+                            sheet.wonAmount, lastHand, report));
+    return panel;
+}
+
+}  // namespace table::view

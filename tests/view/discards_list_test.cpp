@@ -1,0 +1,167 @@
+// The list of the hand's discards: every listed player's discards in order, following each open deck,
+// opened and closed by its icon and its own button, wrapping and scrolling when a row grows long.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "table/view/sideflows/discards_list.h"
+#include "view_fixture.h"
+
+namespace table::view {
+namespace {
+
+using testing::TableFixture;
+using V = wire::Variant;
+
+const QString kSixAtDeal = QStringLiteral(
+    "TABLEDETAILS|6|Ruby|50|2|5|10|900!TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|3:cy:500:1:1:true|"
+    "4:dev:500:1:1:true|5:eve:500:0:0:true|6:fay:500:1:1:true!");
+
+int cardsIn(const TableFixture& t, int seat) {
+    return t.find(QStringLiteral("DiscardedCards/discards%1").arg(seat)).childCount();
+}
+
+TEST(DiscardPlace, ALineHoldsThirtyCardsAndTheNextStartsAtTheLeftEdgeLower) {
+    EXPECT_EQ(discardPlace(0, 5), QPointF(55, 80));
+    EXPECT_EQ(discardPlace(29, 5), QPointF(55 + 29 * 50, 80));
+    EXPECT_EQ(discardPlace(30, 5), QPointF(0, 135));
+    EXPECT_EQ(discardPlace(31, 5), QPointF(50, 135));
+    EXPECT_EQ(discardPlace(0, 10), QPointF(60, 80));
+    EXPECT_EQ(discardLines(0, 5), 1);
+    EXPECT_EQ(discardLines(30, 5), 1);
+    EXPECT_EQ(discardLines(31, 5), 2);
+}
+
+TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
+    TableFixture t(V::Deal);
+    t.settle(100);
+    t.server(kSixAtDeal);
+    t.view->edges().enableIcons();
+    // Turns round the table; the player's own discard is recorded as it goes, and the server's report
+    // of it is the same card, shown once.
+    t.server("THROWNCARD|1|5!THROWNCARD|3|17!THROWNCARD|4|30!THROWNCARD|6|44!");
+    t.model->showDiscardedCards(2, 9);
+    t.server("THROWNCARD|2|9!THROWNCARD|1|6!THROWNCARD|1|5!");
+    ASSERT_TRUE(t.tap("open_cards"));
+    platform::NodeRef panel = t.find("DiscardedCards");
+    ASSERT_TRUE(panel.valid());
+    t.settle(500);
+    EXPECT_EQ(panel.position(), QPointF(150, 125));
+    EXPECT_EQ(cardsIn(t, 1), 3);  // a twin discarded twice shows twice
+    EXPECT_EQ(cardsIn(t, 2), 1);
+    EXPECT_EQ(cardsIn(t, 5), 0);  // listed at Deal tables though away from the table
+    EXPECT_EQ(t.find("DiscardedCards/discards1").childAt(1).name(), "C8");
+    EXPECT_EQ(t.find("DiscardedCards/discards1").childAt(1).position(), discardPlace(1, 5));
+    EXPECT_EQ(t.find("DiscardedCards/discards1").childAt(0).scaleX(), 0.35);
+    // An open list follows the next open deck.
+    t.server("THROWNCARD|3|18!");
+    EXPECT_EQ(cardsIn(t, 3), 1);
+    t.server("OPENDECK|18!");
+    EXPECT_EQ(cardsIn(t, 3), 2);
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(' ').toStdString();
+    const QImage shot = t.display.grab();
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
+        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-six.png");
+    // A second tap takes it away at once.
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_FALSE(t.find("DiscardedCards").valid());
+}
+
+TEST(DiscardsList, TheCloseButtonSlidesItOutAndATapMeanwhileBringsItBack) {
+    TableFixture t(V::Deal);
+    t.settle(100);
+    t.server(kSixAtDeal);
+    t.view->edges().enableIcons();
+    ASSERT_TRUE(t.tap("open_cards"));
+    t.settle(500);
+    ASSERT_TRUE(t.tap("closeDiscardedCards"));
+    EXPECT_FALSE(t.view->state().round.openCardListFlag);
+    t.settle(499);
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+    t.settle(1);
+    EXPECT_FALSE(t.find("DiscardedCards").valid());
+    ASSERT_TRUE(t.tap("open_cards"));
+    t.settle(500);
+    ASSERT_TRUE(t.tap("closeDiscardedCards"));
+    t.settle(200);
+    ASSERT_TRUE(t.tap("open_cards"));
+    t.settle(1000);
+    ASSERT_TRUE(t.find("DiscardedCards").valid());
+    EXPECT_EQ(t.find("DiscardedCards").position(), QPointF(150, 125));
+}
+
+TEST(DiscardsList, WhoIsListedAtEachTable) {
+    for (const V v : {V::Point, V::Deal, V::Pool, V::Tournament}) {
+        SCOPED_TRACE(wire::linkOf(v).name);
+        TableFixture t(v);
+        t.settle(100);
+        t.server(
+            QStringLiteral("TABLEDETAILS|6|Ruby|50|2|5|10|900!TBLINFO|1:bob:500:1:1:true|"
+                           "2:asha:500:1:1:true|3:cy:500:0:0:false!"));
+        t.view->discards().OpenCardList();
+        EXPECT_EQ(t.find("DiscardedCards/discards3").valid(), v != V::Point);
+        EXPECT_TRUE(t.find("DiscardedCards/discards1").valid());
+    }
+}
+
+TEST(DiscardsList, TheResultsEmptyAnOpenListAndAReopeningShowsTheFinishedHand) {
+    TableFixture t(V::Pool);
+    t.server(kSixAtDeal + "THROWNCARD|1|5!THROWNCARD|3|17!");
+    t.view->discards().OpenCardList();
+    EXPECT_EQ(cardsIn(t, 1), 1);
+    t.server("RUMMY|bob|0|50|1,2,3!WINNERPOINT|50|1!");
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+    EXPECT_FALSE(t.find("DiscardedCards/discards1").valid());
+    t.view->discards().OpenCardList();
+    t.view->discards().OpenCardList();
+    EXPECT_EQ(cardsIn(t, 3), 1);
+}
+
+TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
+    TableFixture t(V::Tournament);
+    t.server(
+        QStringLiteral("TABLEDETAILS|6|Final|10|3|Diwali Cup|5000|730|101!TBLINFO|"
+                       "1:Maharajadhirajaveerendra:500:1:1:true|2:asha:500:1:1:true|3:cy:500:1:1:true|"
+                       "4:dev:500:1:1:true|5:Evangelina-Konstantinopoulou:500:1:1:true|6:fay:500:1:1:true!"));
+    QString turns;
+    for (int n = 0; n < 40; ++n)
+        for (int seat : {1, 3, 4, 5, 6})
+            turns += QStringLiteral("THROWNCARD|%1|%2!").arg(seat).arg((n * seat * 7) % 52);
+    t.server(turns);
+    DiscardsList& list = t.view->discards();
+    list.OpenCardList();
+    t.settle(500);
+    platform::NodeRef first = t.find("DiscardedCards/discards1");
+    ASSERT_EQ(first.childCount(), 40);
+    EXPECT_EQ(first.childAt(30).position(), QPointF(0, 135));
+    // The next name stands a line lower than its place in a list that does not wrap.
+    const double pitch = resultsLookOf(V::Tournament).discardNamePitch;
+    const double next = t.find("DiscardedCards/discards2").y() - first.y();
+    EXPECT_EQ(next, pitch + 55);
+    const QImage top = t.display.grab();
+    // The rows are taller than the panel: a drag up shows the last of them, and no further.
+    platform::NodeRef area = list.rows().node();
+    const QPointF from = area.toStage({800, 600});
+    t.display.press(from);
+    t.display.move(area.toStage({800, 500}));
+    t.display.move(area.toStage({800, -900}));
+    t.display.release(area.toStage({800, -900}));
+    t.settle();
+    // Six names 120 apart, five rows of two lines: the last row's foot meets the panel's; the rows
+    // that no longer lie wholly inside are hidden.
+    const double lastFoot = 15 + 5 * pitch + 4 * 55 + 10 + 80 + 55 + 36;
+    EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
+    EXPECT_TRUE(t.find("DiscardedCards/discards6").parent().visible());
+    EXPECT_FALSE(first.parent().visible());
+    // The next open deck draws the rows again where the player scrolled them.
+    t.server("THROWNCARD|6|3!OPENDECK|3!");
+    EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
+    EXPECT_EQ(list.rows().content().y(), list.rows().offset());
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS")) {
+        top.save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-long.png");
+        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-long-scrolled.png");
+    }
+}
+
+}  // namespace
+}  // namespace table::view
