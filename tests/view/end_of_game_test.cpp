@@ -45,6 +45,22 @@ TEST_P(GameEnd, TheWinPanelNamesTheWinnerAndYesAsksForTheLastSeatOnce) {
     EXPECT_FALSE(t.view->state().seating.showAvtar[1]);
 }
 
+TEST_P(GameEnd, YesWhileTheResultsShowClosesBothAtOnce) {
+    TableFixture t(GetParam());
+    seated(t);
+    t.server("RUMMY|bob|0|160|1,2,3|14,15,16!RUMMY|asha|80|-80|5,6!WINNERPOINT|160|1!SHOWWINNER|bob|80|Y!");
+    ASSERT_TRUE(t.find("History_MC"));
+    shoot(t, QStringLiteral("win-over-results-%1").arg(wire::linkOf(GetParam()).name));
+    t.tap("ShowwinnerDR/Yes_btn");
+    EXPECT_FALSE(t.find("History_MC"));
+    EXPECT_FALSE(winPanel(t));
+    const auto after = t.sentSinceJoin();
+    seated(t);
+    t.settle(kDealEnd.closesAfter);
+    EXPECT_EQ(t.sentSinceJoin().filter("SEATRESERVEDREQ").size(), 1);
+    EXPECT_EQ(t.view->state().seating.MySeatId, 2);
+}
+
 // An answer ends the panel's time-out: the seat regained and the next hand's show stay as they are.
 TEST_P(GameEnd, AnAnswerCancelsThePanelsTimeOut) {
     TableFixture t(GetParam());
