@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "table/view/sideflows/end_of_game.h"
+#include "table/view/sideflows/results_look.h"
 #include "view_fixture.h"
 
 namespace table::view {
@@ -56,7 +57,7 @@ TEST_P(GameEnd, YesWhileTheResultsShowClosesBothAtOnce) {
     EXPECT_FALSE(winPanel(t));
     const auto after = t.sentSinceJoin();
     seated(t);
-    t.settle(kDealEnd.closesAfter);
+    t.settle(resultsLookOf(wire::Variant::Deal).gameEndDelay);
     EXPECT_EQ(t.sentSinceJoin().filter("SEATRESERVEDREQ").size(), 1);
     EXPECT_EQ(t.view->state().seating.MySeatId, 2);
 }
@@ -69,7 +70,7 @@ TEST_P(GameEnd, AnAnswerCancelsThePanelsTimeOut) {
     t.tap("ShowwinnerDR/Yes_btn");
     seated(t);
     t.view->state().round.DeclareFlag = true;
-    t.settle(kPoolEnd.closesAfter + kDealEnd.closesAfter);
+    t.settle(resultsLookOf(wire::Variant::Deal).gameEndDelay);
     EXPECT_EQ(t.view->state().seating.MySeatId, 2);
     EXPECT_TRUE(t.view->state().round.DeclareFlag);
 }
@@ -82,7 +83,7 @@ TEST_P(GameEnd, WithoutAnOfferThePanelClosesByItselfAndSendsNothing) {
     for (const char* part : {"Yes_btn", "No_btn", "decesion_txt"})
         EXPECT_FALSE(t.find(QStringLiteral("ShowwinnerDR/") + part).visible()) << part;
     shoot(t, QStringLiteral("win-watch-%1").arg(wire::linkOf(GetParam()).name));
-    const platform::Millis after = endOfGameLookOf(GetParam())->closesAfter;
+    const platform::Millis after = resultsLookOf(GetParam()).gameEndDelay;
     t.settle(after - 1);
     EXPECT_TRUE(winPanel(t));
     t.settle(1);
@@ -120,7 +121,7 @@ TEST_P(GameEnd, ALostLinkClosesThePanelsUnanswered) {
     EXPECT_FALSE(winPanel(t));
     EXPECT_FALSE(t.find("RejoinMC"));
     EXPECT_EQ(t.view->state().seating.MySeatId, 0);
-    t.settle(kDealEnd.closesAfter);
+    t.settle(resultsLookOf(wire::Variant::Deal).gameEndDelay);
     EXPECT_EQ(t.sentSinceJoin(), before);
 }
 
@@ -268,7 +269,7 @@ TEST(TournamentGameEnd, TheOutcomeClearsTheSeatsAndOkClosesIt) {
     shoot(t, "win-Tournament-winner");
     t.server("SHOWWINNER|x|0|N|N|9!");
     shoot(t, "win-Tournament-out");
-    t.settle(kTournamentEnd.closesAfter);
+    t.settle(resultsLookOf(wire::Variant::Tournament).gameEndDelay);
     EXPECT_FALSE(winPanel(t));
 }
 

@@ -37,8 +37,6 @@ void Rummy_View::makeSideFlows() {
                 .autoClearedResult = [this] { results_.AutoClearedResult(); },
                 .cancelTimeOut = [this] { results_.cancelGameEnd(); },
                 .stopCountdown = [this] { roundCountdown_.stop(); },
-                // The results clear a tournament's table before the winner's panel opens.
-                .clearTable = {},
                 .clearBoard = [this] { board_.clear(); },
                 .seatArrangement = [this] { seats_.SeatArrangement(); },
                 .forgetAway = [this] { presence_.forgetAway(); },

@@ -62,14 +62,6 @@ EndOfGame::EndOfGame(const EndOfGameLook& look, platform::Display& display, plat
       report_(std::move(report)) {}
 
 void EndOfGame::showWinner(const QStringList& fields) {
-    // The panel's time-out ends the whole result display, as the result panel's own time-out does.
-    if (!hooks_.cancelTimeOut)
-        timeOut_ = display_.clock().after(look_.closesAfter, [this] {
-            if (hooks_.autoClearedResult)
-                hooks_.autoClearedResult();
-            else
-                resultsCleared();
-        });
     if (look_.tellsOutcome)
         tellOutcome(fields);
     else
@@ -116,7 +108,6 @@ void EndOfGame::offerNextGame(const QStringList& f) {
 }
 
 void EndOfGame::tellOutcome(const QStringList& f) {
-    if (hooks_.clearTable) hooks_.clearTable();
     if (hooks_.forgetAway) hooks_.forgetAway();
     for (int n = 1; n <= kSeats; ++n) {
         platform::NodeRef seat = layout_.child(QStringLiteral("SeatNo_%1").arg(n));
@@ -141,7 +132,6 @@ void EndOfGame::WinPanelDecesion(const QString& button) {
         if (look_.answerStopsCountdown && hooks_.stopCountdown) hooks_.stopCountdown();
         // An answer ends the panel's time-out: left to run, it would clear the table after the seat has
         // been regained or the next hand has begun.
-        timeOut_.cancel();
         if (hooks_.cancelTimeOut) hooks_.cancelTimeOut();
         const bool yes = button == QLatin1String("Yes_btn");
         if (!look_.tellsOutcome) {
@@ -172,7 +162,6 @@ void EndOfGame::CloseShowWinPanel() {
         if (removed) {
             winButtons_.clear();
             winPanel_.reset();
-            timeOut_.cancel();
         }
         if (!look_.closingWatches) return;
         // An offer that went unanswered leaves the avatars to be fetched again with the seats.
@@ -182,7 +171,6 @@ void EndOfGame::CloseShowWinPanel() {
 }
 
 void EndOfGame::resultsCleared() {
-    timeOut_.cancel();
     CloseShowWinPanel();
     CloseRejoinPanel();
 }
@@ -197,7 +185,6 @@ void EndOfGame::tearDown() {
     if (look_.resetRemovesPanel && winPanel_.valid()) {
         winButtons_.clear();
         winPanel_.reset();
-        timeOut_.cancel();
     }
     // The request for a split belongs to the hand that is over; the set-up hides its box.
     askForDeal_.reset();

@@ -22,8 +22,6 @@ namespace table::view {
 struct EndOfGameLook {
     // The win panel's face: 2 Deal, 3 Pool, 4 Tournament.
     int panelState;
-    // The panel goes by itself after this long, with the rest of the result display.
-    platform::Millis closesAfter;
     // What follows the winner's points on the panel.
     const char* pointsWord;
     // The panel tells the player's own place in a tournament instead of asking about the next game.
@@ -38,7 +36,6 @@ struct EndOfGameLook {
 };
 
 inline constexpr EndOfGameLook kDealEnd{.panelState = 2,
-                                        .closesAfter = 10000,
                                         .pointsWord = " points",
                                         .tellsOutcome = false,
                                         .answerStopsCountdown = true,
@@ -46,7 +43,6 @@ inline constexpr EndOfGameLook kDealEnd{.panelState = 2,
                                         .closingWatches = false,
                                         .resetRemovesPanel = true};
 inline constexpr EndOfGameLook kPoolEnd{.panelState = 3,
-                                        .closesAfter = 7000,
                                         .pointsWord = " Points",
                                         .tellsOutcome = false,
                                         .answerStopsCountdown = false,
@@ -54,7 +50,6 @@ inline constexpr EndOfGameLook kPoolEnd{.panelState = 3,
                                         .closingWatches = true,
                                         .resetRemovesPanel = false};
 inline constexpr EndOfGameLook kTournamentEnd{.panelState = 4,
-                                              .closesAfter = 20000,
                                               .pointsWord = "",
                                               .tellsOutcome = true,
                                               .answerStopsCountdown = true,
@@ -94,14 +89,11 @@ class EndOfGame {
         // Leaves the table: the server is told and the link closes.
         std::function<void()> kickout;
         // The result display: whether its panel is on the table, and its end (which closes this
-        // class's panels through `resultsCleared`).
+        // class's panels through `resultsCleared`). It also times the win panel; an answer cancels that.
         std::function<bool()> resultsShown;
         std::function<void()> autoClearedResult;
-        // Where the result display times the win panel, this cancels that time-out; otherwise the
-        // panel times itself.
         std::function<void()> cancelTimeOut;
         std::function<void()> stopCountdown;
-        std::function<void()> clearTable;
         std::function<void()> clearBoard;
         std::function<void()> seatArrangement;
         // Tournament: the I'm-back prompt closes unanswered and nobody is away any more.
@@ -157,7 +149,6 @@ class EndOfGame {
     platform::Subscriptions rejoinButtons_;
     platform::Subscription askForDeal_;
     platform::Subscriptions splitButtons_;
-    platform::Pending timeOut_;
     // The current win panel was answered; it asked nothing (or the link went while it was shown).
     bool isDecesion_ = false;
     bool isWatcher_ = false;
