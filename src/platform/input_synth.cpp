@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QTouchEvent>
 
@@ -10,11 +11,15 @@ namespace {
 // The one touch point that synthetic fingers use.
 constexpr int kTouchPointId = 1;
 
+// The application owns it: a device that outlived the application would crash the exit.
 const QPointingDevice* touchScreen() {
-    static const QPointingDevice device(
-        "synthetic touch screen", 0x7f00, QInputDevice::DeviceType::TouchScreen,
-        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
-    return &device;
+    static QPointer<QPointingDevice> device;
+    if (!device)
+        device =
+            new QPointingDevice("synthetic touch screen", 0x7f00, QInputDevice::DeviceType::TouchScreen,
+                                QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1,
+                                0, QString(), QPointingDeviceUniqueId(), QCoreApplication::instance());
+    return device;
 }
 
 void sendMouse(QWindow* window, PointerPhase phase, QPointF pos) {

@@ -2,7 +2,7 @@
 // the closed deck, and the card it discards for a player out of time. No card may be lost or doubled.
 #include <gtest/gtest.h>
 
-#include "view_fixture.h"
+#include "hand_play_rig.h"
 
 namespace table::view {
 namespace {
@@ -16,20 +16,7 @@ class Decks : public ::testing::TestWithParam<wire::Variant> {
         auto& t = *t_;
         return t;
     }
-    void SetUp() override {
-        t_ = std::make_unique<TableFixture>(GetParam());
-        auto& t = *t_;
-        const QString details = GetParam() == wire::Variant::Point
-                                    ? QStringLiteral("TABLEDETAILS|2|Emerald|100|1000|1|5|50!")
-                                : GetParam() == wire::Variant::Tournament
-                                    ? QStringLiteral("TABLEDETAILS|2|Final|10|3|Diwali Cup|5000|730|101!")
-                                    : QStringLiteral("TABLEDETAILS|2|Ruby|50|2|5|10|900!");
-        t.server(details + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
-        t.server("TOSS|1:7|2:40@2!JOKER|31!");
-        t.server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
-        t.settle(t.variant.deal.startDelay + 3000);
-        t.view->state().round.actualGameStart = true;
-    }
+    void SetUp() override { t_ = std::make_unique<testing::HandRig>(GetParam()); }
     int count() { return t_->view->state().hand.cards.count(); }
     // The player has offered the first card of a group to finish: the question is open.
     void offerFirstCardToFinish(int group) {
@@ -48,7 +35,7 @@ class Decks : public ::testing::TestWithParam<wire::Variant> {
         std::sort(all.begin(), all.end());
         return all;
     }
-    std::unique_ptr<TableFixture> t_;
+    std::unique_ptr<testing::HandRig> t_;
 };
 INSTANTIATE_TEST_SUITE_P(View, Decks,
                          ::testing::Values(wire::Variant::Point, wire::Variant::Deal, wire::Variant::Pool,

@@ -1,37 +1,15 @@
 // Touching the dealt hand: taps select, drags regroup or discard, and the server hears of each change.
 #include <gtest/gtest.h>
 
-#include "view_fixture.h"
+#include "hand_play_rig.h"
 
 namespace table::view {
 namespace {
 
-using testing::TableFixture;
-
-struct Dealt : TableFixture {
-    Dealt() : TableFixture(wire::Variant::Point) {
-        server("TABLEDETAILS|2|Emerald|100|1000|1|5|50!TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
-        server("TOSS|1:7|2:40@2!JOKER|31!");
-        server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
-        settle(variant.deal.startDelay + 3000);
-        view->state().round.actualGameStart = true;
-    }
-    QPointF grip(int group, int index) {
-        const HandCard& c = view->state().hand.cards.groups[group].at(index);
-        // The cards of a group overlap, each showing only its left edge under the next one.
-        const QRectF box = view->handView().face(c.key).stageBounds();
-        return {box.left() + 8, box.center().y()};
-    }
-    CardKey key(int group, int index) { return view->state().hand.cards.groups[group].at(index).key; }
-    void drag(QPointF from, QPointF to) {
-        display.press(from);
-        settle();
-        display.move((from + to) / 2);
-        display.move(to);
-        settle();
-        display.release(to);
-        settle(200);
-    }
+struct Dealt : testing::HandRig {
+    Dealt() : HandRig(wire::Variant::Point) {}
+    using HandRig::grip;
+    QPointF grip(int group, int index) { return grip(key(group, index)); }
 };
 
 TEST(HandGestures, ATapSelectsAndTintsACardAndASecondTapLetsItGo) {

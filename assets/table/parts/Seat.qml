@@ -3,7 +3,7 @@
 // `statusMc` (the dropped mark), `waitingAnim` (three dots that wave while it plays; state 1 is still
 // and empty), `AvtarContainer` (the player's picture, 80 by 80, square, drawn round), `Disconnected_mc`
 // (1 connected, 2 a plug mark over the avatar) and `away_txt` (shown on the avatar while it has text).
-// States: 1 hidden, 2 reserved for a buy-in, 3 the player's own seat, 4 another player in the hand,
+// States: 1 hidden, 2 reserved for a buy-in, 3 a seated player, 4 a player in the hand,
 // 5 waiting or dropped (dimmed), 6 drawn as 4, 7 a free seat to take ("Free seat" while the name is
 // empty), 8 short of chips.
 import QtQuick
@@ -25,8 +25,7 @@ Item {
 
     readonly property bool taken: stateNo >= 2 && stateNo <= 8 && stateNo !== 7
     readonly property bool open: stateNo === 7
-    readonly property color rimColour: stateNo === 3 ? Theme.gold
-                                     : stateNo === 8 || stateNo === 2 ? Theme.ember
+    readonly property color rimColour: stateNo === 8 || stateNo === 2 ? Theme.ember
                                      : stateNo === 5 ? "#6f857b" : "#d9e4de"
 
     // --- an occupied seat: avatar puck and plate ---
@@ -50,17 +49,17 @@ Item {
         }
         // A tag on the plate's top edge says in words what the rim's colour marks.
         Rectangle {
-            visible: root.stateNo === 2 || root.stateNo === 8 || root.stateNo === 3
+            visible: root.stateNo === 2 || root.stateNo === 8
             x: plate.x + plate.width - width - 14
             y: plate.y - 14
             width: tag.implicitWidth + 20
             height: 28
             radius: 14
-            color: root.stateNo === 3 ? Theme.gold : Theme.ember
+            color: Theme.ember
             PlainText {
                 id: tag
                 anchors.centerIn: parent
-                text: root.stateNo === 3 ? "YOU" : root.stateNo === 2 ? "RESERVED" : "LOW CHIPS"
+                text: root.stateNo === 2 ? "RESERVED" : "LOW CHIPS"
                 font.pixelSize: 20
                 font.bold: true
                 elide: Text.ElideNone

@@ -6,6 +6,7 @@
 #include "table/core/controller.h"
 #include "table/core/model.h"
 #include "table/view/hand/card_face.h"
+#include "table/view/hand/group_list.h"
 #include "table/view/screen/seat_enabling.h"
 #include "table/view/screen/set_up_look.h"
 
@@ -64,6 +65,12 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                  .discard = [this](const HandCard& card) { discardByDrag(card); },
                  .offerFinish = [this](const HandCard& card, int from) { offerFinishByDrag(card, from); },
                  .selectionChanged = [this] { checkSelection(); }}),
+      selectionButtons_(variant, layout_, st_, handView_),
+      deckPicks_(c.display.clock(), board_, panels_,
+                 {.facts = [this](bool closedDeck) { return pickFacts(closedDeck); },
+                  .clearSelection = [this] { selectionButtons_.clearSelection(); },
+                  .take = [this](bool closedDeck) { takePick(closedDeck); }}),
+      handMoves_(c.display.clock()),
       flights_(c.display.clock()),
       avatars_(variant, avatarSeatsOf(seats_), st_.seating.showAvtar, c.display,
                {variant.avatars.fromTournamentHost ? c.tournamentAvatarWeb : c.web, c.avatarPath},
@@ -137,6 +144,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     panels_.report = reporter();
     toss_.report = reporter();
     deckRow_.report = reporter();
+    deckPicks_.report = reporter();
     // A finish offered is withdrawn, a drop or declaration question answered No.
     leave_.refuseOpenQuestion = [this] {
         const DecisionState d = panels_.decision();
@@ -286,6 +294,11 @@ void Rummy_View::armHandControls() {
     controlSubs_ += part("btnDropCard").onRelease([this](platform::PointerEvent&) {
         buttons_.buttonClickHandler(QStringLiteral("btnDropCard"));
     });
+    const auto gather = [this](platform::PointerEvent&) {
+        guardedStep(reporter(), "ERRORLOG :AddinGroup", [this] { AddinGroup(); });
+    };
+    controlSubs_ +=
+        variant_.groupNeedsWholeTap ? part("btnGroup").onClick(gather) : part("btnGroup").onRelease(gather);
     if (variant_.seatsHoldChips) {
         // The leave-after-this-hand box and the I'm-back button show only when a hand or a seat calls
         // for them; chips are added by hand only to a seat and only while auto-reload is off.
@@ -398,6 +411,9 @@ void Rummy_View::disposeView() {
         // A pick still on its way belongs to the hand that is over; other players' flights end alone.
         pickFlight_.cancel();
         pickInFlight_.reset();
+        pickFlown_ = {};
+        handMoves_.clear();
+        deckPicks_.disarm();
         openCard_ = {};
         openCode_.reset();
         clearHand();
@@ -456,17 +472,11 @@ void Rummy_View::EnableAllSeat() {
 void Rummy_View::LastCardDetails() {
     lasttimeout_.cancel();
     try {
-        const auto codes = st_.hand.cards.codes();
-        const int last = st_.hand.cards.lastUsedGroup() + 1;
-        if (last == 0) return;
-        QStringList fields{QString::number(model_.GetTABLEID()), platform::printNumber(st_.seating.MySeatId)};
-        for (int g = 0; g < last; ++g) {
-            QStringList group;
-            for (int code : codes[g])
-                group << QString::number(code);
-            fields << group.join(QLatin1Char(','));
-        }
-        sendCommand(QStringLiteral("GROUP"), fields);
+        const auto groups = groupList(st_.hand.cards);
+        if (!groups) return;
+        sendCommand(QStringLiteral("GROUP"), QStringList{QString::number(model_.GetTABLEID()),
+                                                         platform::printNumber(st_.seating.MySeatId)} +
+                                                 *groups);
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :LastCardDetails "), QString::fromUtf8(e.what()));
     }
@@ -482,6 +492,7 @@ void Rummy_View::closedeckformation() {
     platform::NodeRef back = board_.add(makeCardBack(display_, QStringLiteral("55")));
     back.setPosition(layout_.child(QStringLiteral("closeDeck")).position());
     back.setScale(0.75);
+    deckPicks_.armClosed();
 }
 
 void Rummy_View::discardByDrag(const HandCard& card) {
@@ -508,21 +519,7 @@ void Rummy_View::offerFinishByDrag(const HandCard& card, int fromGroup) {
 }
 
 void Rummy_View::checkSelection() {
-    const auto& selection = st_.hand.cards.selection;
-    platform::NodeRef discard = layout_.child(QStringLiteral("btnDropCard"));
-    platform::NodeRef finish = layout_.child(QStringLiteral("btnFinish"));
-    platform::NodeRef group = layout_.child(QStringLiteral("btnGroup"));
-    constexpr double kButtonsY = 560;
-    discard.setX(kOffScreen);
-    finish.setX(kOffScreen);
-    group.setX(kOffScreen);
-    if (selection.size() == 1 && st_.hand.cards.count() == 14) {
-        const double x = handView_.face(selection.front()).x();
-        discard.setPosition({x - 50, kButtonsY});
-        finish.setX(variant_.finishButtonX);
-    } else if (selection.size() > 1) {
-        group.setPosition({handView_.face(selection.front()).x(), kButtonsY});
-    }
+    selectionButtons_.update();
 }
 
 void Rummy_View::OnSort(const std::vector<int>& faces) {
@@ -542,8 +539,17 @@ void Rummy_View::ClearTableData() {
                                "btnAddSixth", "btnDropCard", "btnFinish", "btnGroup"})
         layout_.child(QString::fromLatin1(button)).setX(kOffScreen);
     deal_.cancel();
+    // The cards leave the table: a card held, a pick landing or a move waiting would bring them back.
+    gestures_.cancel();
+    gestures_.DisablePlayingCardSet();
+    pickFlight_.cancel();
+    pickInFlight_.reset();
+    pickFlown_ = {};
+    handMoves_.clear();
+    deckPicks_.disarm();
     board_.clear();
     discards_.emptyRows();
+    handView_.forget();
     if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
         points.setText(QStringLiteral("00"));
     turnClock_.stop();

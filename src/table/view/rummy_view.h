@@ -14,10 +14,12 @@
 #include "table/core/table_view.h"
 #include "table/rules/face.h"
 #include "table/view/deck/board.h"
+#include "table/view/deck/deck_picks.h"
 #include "table/view/deck/deck_row.h"
 #include "table/view/hand/hand_arrangement.h"
 #include "table/view/hand/hand_gestures.h"
 #include "table/view/hand/hand_view.h"
+#include "table/view/hand/selection_buttons.h"
 #include "table/view/screen/chat_switch.h"
 #include "table/view/screen/edge_controls.h"
 #include "table/view/screen/info_panel.h"
@@ -71,6 +73,8 @@ class Rummy_View final : public TableView {
     HandArrangement& arrangement() { return arrangement_; }
     HandView& handView() { return handView_; }
     HandGestures& gestures() { return gestures_; }
+    SelectionButtons& selectionButtons() { return selectionButtons_; }
+    DeckPicks& deckPicks() { return deckPicks_; }
     platform::NodeRef openCard() const { return openCard_; }
     // How a card code from the server shows at this table now: the wild rank and the money type decide
     // the joker badge.
@@ -178,6 +182,17 @@ class Rummy_View final : public TableView {
     void flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time);
     void landPendingPick();
     void iconsForDealtHand();
+    // The hand's own moves: the Discard button's card leaves for the open pile, the Group button gathers
+    // the selection; a deck tap that picks asks the server and starts the card's way into the hand.
+    void throwncard();
+    void AddinGroup();
+    void completeAdd(int target);
+    void takePick(bool closedDeck);
+    PickFacts pickFacts(bool closedDeck) const;
+    void armDecksForOwnTurn();
+    void flyPickToHand(platform::NodeRef flown, rules::Card card, bool closedDeck);
+    // The drop button comes back once the turn's card is gone, where the table offers it.
+    void offerDropAfterDiscard();
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
@@ -259,6 +274,14 @@ class Rummy_View final : public TableView {
     std::optional<int> openCode_;
     platform::Pending pickFlight_;
     std::optional<rules::Card> pickInFlight_;
+    // The card that flies with the pick (the closed deck's back, or the open pile's top card, which left
+    // the pile at the tap), and where it came from.
+    platform::NodeRef pickFlown_;
+    bool pickFromClosed_ = true;
+    SelectionButtons selectionButtons_;
+    DeckPicks deckPicks_;
+    // The Group button's move, a frame after the tap, and the discarded card's flight to the pile.
+    platform::Scope handMoves_;
     platform::Scope flights_;
     platform::Pending watchtimeout_;
     Avatars avatars_;

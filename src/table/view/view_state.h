@@ -136,6 +136,11 @@ struct HandFlags {
     std::optional<HandCard> finishCard;
     int finishFrom = 0;
     bool FinishPopupQuestion = false;
+    // Cards on the open pile as the server last sent it; the turn's pick has been asked for; a
+    // declaration froze the hand, which no regroup may enable again this hand.
+    int openPileSize = 0;
+    bool pickSent = false;
+    bool frozen = false;
 };
 
 struct ViewSettings {

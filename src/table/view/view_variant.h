@@ -118,6 +118,22 @@ struct ViewVariant {
     bool timeoutReportsGrouping = true;
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
     enum class DealtIcons { None, All, ScoreBoard, LastHand } dealtIcons = DealtIcons::None;
+    // The Group button stands this far left of the last selected card; Point's acts only on a tap that
+    // began on it.
+    double groupButtonLead = 50;
+    bool groupNeedsWholeTap = false;
+    // Tournament orders a group by where its cards stand: a moved card takes its place by its x.
+    bool placesMovedCardsByX = false;
+    // A pick's flight into a new group; a card joining the sixth group's end always takes 200 ms.
+    platform::Millis openPickFlight = 200;
+    platform::Millis closedPickFlight = 200;
+    platform::Ease pickEase = platform::Ease::QuadOut;
+    // Deal offers the drop after a discard with its shadow.
+    bool discardShowsDropShadow = false;
+    // Point: a hand enabled again takes the lost-link message away.
+    bool enablingClearsLinkLost = false;
+    // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
+    bool refillAtDeckScale = false;
 
     // Whether a player back in a running hand is offered the drop at once: at every table, only at tables
     // of more than two seats, or never (the hand's own drop rule still applies); and with its shadow.
@@ -173,6 +189,8 @@ inline constexpr ViewVariant kPointView{
                 .reportsSeatSteps = true,
                 .passReportAs = "ERRORLOG : showPlayerAvatar",
                 .teardownForgetsShown = false},
+    .groupNeedsWholeTap = true,
+    .enablingClearsLinkLost = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -224,6 +242,8 @@ inline constexpr ViewVariant kDealView{
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
     .dealtIcons = ViewVariant::DealtIcons::All,
+    .discardShowsDropShadow = true,
+    .refillAtDeckScale = true,
     .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
     .returnShowsDropShadow = true,
 };
@@ -333,6 +353,11 @@ inline constexpr ViewVariant kTournamentView{
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
     .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
+    .groupButtonLead = 0,
+    .placesMovedCardsByX = true,
+    .openPickFlight = 40,
+    .closedPickFlight = 400,
+    .pickEase = platform::Ease::ExpoInOut,
     .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
 };
 

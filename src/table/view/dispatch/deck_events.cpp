@@ -1,6 +1,7 @@
 // What the server says about the decks during the turns: the open pile's new top card, the picks, the
 // discards and the card it discarded for a player whose time ran out. The card codes become faces at
 // once, each with its own code, so two commands in quick succession can't swap or lose a card.
+#include <QRandomGenerator>
 #include <cmath>
 
 #include "platform/json.h"
@@ -14,8 +15,9 @@ namespace {
 
 constexpr double kDeckScale = 0.75;
 constexpr double kSeatScale = 0.2;
-constexpr double kAfterGroup = 220;
-constexpr double kAfterLastCard = 26;
+// A refill shows thirteen backs flying home, each in a whole number of seconds from 2 to 5.
+constexpr int kRefillBacks = 13;
+constexpr int kRefillShortest = 2, kRefillLongest = 5;
 
 int cardCode(const QString& field) {
     const double code = platform::readNumber(field).value_or(-1);
@@ -41,9 +43,10 @@ void Rummy_View::opencardno() {
     const QStringList pile = model_.getopencardINFOArray().value_or(QStringList());
     if (st_.round.reshuffledFlag) refillCloseDeck();
     discards_.openDeckChanged(!pile.isEmpty());
+    st_.hand.openPileSize = static_cast<int>(pile.size());
     if (pile.isEmpty()) {
-        // During the player's own turn the card shown may be the one just picked: it is left alone.
-        if (!st_.hand.MyTurnActive && openCard_) board_.remove(openCard_);
+        // A card the player picked left the pile at the tap; what still lies here is no longer on it.
+        if (openCard_) board_.remove(openCard_);
         openCard_ = {};
         openCode_.reset();
         return;
@@ -59,7 +62,13 @@ void Rummy_View::ConversionCompleted(int code) {
         openCard_ = board_.add(makeCardFace(display_, conversionFace(code), variant_.badgeOffset));
         openCard_.setPosition(layout_.child(QStringLiteral("openDeck")).position());
         openCard_.setScale(kDeckScale);
+        // The pile lies under every other card: hand cards and flights pass over it.
+        board_.layer().addChildAt(openCard_, 0);
         openCode_ = code;
+        const platform::NodeRef laid = openCard_;
+        deckPicks_.armOpenSoon(laid, [this, laid] {
+            return openCard_ == laid && st_.hand.MyTurnActive && !st_.hand.CardThrown;
+        });
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :ConversionCompleted"), QString::fromUtf8(e.what()));
     }
@@ -67,9 +76,25 @@ void Rummy_View::ConversionCompleted(int code) {
 
 // A reshuffle leaves the closed deck empty until the next open pile: the backs come back then.
 void Rummy_View::refillCloseDeck() {
-    st_.round.reshuffledFlag = false;
-    layout_.child(QStringLiteral("dummyCard")).setX(layout_.child(QStringLiteral("closeDeck")).x());
-    closedeckformation();
+    guardedStep(reporter(), "ERRORLOG :refillclosedeck", [this] {
+        const QPointF from = layout_.child(QStringLiteral("openDeck")).position();
+        const QPointF to = layout_.child(QStringLiteral("closeDeck")).position();
+        for (int i = 0; i < kRefillBacks; ++i) {
+            platform::NodeRef back = board_.add(makeCardBack(display_));
+            back.setPosition(from);
+            back.setHitSelf(false);
+            if (variant_.refillAtDeckScale) back.setScale(kDeckScale);
+            const auto seconds = QRandomGenerator::global()->bounded(kRefillShortest, kRefillLongest + 1);
+            flights_.hold(platform::tween(back, {.x = to.x(), .y = to.y(), .rotation = 360},
+                                          {.duration = seconds * 1000, .done = [this, back] {
+                                               if (back) board_.remove(back);
+                                           }}));
+        }
+        platform::NodeRef dummy = layout_.child(QStringLiteral("dummyCard"));
+        dummy.setPosition(to);
+        closedeckformation();
+        st_.round.reshuffledFlag = false;
+    });
 }
 
 void Rummy_View::respcardno() {
@@ -98,6 +123,8 @@ platform::NodeRef Rummy_View::seatClip(double seat) const {
 
 // A card of another player's move flies and is taken off the board on arrival.
 void Rummy_View::flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time) {
+    // A card on its way is no card to tap: taps reach the decks beneath it.
+    card.setHitSelf(false);
     flights_.hold(platform::tween(
         card, {.x = to.x(), .y = to.y(), .scaleX = scale, .scaleY = scale},
         {.duration = time, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));
@@ -138,41 +165,27 @@ void Rummy_View::RespcardConversionCompleted(int code) {
         model_.PlaySND().newtakeCardSound();
         // A pick still landing lands first, so this one flies to the end of the hand as it then is.
         landPendingPick();
-        const Hand& hand = st_.hand.cards;
-        const int lastUsed = hand.lastUsedGroup();
-        double x = kAfterGroup;
-        if (lastUsed >= 0) {
-            const double lastX = handView_.face(hand.groups[lastUsed].back().key).x();
-            x = lastX + (lastUsed == kGroups - 1 ? kAfterLastCard : kAfterGroup);
-        }
-        pickInFlight_ = *rules::Card::fromCode(code);
-        platform::NodeRef back = board_.named(QStringLiteral("55"));
-        if (!back) {
-            // Nothing to fly: the card joins the hand all the same.
-            landPendingPick();
-            return;
-        }
-        const platform::Millis time = variant_.variant() == wire::Variant::Tournament ? 400 : 200;
-        pickFlight_ = platform::moveTo(
-            back, {x, kHandRow},
-            {.duration = time, .ease = flightEase(variant_), .done = [this] { landPendingPick(); }});
+        flyPickToHand(board_.named(QStringLiteral("55")), *rules::Card::fromCode(code), true);
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :RespcardConversionCompleted"), QString::fromUtf8(e.what()));
     }
 }
 
-// The picked card takes the flown back's place: a new group after the last one in use, or the end of
-// the sixth group once that is in use; the closed deck gets its back again unless a refill is due.
+// The picked card takes the flown card's place: a new group after the last one in use, or the end of
+// the sixth group once that is in use; after a closed pick the deck gets its back again unless a refill
+// is due.
 void Rummy_View::landPendingPick() {
     pickFlight_.cancel();
     if (!pickInFlight_) return;
     const rules::Card card = *pickInFlight_;
     pickInFlight_.reset();
-    if (platform::NodeRef back = board_.named(QStringLiteral("55"))) board_.remove(back);
+    st_.hand.pickSent = false;
+    if (pickFlown_) board_.remove(pickFlown_);
+    pickFlown_ = {};
     Hand& hand = st_.hand.cards;
     const int into = std::min(hand.lastUsedGroup() + 1, kGroups - 1);
     hand.groups[into].push_back(HandCard{st_.hand.nextKey++, card});
-    if (!st_.round.reshuffledFlag) closedeckformation();
+    if (pickFromClosed_ && !st_.round.reshuffledFlag) closedeckformation();
     arrangement_.CheckEmptyGroups();
 }
 
@@ -213,10 +226,7 @@ void Rummy_View::TimeOutCardCompleted(int code) {
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :TimeOutCardCompleted"), QString::fromUtf8(e.what()));
     }
-    st_.hand.cards.selection.clear();
-    for (const Group& g : st_.hand.cards.groups)
-        for (const HandCard& c : g)
-            if (platform::NodeRef face = handView_.face(c.key)) face.setTint({});
+    selectionButtons_.clearSelection();
 }
 
 // The finish offer is withdrawn: the server hears it and the card goes back to the group it came from.

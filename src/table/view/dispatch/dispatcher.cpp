@@ -46,6 +46,7 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"respcardno", All, "ERRORLOG :respcardno", nullptr, &Rummy_View::respcardno},
         {"throwncardno", All, "ERRORLOG :throwncardno ", nullptr, &Rummy_View::throwncardno},
         {"timeoutcardno", All, "ERRORLOG :timeoutcardno", nullptr, &Rummy_View::timeoutcardno},
+        {"throwncard", All, "ERRORLOG :throwncard", "throwncard() ", &Rummy_View::throwncard},
         {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
         {"disconnectplayer", DLT, "ERRORLOG :disconnecttimeno", nullptr, &Rummy_View::disconnectplayer},
         {"connectplayer", DLT, "ERRORLOG :connecttimeno", nullptr, &Rummy_View::connectplayer},

@@ -59,6 +59,7 @@ void Rummy_View::turnno() {
             layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(1);
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
         st_.hand.CardThrown = false;
+        armDecksForOwnTurn();
     } else {
         st_.hand.MyTurnActive = false;
         TurnDispatch.raise(2);

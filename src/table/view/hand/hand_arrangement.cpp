@@ -32,8 +32,13 @@ void HandArrangement::CheckEmptyGroups() {
     }
     calculatePoints();
     if (report_) report_();
-    // A player who has dropped keeps the hand on screen, frozen.
-    if (!st_.hand.myDrop && enableHand_) enableHand_(layout);
+    // A player who has dropped keeps the hand on screen, frozen; so does a declaration, and a lost link
+    // until the table is set up again.
+    const bool frozen = st_.hand.myDrop || st_.hand.frozen || st_.round.isSocketDisconnected;
+    if (frozen) return;
+    if (enableHand_) enableHand_(layout);
+    if (variant_.enablingClearsLinkLost && panels_.message() == MsgState::LinkLost)
+        panels_.show(MsgState::None);
 }
 
 void HandArrangement::calculatePoints() {

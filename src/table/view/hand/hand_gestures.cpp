@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/display_tint.h"
 #include "platform/failure.h"
+#include "table/view/hand/group_mover.h"
 #include "table/view/seats/deal.h"
 
 namespace table::view {
 namespace {
 constexpr double kLifted = 0.5;
 constexpr double kMarkerAfterLastCard = 197;
-constexpr double kSelectedDarkening = -70;
 constexpr double kLeftLimit = 30;
 constexpr double kTopLimit = 268;
 }  // namespace
@@ -119,12 +118,6 @@ void HandGestures::onCardRelease() {
         drag(key);
 }
 
-void HandGestures::tint(CardKey key, bool selected) {
-    platform::ColorTransform t;
-    if (selected) t.redAdd = t.greenAdd = t.blueAdd = kSelectedDarkening;
-    view_.face(key).setTint(t);
-}
-
 void HandGestures::tap(CardKey key) {
     auto& selection = st_.hand.cards.selection;
     const auto it = std::find(selection.begin(), selection.end(), key);
@@ -133,9 +126,10 @@ void HandGestures::tap(CardKey key) {
         selection.push_back(key);
     else
         selection.erase(it);
-    tint(key, select);
+    view_.mark(key, select);
     // The card goes back to its place on the hand row.
     if (st_.hand.cards.find(key)) view_.face(key).setPosition({pressX_, kHandRow});
+    view_.restack(st_.hand.cards);
     presses_[key] = view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
     if (hooks_.selectionChanged) hooks_.selectionChanged();
 }
@@ -143,7 +137,7 @@ void HandGestures::tap(CardKey key) {
 void HandGestures::drag(CardKey key) {
     Hand& hand = st_.hand.cards;
     for (CardKey k : hand.selection)
-        tint(k, false);
+        view_.mark(k, false);
     hand.selection.clear();
     if (hooks_.selectionChanged) hooks_.selectionChanged();
     DisablePlayingCardSet();
@@ -165,13 +159,15 @@ void HandGestures::drag(CardKey key) {
     const DropPlace place = dropDestination(face.x(), face.y(), c);
     switch (place.kind) {
         case DropPlace::Kind::IntoGroup:
+        case DropPlace::Kind::Source: {
+            const int into = place.kind == DropPlace::Kind::IntoGroup ? place.group : from->group;
             hand.groups[from->group].erase(hand.groups[from->group].begin() + from->index);
-            hand.groups[place.group].push_back(card);
+            if (variant_.placesMovedCardsByX)
+                insertByX(hand.groups[into], card, face.x(), [this](CardKey k) { return view_.face(k).x(); });
+            else
+                hand.groups[into].push_back(card);
             break;
-        case DropPlace::Kind::Source:
-            hand.groups[from->group].erase(hand.groups[from->group].begin() + from->index);
-            hand.groups[from->group].push_back(card);
-            break;
+        }
         case DropPlace::Kind::Discard:
             hand.remove(key);
             if (hooks_.discard) hooks_.discard(card);

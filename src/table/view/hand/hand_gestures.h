@@ -34,6 +34,11 @@ class HandGestures {
 
     void EnablePlayingCardSet();
     void DisablePlayingCardSet();
+    // A declaration freezes the hand until the next hand: no regroup enables it again.
+    void freezeForHand() {
+        st_.hand.frozen = true;
+        DisablePlayingCardSet();
+    }
     // Ends a gesture under way without acting on it.
     void cancel();
     bool holding() const { return held_.has_value(); }
@@ -51,7 +56,6 @@ class HandGestures {
     void tap(CardKey key);
     void drag(CardKey key);
     void showNewGroupMarker();
-    void tint(CardKey key, bool selected);
 
     const ViewVariant& variant_;
     platform::Display& display_;

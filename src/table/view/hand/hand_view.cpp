@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/display_tint.h"
 #include "table/rules/face.h"
 #include "table/view/hand/card_face.h"
 #include "table/view/seats/deal.h"
@@ -9,6 +10,7 @@
 namespace table::view {
 namespace {
 constexpr double kHandRowY = kHandRow;
+constexpr double kSelectedDarkening = -70;
 }  // namespace
 
 void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank wild) {
@@ -24,6 +26,8 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
                 node = board_.add(
                     makeCardFace(display_, rules::faceFor(c.card, wild, badges), variant_.badgeOffset));
             node.setPosition({layout.xs[g].at(i), kHandRowY});
+            node.setScale(1);
+            node.setAlpha(1);
             node.moveToTop();
         }
     }
@@ -35,6 +39,26 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
         board_.remove(it->second);
         it = faces_.erase(it);
     }
+}
+
+void HandView::restack(const Hand& hand) {
+    for (const Group& g : hand.groups)
+        for (const HandCard& c : g)
+            if (platform::NodeRef f = face(c.key)) f.moveToTop();
+}
+
+void HandView::mark(CardKey key, bool selected) {
+    platform::ColorTransform t;
+    if (selected) t.redAdd = t.greenAdd = t.blueAdd = kSelectedDarkening;
+    if (platform::NodeRef f = face(key)) f.setTint(t);
+}
+
+platform::NodeRef HandView::release(CardKey key) {
+    const auto it = faces_.find(key);
+    if (it == faces_.end()) return {};
+    const platform::NodeRef f = it->second;
+    faces_.erase(it);
+    return f;
 }
 
 void HandView::dropFaces() {

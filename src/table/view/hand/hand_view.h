@@ -19,6 +19,14 @@ class HandView {
     // Shows `hand` as `layout` places it; wild-rank cards carry the badge where the table shows one.
     void show(const Hand& hand, const HandLayout& layout, rules::WildRank wild);
     platform::NodeRef face(CardKey key) const;
+    // Draws the hand's cards in hand order again, each over the one before it, as a lifted card left
+    // itself on top.
+    void restack(const Hand& hand);
+    // Darkens a selected card; gives an unselected one its own colours back.
+    void mark(CardKey key, bool selected);
+    // Hands the face of a card that left the hand to the caller, who takes it off the layer when done
+    // with it; the next layout no longer knows it.
+    platform::NodeRef release(CardKey key);
     // Takes every face off the card layer; the next `show` draws them anew.
     void dropFaces();
     // Forgets the faces (the card layer itself is cleared by its owner).

@@ -1,0 +1,77 @@
+#include "table/view/deck/deck_picks.h"
+
+namespace table::view {
+namespace {
+constexpr int kRestingHand = 13;
+constexpr double kLeastSecondsToPick = 2;
+constexpr double kNewGroupGap = 220;
+constexpr double kAfterLastCard = 26;
+}  // namespace
+
+PickVerdict pickVerdict(const PickFacts& f) {
+    // A pick sent while the link is down would be lost, and the server would not know the hand.
+    if (!f.myTurn || f.secondsLeft < kLeastSecondsToPick || f.linkDown) return PickVerdict::NotNow;
+    const bool free = f.cards == kRestingHand && !f.dropChosen && !f.finishOffered && !f.cardThrown;
+    if (f.closedDeck) {
+        if (free) return PickVerdict::Take;
+        return f.cards != kRestingHand ? PickVerdict::Refused : PickVerdict::Nothing;
+    }
+    if (free && (!f.joker || f.firstOpenCard)) return PickVerdict::Take;
+    if (f.cards != kRestingHand) return PickVerdict::Refused;
+    return f.joker ? PickVerdict::JokerRefused : PickVerdict::Nothing;
+}
+
+PickSpot pickSpot(const Hand& hand, const std::function<double(CardKey)>& xOf) {
+    const int last = hand.lastUsedGroup();
+    if (last < 0) return {kNewGroupGap, false};
+    const double lastX = xOf(hand.groups[last].back().key);
+    const bool sixth = last == kGroups - 1;
+    return {lastX + (sixth ? kAfterLastCard : kNewGroupGap), sixth};
+}
+
+void DeckPicks::armClosed() {
+    closed_.reset();
+    if (platform::NodeRef back = board_.named(QStringLiteral("55")))
+        closed_ = back.onRelease([this](platform::PointerEvent&) { tap(true); });
+}
+
+void DeckPicks::armOpen(platform::NodeRef card) {
+    open_.reset();
+    if (card) open_ = card.onRelease([this](platform::PointerEvent&) { tap(false); });
+}
+
+void DeckPicks::armOpenSoon(platform::NodeRef card, std::function<bool()> mayPick) {
+    arming_ = clock_.after(kArmDelay, [this, card, mayPick = std::move(mayPick)] {
+        if (card && mayPick()) armOpen(card);
+    });
+}
+
+void DeckPicks::disarm() {
+    closed_.reset();
+    open_.reset();
+    arming_.cancel();
+}
+
+void DeckPicks::tap(bool closedDeck) {
+    guardedStep(report, "ERRORLOG :SingleClickonDeck", [&] {
+        const PickVerdict v = pickVerdict(hooks_.facts(closedDeck));
+        if (v == PickVerdict::NotNow) return;
+        hooks_.clearSelection();
+        switch (v) {
+            case PickVerdict::Take:
+                disarm();
+                hooks_.take(closedDeck);
+                break;
+            case PickVerdict::Refused:
+                panels_.showFor(MsgState::PickRefused, kHintTime);
+                break;
+            case PickVerdict::JokerRefused:
+                panels_.showFor(MsgState::JokerNotTakeable, kHintTime);
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+}  // namespace table::view

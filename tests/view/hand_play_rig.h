@@ -1,0 +1,79 @@
+#pragma once
+// A two-seat table of any variant at which asha (seat 2) holds the sorted hand 2-10 of clubs, the two
+// of diamonds, the two of hearts, the two of spades and the printed joker; sevens are wild. The rig
+// touches the hand and the decks as a finger would and reads what went out.
+
+#include <algorithm>
+
+#include "view_fixture.h"
+
+namespace table::view::testing {
+
+inline QString tableDetails(wire::Variant v) {
+    switch (v) {
+        case wire::Variant::Point:
+            return QStringLiteral("TABLEDETAILS|2|Emerald|100|1000|1|5|50!");
+        case wire::Variant::Tournament:
+            return QStringLiteral("TABLEDETAILS|2|Final|10|3|Diwali Cup|5000|730|101!");
+        default:
+            return QStringLiteral("TABLEDETAILS|2|Ruby|50|2|5|10|900!");
+    }
+}
+
+struct HandRig : TableFixture {
+    explicit HandRig(wire::Variant v, platform::PointerSource source = platform::PointerSource::Mouse)
+        : TableFixture(v), pointer(source) {
+        server(tableDetails(v) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+        server("TOSS|1:7|2:40@2!JOKER|31!");
+        server("CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+        settle(variant.deal.startDelay + 3000);
+        view->state().round.actualGameStart = true;
+    }
+    Hand& hand() { return view->state().hand.cards; }
+    CardKey key(int group, int index) { return hand().groups[group].at(index).key; }
+    // The cards of a group overlap, each showing only its left edge under the next one.
+    QPointF grip(CardKey k) {
+        const QRectF box = view->handView().face(k).stageBounds();
+        return {box.left() + 8, box.center().y()};
+    }
+    QPointF centreOf(const QString& layoutPart) {
+        return view->layout().child(layoutPart).stageBounds().center();
+    }
+    void tapAt(QPointF at) {
+        display.press(at, pointer);
+        display.release(at, pointer);
+        settle();
+    }
+    void tapCard(CardKey k) { tapAt(grip(k)); }
+    void drag(QPointF from, QPointF to) {
+        display.press(from, pointer);
+        settle();
+        display.move((from + to) / 2, pointer);
+        display.move(to, pointer);
+        settle();
+        display.release(to, pointer);
+        settle(200);
+    }
+    void tapOpenCard() { tapAt(view->openCard().stageBounds().center()); }
+    void tapClosedDeck() { tapAt(find(QStringLiteral("55")).stageBounds().center()); }
+    bool shown(const char* button) { return view->layout().child(QString::fromLatin1(button)).x() > -1000; }
+    // The codes of the hand, group by group, as the wire writes them.
+    QString groupsOnScreen() {
+        QStringList fields;
+        for (const auto& g : hand().codes()) {
+            if (g.empty()) continue;
+            QStringList codes;
+            for (int c : g)
+                codes << QString::number(c);
+            fields << codes.join(',');
+        }
+        return fields.join('|');
+    }
+    // What was sent from mark `from` on, without the error reports of nothing.
+    QStringList sentFrom(int from) { return sentSinceJoin().mid(from); }
+    int mark() { return sentSinceJoin().size(); }
+
+    platform::PointerSource pointer;
+};
+
+}  // namespace table::view::testing
