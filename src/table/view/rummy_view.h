@@ -40,9 +40,12 @@
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/sideflows/buy_in.h"
+#include "table/view/sideflows/chat_box.h"
 #include "table/view/sideflows/discards_list.h"
 #include "table/view/sideflows/drop_decision.h"
+#include "table/view/sideflows/end_of_game.h"
 #include "table/view/sideflows/game_end.h"
+#include "table/view/sideflows/presence.h"
 #include "table/view/sideflows/results_panel.h"
 #include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
@@ -99,6 +102,10 @@ class Rummy_View final : public TableView {
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // The chat box of the tables that have chat, the end-of-game decisions of those that end games.
+    ChatBox* chatBox() { return chatBox_ ? &*chatBox_ : nullptr; }
+    EndOfGame* decisions() { return decisions_ ? &*decisions_ : nullptr; }
+    Presence& presence() { return presence_; }
     // The hand's results and the last hand; the list of the hand's discards.
     ResultsPanel& results() { return results_; }
     DiscardsList& discards() { return discards_; }
@@ -212,6 +219,20 @@ class Rummy_View final : public TableView {
     void removeShowCards();
     // After the server's word that the player dropped: the hand frozen, the drop and declare buttons gone.
     void LoseContollOvertheGame();
+    // Cases of presence, chat and the end of a game.
+    void disconnectplayer();
+    void connectplayer();
+    void setwatcherseat();
+    void playerawayfromgame();
+    void playerbacktogame();
+    void chatinfodetails();
+    void chatsettingsdetails();
+    void rejoindetails();
+    void askfordeal();
+    void dealing();
+    void makeSideFlows();
+    // The Tab key switches the screen's size, at the table in front only.
+    void PressedKey();
     // Cases of the hand's end: its results, the game's winner, the results' close button, the last hand.
     void rummydetails();
     void winnerpointdetails();
@@ -303,6 +324,9 @@ class Rummy_View final : public TableView {
     FinishQuestion finish_;
     Declaration declaration_;
     DropDecision drop_;
+    std::optional<ChatBox> chatBox_;
+    std::optional<EndOfGame> decisions_;
+    Presence presence_;
     ResultsPanel results_;
     DiscardsList discards_;
     InformationOk informationOk_;
