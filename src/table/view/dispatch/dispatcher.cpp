@@ -45,7 +45,7 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"opencardno", All, "ERRORLOG :opencardno", nullptr, &Rummy_View::opencardno},
         {"respcardno", All, "ERRORLOG :respcardno", nullptr, &Rummy_View::respcardno},
         {"throwncardno", All, "ERRORLOG :throwncardno ", nullptr, &Rummy_View::throwncardno},
-        {"timeoutcardno", All, "ERRORLOG :timeoutcardno", nullptr, &Rummy_View::timeoutcardno},
+        {"timeoutcardno", All, "ERRORLOG :timeoutcardno", "timeoutcardno() ", &Rummy_View::timeoutcardno},
         {"throwncard", All, "ERRORLOG :throwncard", "throwncard() ", &Rummy_View::throwncard},
         {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
         {"dropgame", All, "ERRORLOG :dropgame", "dropgame() ", &Rummy_View::dropgame},
