@@ -101,6 +101,16 @@ class Rummy_View final : public TableView {
     // Point tables' chips and waiting list; none elsewhere.
     BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
     InformationOk& informationOk() { return informationOk_; }
+    // What the finish questions and the tournament's away marks do when the link is lost or the server
+    // reports an error; each is left undone while empty.
+    struct LinkHooks {
+        std::function<void()> refuseDeclare;
+        std::function<void()> refuseDrop;
+        // The player is finished with this hand (true: turns missed) or no longer (false: the return).
+        std::function<void(bool)> setDeclared;
+        // ERROR 3014 at a tournament table: the seat in the field is away.
+        std::function<void(const QString& seat)> playerAway;
+    } linkHooks;
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);
@@ -209,6 +219,15 @@ class Rummy_View final : public TableView {
     void reloadfornew();
     void seatoutnumber();
     void errordetails();
+    // The game link lost and made again, and the server's error codes.
+    void socketdisconnected();
+    void socketconnected();
+    void lossKeepingTable();
+    void lossEmptyingTable();
+    void closeOpenDecisionOnLoss();
+    void hideScorePanelButtons();
+    void resetView();
+    void handStartCancelled();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -283,6 +302,10 @@ class Rummy_View final : public TableView {
     InformationOk informationOk_;
     std::optional<BuyIn> buyIn_;
     std::optional<WaitingList> waitingList_;
+    // A connect has been seen: every later one follows a loss, whether closed or failed, and empties
+    // the table for the server's resend.
+    bool linkWasUp_ = false;
+    platform::Pending cleartabletimeout_;
 };
 
 // The factory the table's root builds its view with.
