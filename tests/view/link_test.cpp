@@ -180,21 +180,31 @@ void resultsShowing(TableFixture& t) {
 TEST_P(Link, ALossWithTheResultsShowingAndTheReturnTakeThemAway) {
     const V v = GetParam();
     TableFixture t(v);
-    int panelsClosed = 0;
-    t.view->endOfGame.closePanels = [&] { ++panelsClosed; };
     resultsShowing(t);
     ASSERT_TRUE(t.find("History_MC").valid());
     lose(t, Cut::Close);
     EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
-    // Point leaves the panel over the empty table until the return; the others take it at once, and
-    // with it the game's end panels.
+    // Point leaves the panel over the empty table until the return; the others take it at once.
     EXPECT_EQ(t.find("History_MC").valid(), v == V::Point);
-    EXPECT_EQ(panelsClosed, v == V::Point ? 0 : 1);
     if (v == V::Point) shoot(t, "link-lost-results-Point");
     reconnect(t, Cut::Close);
     EXPECT_FALSE(t.find("History_MC").valid());
-    EXPECT_EQ(panelsClosed, v == V::Point ? 0 : 2);
-    EXPECT_TRUE(t.sentSinceJoin().filter("SEATRESERVEDREQ").isEmpty());
+}
+
+TEST_P(Link, ALossWithTheWinPanelOpenClosesItAndAsksForNoSeat) {
+    const V v = GetParam();
+    if (v == V::Point) GTEST_SKIP() << "Point tables end no game";
+    TableFixture t(v);
+    resultsShowing(t);
+    t.server(v == V::Tournament ? "SHOWWINNER|x|5000|Y|Y|1!" : "SHOWWINNER|bob|80|Y!");
+    ASSERT_TRUE(t.view->decisions()->winPanelShown());
+    lose(t, Cut::Close);
+    EXPECT_FALSE(t.view->decisions()->winPanelShown());
+    t.settle(30000);
+    reconnect(t, Cut::Close);
+    t.settle(30000);
+    EXPECT_TRUE(t.sent().filter("SEATRESERVEDREQ").isEmpty()) << t.sent().join(' ').toStdString();
+    EXPECT_FALSE(t.view->decisions()->winPanelShown());
 }
 
 TEST_P(Link, ALossStopsTheCountdownWhereverItShows) {
@@ -247,8 +257,6 @@ TEST(LinkErrors, EachCodeChangesWhatItsTableSays) {
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(nameOf(c.variant).toStdString() + " " + c.error);
         TableFixture t(c.variant);
-        QString away;
-        t.view->linkHooks.playerAway = [&](const QString& seat) { away = seat; };
         t.server(details(c.variant, 6) + kSeated + "ROUNDSTART|10000!");
         t.settle(1000);
         ASSERT_EQ(t.view->panels().message(), MsgState::Countdown);
@@ -264,7 +272,7 @@ TEST(LinkErrors, EachCodeChangesWhatItsTableSays) {
             EXPECT_TRUE(t.view->state().seating.Watcher || c.variant == V::Tournament);
             EXPECT_EQ(t.view->state().round.tieRound, c.variant == V::Deal || c.variant == V::Pool);
             if (c.variant == V::Tournament) {
-                EXPECT_EQ(away, "3");
+                EXPECT_EQ(t.view->presence().awaySeats(), std::vector<int>{3});
             } else if (c.variant != V::Point) {
                 // A tie round is watched: no free seat is offered.
                 EXPECT_EQ(t.view->seats().stateOf(4), SeatState::Hidden);

@@ -4,7 +4,6 @@
 // it. Whether the link was lost is the link's own fact: every connect after the first follows a loss,
 // whether the server closed the line or it failed, so the message shown meanwhile decides nothing.
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/json.h"
 #include "table/core/model.h"
@@ -223,7 +222,8 @@ void Rummy_View::lossEmptyingTable() {
     roundCountdown_.stop();
     results_.ClearResultpanel();
     if (look.closesLastHandOnLoss) results_.CloseLastHistory();
-    if (endOfGame.closePanels) endOfGame.closePanels();
+    // The game's end panels close unanswered: a player cut off asks for no seat.
+    if (decisions_) decisions_->linkLost();
     disposeView();
     if (platform::NodeRef shown = board_.named(QStringLiteral("LastCard"))) board_.remove(shown);
     board_.clear();
@@ -282,7 +282,7 @@ void Rummy_View::socketconnected() {
     }
     // The other players' records and the result panel go with the hand they belonged to.
     results_.linkRestored();
-    if (look.closesWinPanelOnReturn && endOfGame.closePanels) endOfGame.closePanels();
+    if (look.closesWinPanelOnReturn && decisions_) decisions_->linkBack();
     if (look.forgetsGroupsOnReturn) {
         st_.hand.cards = Hand{};
         edges_.armOpenCards();
@@ -326,10 +326,7 @@ void Rummy_View::errordetails() {
             return informationOk_.show(DecisionState::MainBalanceLow);
         case kUnseated:
             if (look.code3014 == LinkLook::Code3014::Away) {
-                if (!seatNamed(platform::readNumber(f->value(3))))
-                    throw std::out_of_range("the away seat names no seat of the table");
-                if (linkHooks.playerAway) linkHooks.playerAway(f->value(3));
-                return;
+                return presence_.awayReported(f->value(3));
             }
             if (look.code3014 == LinkLook::Code3014::TieRound) st_.round.tieRound = true;
             st_.seating.Watcher = true;
