@@ -169,6 +169,20 @@ TEST(PointLink, ALossWithTheBuyInOpenGivesTheSeatBack) {
     EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
 }
 
+TEST(PointLink, ALossWithChipsBeingAddedAndNoSeatReservedStillTellsTheLoss) {
+    TableFixture t(V::Point);
+    inHand(t);
+    ASSERT_TRUE(t.tap("addCashBtn"));
+    t.server("BANK|asha|5000!");
+    ASSERT_TRUE(t.find("CreditLMT_MC").valid());
+    const SeatState own = t.view->seats().stateOf(2);
+    lose(t, Cut::Close);
+    EXPECT_FALSE(t.view->layout().child("CreditLMT_MC").valid());
+    EXPECT_EQ(t.view->seats().stateOf(2), own);
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    EXPECT_TRUE(t.view->state().seating.IAMSeatUnreserve);
+}
+
 // Asha won a hand of a six-seat table: the results show.
 void resultsShowing(TableFixture& t) {
     t.server(details(t.variant.variant(), 6) + kSeated + "HANDID|77!JOKER|31!");
