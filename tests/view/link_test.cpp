@@ -141,6 +141,18 @@ TEST(PointLink, ALossDuringTheOwnTurnWithdrawsTheFinishAndTheTurnRunsOn) {
         EXPECT_FALSE(t.view->layout().child(QStringLiteral("scorepanel/") + button).visible()) << button;
 }
 
+TEST(PointLink, ALossWithTheDropQuestionOpenRefusesItAndHidesTheDrop) {
+    TableFixture t(V::Point);
+    inHand(t);
+    ASSERT_TRUE(t.tap("btnDropGame"));
+    ASSERT_EQ(t.view->panels().decision(), DecisionState::Drop);
+    lose(t, Cut::Close);
+    EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
+    EXPECT_FALSE(t.view->state().hand.DropFlag);
+    EXPECT_FALSE(t.view->layout().child("scorepanel/btnDropGame").visible());
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+}
+
 TEST(PointLink, ALossWhileTheCountdownShowsSetsTheTableUpEmpty) {
     TableFixture t(V::Point);
     t.server(details(V::Point, 6) + kSeated + "ROUNDSTART|10000!");

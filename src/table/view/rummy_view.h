@@ -114,14 +114,6 @@ class Rummy_View final : public TableView {
     // Point tables' chips and waiting list; none elsewhere.
     BuyIn* buyIn() { return buyIn_ ? &*buyIn_ : nullptr; }
     InformationOk& informationOk() { return informationOk_; }
-    // What the declaration and drop questions do when the link is lost, and who is finished with the
-    // hand when the server puts the player out or the link returns; each is left undone while empty.
-    struct LinkHooks {
-        std::function<void()> refuseDeclare;
-        std::function<void()> refuseDrop;
-        // The player is finished with this hand (true: turns missed) or no longer (false: the return).
-        std::function<void(bool)> setDeclared;
-    } linkHooks;
 
     // The single listener of the model's events.
     void rummymodelEventHandler(const QString& event);

@@ -204,11 +204,11 @@ void Rummy_View::closeOpenDecisionOnLoss() {
             arrangement_.CheckEmptyGroups();
             break;
         case DecisionState::Declare:
-            if (linkHooks.refuseDeclare) linkHooks.refuseDeclare();
+            declaration_.RefusetoDeclare();
             break;
         case DecisionState::Drop:
         case DecisionState::DropAlso:
-            if (linkHooks.refuseDrop) linkHooks.refuseDrop();
+            drop_.RefusetoDrop();
             break;
         default:
             break;
@@ -265,7 +265,7 @@ void Rummy_View::socketconnected() {
         ClearTableData();
         st_.seating.Watcher = true;
         st_.seating.MySeatId = 0;
-        if (linkHooks.setDeclared) linkHooks.setDeclared(false);
+        st_.hand.youDeclared = false;
         st_.hand.FinishPopupQuestion = false;
         if (look.opensAllSeatsOnReturn) completelyEnableAllSeat();
     }
@@ -308,7 +308,7 @@ void Rummy_View::errordetails() {
             }
             return informationOk_.show(DecisionState::InvalidBalance);
         case kTurnsMissed:
-            if (linkHooks.setDeclared) linkHooks.setDeclared(true);
+            st_.hand.youDeclared = true;
             if (!look.missedTurnsWaitsForOk) return missedTurns_.turnsMissed();
             st_.round.threeTurnMisdFlag = true;
             layout_.child(QStringLiteral("btnIMBack")).setVisible(false);
