@@ -47,6 +47,8 @@ class EdgeControls {
     // The discards icon alone: shown and armed (Pool, at each next-hand countdown), or deaf to taps.
     void showOpenCards();
     void disarmOpenCards() { openCards_.reset(); }
+    // The discards icon takes taps, shown or not.
+    void armOpenCards();
     void clearAllLog();
 
   private:
