@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "link/cipher.h"
 #include "link/variant.h"
 
 namespace platform {
@@ -82,6 +83,8 @@ class Games {
     Games(const Games&) = delete;
     Games& operator=(const Games&) = delete;
 
+    // The message cipher's keys, when they differ from the client's defaults; before listen.
+    void setCipherKeys(const wire::CipherKeys& keys);
     // Listens on the four ports, Point, Deal, Pool, Tournament in that order; 0 picks a free port.
     bool listen(const QHostAddress& address, std::array<quint16, 4> ports);
     // The port a variant's server listens on (after listen).
@@ -93,6 +96,9 @@ class Games {
     QString freeTable(const QString& likeTableId) const;
     bool registerPlayer(const QString& tournamentId, const QString& player, QString* message);
     bool unregisterPlayer(const QString& tournamentId, const QString& player, QString* message);
+
+    // True when every table holds each card of its shoe exactly once: a check for tests.
+    bool cardsConserved() const;
 
     // A tournament starts: the lobby server tells each registered player where to sit.
     std::function<void(const QString& tournamentId, const QString& tableId, const QStringList& players)>
