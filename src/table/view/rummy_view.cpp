@@ -102,6 +102,12 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
       missedTurns_(c.display.clock(), panels_, st_.round, reporter()),
+      presence_(
+          layout_, seats_, st_,
+          {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+           .refetchAvatars = [this] { avatars_.showPlayerAvatar(); },
+           .relayHand = [this] { arrangement_.CheckEmptyGroups(); }},
+          reporter()),
       results_(resultsLookOf(variant.variant()), c.display, layout_, panels_, st_,
                {.clearTable = [this] { ClearTableData(); },
                 .closeQuestions =
@@ -157,6 +163,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
     if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
+    makeSideFlows();
     if (variant_.seatsHoldChips) {
         auto send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); };
         auto tableId = [this] { return model_.GetTABLEID(); };
@@ -283,6 +290,7 @@ void Rummy_View::armHandControls() {
     auto part = [this](const char* name) { return layout_.child(QString::fromLatin1(name)); };
     part("outside_mc").setX(kOffScreen);
     if (look.hasChat) chat_.show({});
+    if (chatBox_) chatBox_->followSwitch();
     controlSubs_ += part("btnDropCard").onRelease([this](platform::PointerEvent&) {
         buttons_.buttonClickHandler(QStringLiteral("btnDropCard"));
     });
@@ -343,6 +351,7 @@ void Rummy_View::armScreenControls() {
                                 [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
                 });
     controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
+    controlSubs_ += display_.tab.connect([this] { PressedKey(); });
 }
 
 void Rummy_View::completelyEnableAllSeat() {
@@ -385,6 +394,7 @@ void Rummy_View::disposeView() {
         seats_.disarmAll();
         controlSubs_.clear();
         if (look.hasChat) chat_.rest();
+        if (decisions_) decisions_->tearDown();
         edges_.disarmIcons();
         layout_.child(QStringLiteral("btnGroup")).setX(kOffScreen);
         deckRow_.dislocateAllDeckbyPos();

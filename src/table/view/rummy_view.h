@@ -38,8 +38,11 @@
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/sideflows/buy_in.h"
+#include "table/view/sideflows/chat_box.h"
 #include "table/view/sideflows/discards_list.h"
+#include "table/view/sideflows/end_of_game.h"
 #include "table/view/sideflows/game_end.h"
+#include "table/view/sideflows/presence.h"
 #include "table/view/sideflows/results_panel.h"
 #include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
@@ -93,6 +96,10 @@ class Rummy_View final : public TableView {
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // The chat box of the tables that have chat, the end-of-game decisions of those that end games.
+    ChatBox* chatBox() { return chatBox_ ? &*chatBox_ : nullptr; }
+    EndOfGame* decisions() { return decisions_ ? &*decisions_ : nullptr; }
+    Presence& presence() { return presence_; }
     // The hand's results and the last hand; the list of the hand's discards.
     ResultsPanel& results() { return results_; }
     DiscardsList& discards() { return discards_; }
@@ -189,6 +196,20 @@ class Rummy_View final : public TableView {
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
+    // Cases of presence, chat and the end of a game.
+    void disconnectplayer();
+    void connectplayer();
+    void setwatcherseat();
+    void playerawayfromgame();
+    void playerbacktogame();
+    void chatinfodetails();
+    void chatsettingsdetails();
+    void rejoindetails();
+    void askfordeal();
+    void dealing();
+    void makeSideFlows();
+    // The Tab key switches the screen's size, at the table in front only.
+    void PressedKey();
     // Cases of the hand's end: its results, the game's winner, the results' close button, the last hand.
     void rummydetails();
     void winnerpointdetails();
@@ -278,6 +299,9 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
+    std::optional<ChatBox> chatBox_;
+    std::optional<EndOfGame> decisions_;
+    Presence presence_;
     ResultsPanel results_;
     DiscardsList discards_;
     InformationOk informationOk_;

@@ -44,8 +44,7 @@ void Rummy_View::turnno() {
     if (seat == st_.seating.MySeatId) {
         st_.hand.MyTurnActive = true;
         // The deal-split question's answers belong to its own flow; the turn only closes the panel.
-        if (variant_.ownTurnClosesDealSplit && panels_.decision() == DecisionState::LeftTableOrDealSplit)
-            panels_.decide(DecisionState::None);
+        if (variant_.ownTurnClosesDealSplit && decisions_) decisions_->closeDealSplit();
         model_.PlaySND().newdeclareSound();
         TurnDispatch.raise(1);
         if (variant_.vibratesAtOwnTurn && st_.settings.vibrate && device_) device_->vibrate(1000);
