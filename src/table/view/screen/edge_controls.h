@@ -49,8 +49,6 @@ class EdgeControls {
     // Hooks the discards icon without showing it, unless it is hooked already.
     void armOpenCards();
     void disarmOpenCards() { openCards_.reset(); }
-    // The discards icon takes taps, shown or not.
-    void armOpenCards();
     void clearAllLog();
 
   private:
