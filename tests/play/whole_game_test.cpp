@@ -53,11 +53,13 @@ struct Play : ::testing::Test {
     QString tableId() const { return QString::number(client->table()->model()->GetTABLEID()); }
 
     // Opens the first table of a lobby tab and waits for its seats.
-    void openTable(const char* tab) {
+    void openTable(const char* money, const char* tab, int row) {
+        ASSERT_TRUE(client->display.tap(QString::fromLatin1(money)));
         ASSERT_TRUE(client->display.tap(QString::fromLatin1(tab)));
-        ASSERT_TRUE(client->until([&] { return client->shows("row0"); }));
+        client->frame();
+        ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
         shoot(QStringLiteral("lobby-") + tab);
-        client->tapRow(0);
+        client->tapRow(row);
         ASSERT_TRUE(client->until([&] {
             return view() && client->table()->model() && client->table()->model()->getplayerArray();
         }));
@@ -169,6 +171,12 @@ struct Play : ::testing::Test {
                 playTurn();
             else
                 client->frame();
+            const bool shown = resultsShown();
+            if (shown && !resultsWereShown) {
+                ++hands;
+                shoot(QStringLiteral("results-%1").arg(hands));
+            }
+            resultsWereShown = shown;
         }
         return done();
     }
@@ -182,15 +190,41 @@ struct Play : ::testing::Test {
     std::unique_ptr<RealClient> client;
     QtMessageHandler previous = nullptr;
     int turns = 0;
+    int hands = 0;
+    bool resultsWereShown = false;
 };
 
 TEST_F(Play, APointHandFromTheBuyInToItsResults) {
-    openTable("PointRummy");
+    openTable("CashGames", "PointRummy", 0);
     ASSERT_FALSE(HasFatalFailure());
     takeSeat("200");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(playUntil([&] { return resultsShown(); }, 60));
     EXPECT_GT(turns, 0);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// Deal and Pool against one bot: the game is over when the server lets the player's seat go.
+TEST_F(Play, ADealGameOfTwoDeals) {
+    openTable("PracticeGames", "DealRummy", 0);
+    ASSERT_FALSE(HasFatalFailure());
+    takeSeat();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = tableId();
+    EXPECT_TRUE(playUntil([&] { return !standin.games().handOf(id, "asha"); }, 60));
+    EXPECT_EQ(hands, 2);
+    EXPECT_GT(turns, 1);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+TEST_F(Play, APoolGameUntilAPlayerIsOut) {
+    openTable("PracticeGames", "PoolRummy101", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    takeSeat();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = tableId();
+    EXPECT_TRUE(playUntil([&] { return !standin.games().handOf(id, "asha"); }, 60));
+    EXPECT_GE(hands, 2);
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
