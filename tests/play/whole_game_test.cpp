@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "standin/operator.h"
@@ -49,8 +50,25 @@ struct Play : ::testing::Test {
         qInstallMessageHandler(previous);
     }
 
-    table::view::Rummy_View* view() const { return client->view(); }
-    QString tableId() const { return QString::number(client->table()->model()->GetTABLEID()); }
+    // The table being played: the first one opened, or the one in front when several are open.
+    table::view::Rummy_View* view() const { return client->view(current); }
+    QString tableId() const { return QString::number(client->table(current)->model()->GetTABLEID()); }
+
+    // A part of the table being played, which is not always the table in front.
+    platform::NodeRef part(const QString& name) const { return client->table(current)->node().child(name); }
+    bool partShown(const QString& name) const {
+        const platform::NodeRef n = part(name);
+        for (platform::NodeRef p = n; p; p = p.parent())
+            if (!p.visible()) return false;
+        return n.valid();
+    }
+    bool tapPart(const QString& name) {
+        if (!partShown(name)) return false;
+        const QPointF at = part(name).stageBounds().center();
+        client->display.press(at);
+        client->display.release(at);
+        return true;
+    }
 
     // Opens the first table of a lobby tab and waits for its seats.
     void openTable(const char* money, const char* tab, int row) {
@@ -61,7 +79,8 @@ struct Play : ::testing::Test {
         shoot(QStringLiteral("lobby-") + tab);
         client->tapRow(row);
         ASSERT_TRUE(client->until([&] {
-            return view() && client->table()->model() && client->table()->model()->getplayerArray();
+            return view() && client->table(current)->model() &&
+                   client->table(current)->model()->getplayerArray();
         }));
         for (int i = 0; i < 120; ++i)
             client->frame();
@@ -72,8 +91,7 @@ struct Play : ::testing::Test {
         bool tapped = false;
         for (int n = 1; n <= 6 && !tapped; ++n) {
             const QString seat = QStringLiteral("SeatNo_%1").arg(n);
-            if (view()->seats().stateOf(n) == table::view::SeatState::Open && client->shows(seat))
-                tapped = client->display.tap(seat);
+            if (view()->seats().stateOf(n) == table::view::SeatState::Open) tapped = tapPart(seat);
         }
         shoot("seat-tapped");
         ASSERT_TRUE(tapped) << "no free seat";
@@ -81,9 +99,9 @@ struct Play : ::testing::Test {
             client->frame();
         shoot("seat-asked");
         if (buyIn) {
-            ASSERT_TRUE(client->until([&] { return client->shows("creditOK"); }));
-            client->type("my_lmt", QString::fromLatin1(buyIn));
-            ASSERT_TRUE(client->display.tap("creditOK"));
+            ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }));
+            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QString::fromLatin1(buyIn));
+            ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
         }
         ASSERT_TRUE(client->until([&] { return view()->state().seating.MySeatId > 0; }));
     }
@@ -135,7 +153,7 @@ struct Play : ::testing::Test {
     void playTurn() {
         EXPECT_EQ(handOnScreen(), handOnServer()) << "turn " << turns;
         const int before = hand().count();
-        const platform::NodeRef closed = client->display.find(QStringLiteral("55"));
+        const platform::NodeRef closed = part(QStringLiteral("55"));
         ASSERT_TRUE(closed.valid());
         const QPointF at = closed.stageBounds().center();
         client->display.press(at);
@@ -157,7 +175,7 @@ struct Play : ::testing::Test {
             client->display.press(grip(out));
             client->display.release(grip(out));
             client->frame();
-            client->display.tap(QStringLiteral("btnDropCard"));
+            tapPart(QStringLiteral("btnDropCard"));
         }
         client->until([&] { return !myTurn(); });
         ++turns;
@@ -171,27 +189,40 @@ struct Play : ::testing::Test {
                 playTurn();
             else
                 client->frame();
-            const bool shown = resultsShown();
-            if (shown && !resultsWereShown) {
-                ++hands;
-                shoot(QStringLiteral("results-%1").arg(hands));
-            }
-            resultsWereShown = shown;
+            // A hand is counted as it is dealt: the table clears the hand when the hand is over.
+            const bool dealt = hand().count() > 0;
+            if (dealt && !handWasDealt) ++hands;
+            handWasDealt = dealt;
         }
         return done();
     }
+    // The results panel is made anew for each hand. A search through the whole table at every frame
+    // would cost the test most of its time, so one that has left the table is looked for again only
+    // every half second.
     bool resultsShown() {
-        const platform::NodeRef panel = view()->layout().child(QStringLiteral("History_MC"));
-        return panel.valid() && panel.visible() && panel.x() > -1000;
+        platform::NodeRef& panel = resultsPanels[current];
+        const platform::NodeRef layout = view()->layout();
+        const auto onTable = [&] {
+            for (platform::NodeRef p = panel; p; p = p.parent()) {
+                if (!p.visible()) return false;
+                if (p == layout) return true;
+            }
+            return false;
+        };
+        if (!onTable() && ++searches[current] % 30 == 0) panel = layout.child(QStringLiteral("History_MC"));
+        return onTable() && panel.x() > -1000;
     }
 
     platform::Clock clock{platform::Clock::Mode::Manual};
     standin::Operator standin{7, clock};
     std::unique_ptr<RealClient> client;
     QtMessageHandler previous = nullptr;
+    std::size_t current = 0;
+    std::array<platform::NodeRef, 3> resultsPanels;
+    std::array<int, 3> searches{};
     int turns = 0;
     int hands = 0;
-    bool resultsWereShown = false;
+    bool handWasDealt = false;
 };
 
 TEST_F(Play, APointHandFromTheBuyInToItsResults) {
@@ -225,6 +256,80 @@ TEST_F(Play, APoolGameUntilAPlayerIsOut) {
     const QString id = tableId();
     EXPECT_TRUE(playUntil([&] { return !standin.games().handOf(id, "asha"); }, 60));
     EXPECT_GE(hands, 2);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// A tournament from the player's registration in the lobby to the game's winner: the lobby opens the
+// table when it starts, and the player is seated there from the first deal.
+TEST_F(Play, ATournamentFromRegistrationToItsWinner) {
+    ASSERT_TRUE(client->display.tap(QStringLiteral("Tournaments")));
+    client->frame();
+    ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
+    shoot("lobby-tournaments");
+    client->tapRow(0);
+    ASSERT_TRUE(client->until([&] { return client->shows("TourneyRegisterBtn"); }));
+    ASSERT_TRUE(client->display.tap(QStringLiteral("TourneyRegisterBtn")));
+    ASSERT_TRUE(client->until([&] { return client->shows("TRegisterYes"); }));
+    shoot("tournament-register");
+    ASSERT_TRUE(client->display.tap(QStringLiteral("TRegisterYes")));
+    ASSERT_TRUE(client->until([&] { return view() && view()->state().seating.MySeatId > 0; }, 30));
+    shoot("tournament-table");
+    const auto over = [&] { return client->table()->model()->getshowwinnerINFOArray().has_value(); };
+    EXPECT_TRUE(playUntil(over, 60));
+    for (int i = 0; i < 60; ++i)
+        client->frame();
+    shoot("tournament-winner");
+    EXPECT_GE(hands, 2);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// Three tables at once, Point, Deal and Pool, each opened from the lobby: the player goes to whichever
+// table wants a move through the active-tables switcher, until each has finished its game.
+TEST_F(Play, ThreeTablesAtOnce) {
+    struct Opening {
+        const char* money;
+        const char* tab;
+        int row;
+        const char* buyIn;
+    };
+    const Opening openings[] = {{"CashGames", "PointRummy", 0, "200"},
+                                {"PracticeGames", "DealRummy", 0, nullptr},
+                                {"PracticeGames", "PoolRummy101", 1, nullptr}};
+    QStringList ids;
+    for (const Opening& o : openings) {
+        if (current > 0) {
+            ASSERT_TRUE(client->display.tap(QStringLiteral("lobbyBtn")));
+            ASSERT_TRUE(client->until([&] { return client->shows("PointRummy"); }));
+        }
+        openTable(o.money, o.tab, o.row);
+        ASSERT_FALSE(HasFatalFailure());
+        takeSeat(o.buyIn);
+        ASSERT_FALSE(HasFatalFailure());
+        ids << tableId();
+        ++current;
+    }
+    // Point is done at its hand's results, Deal and Pool when their game lets the player's seat go.
+    bool done[3] = {false, false, false};
+    std::size_t inFront = 2;
+    QElapsedTimer t;
+    t.start();
+    while (!(done[0] && done[1] && done[2]) && t.elapsed() < 90000) {
+        client->frame();
+        for (std::size_t k = 0; k < 3; ++k) {
+            current = k;
+            if (k == 0 && resultsShown()) done[0] = true;
+            if (k > 0 && !standin.games().handOf(ids[static_cast<int>(k)], "asha")) done[k] = true;
+            if (done[k] || !myTurn()) continue;
+            if (k != inFront) {
+                ASSERT_TRUE(client->display.tap(QStringLiteral("active%1").arg(k + 1)));
+                client->frame();
+                inFront = k;
+            }
+            playTurn();
+        }
+    }
+    EXPECT_TRUE(done[0] && done[1] && done[2]) << done[0] << done[1] << done[2];
+    EXPECT_GT(turns, 3);
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 

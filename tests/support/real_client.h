@@ -55,7 +55,7 @@ struct RealClient {
     // One frame of the clock, then whatever the network has to say.
     void frame() {
         clock.advanceFrame();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     // Turns the clock a frame at a time while the network answers, until `done` or `seconds` real ones.
     bool until(const std::function<bool()>& done, int seconds = 10) {
