@@ -59,6 +59,7 @@ struct Display::Impl {
         window.resize(fittedWindow(orientation));
         window.onPointer = [this](QEvent* e) { return router.handle(e); };
         window.onBack = [&display] { display.back.raise(); };
+        window.onTab = [&display] { display.tab.raise(); };
         window.drawsOnlyWhenGrabbed = c.mode() == Clock::Mode::Manual;
     }
 
@@ -200,6 +201,11 @@ void Display::release(QPointF stage, PointerSource source) {
 
 void Display::pressEscape() {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&impl_->window, &e);
+}
+
+void Display::pressTab() {
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(&impl_->window, &e);
 }
 

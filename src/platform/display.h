@@ -84,6 +84,8 @@ class Display {
 
     // Escape or the back key.
     Signal<> back;
+    // The Tab key: on a desktop, the screen's own shortcut.
+    Signal<> tab;
     // Every pointer event that no node stopped, after its bubbling.
     Signal<PointerEvent&> pointer;
 
@@ -118,8 +120,9 @@ class Display {
     void press(QPointF stage, PointerSource source = PointerSource::Mouse);
     void move(QPointF stage, PointerSource source = PointerSource::Mouse);
     void release(QPointF stage, PointerSource source = PointerSource::Mouse);
-    // Sends Escape as a key press.
+    // Sends Escape, or Tab, as a key press.
     void pressEscape();
+    void pressTab();
 
     struct Impl;
     // The holder of items taken off the screen (see the stage window).

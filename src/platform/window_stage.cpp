@@ -63,6 +63,12 @@ bool StageWindow::event(QEvent* e) {
         if (onBack) guarded("back key", onBack);
         return true;
     }
+    // Tab is the screen's own key, not a move of the text focus.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+        e->accept();
+        if (onTab) guarded("tab key", onTab);
+        return true;
+    }
     if (drawsOnlyWhenGrabbed && e->type() == QEvent::UpdateRequest) return true;
     return QQuickWindow::event(e);
 }

@@ -25,6 +25,7 @@ class StageWindow : public QQuickWindow {
     // Gets every mouse and touch event; returns whether it took it (it always should).
     std::function<bool(QEvent*)> onPointer;
     std::function<void()> onBack;
+    std::function<void()> onTab;
     // Draws only when grabbed, never on its own: on a manual clock nothing may happen between the steps
     // that a test takes.
     bool drawsOnlyWhenGrabbed = false;

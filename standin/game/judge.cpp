@@ -57,7 +57,8 @@ int pointsOf(const Groups& groups, rules::WildRank wild) {
     if (!ok) return rules::kShownPointsCap;
     std::vector<rules::Group> spans(cards.begin(), cards.end());
     rules::HandMelds melds{};
-    for (std::size_t i = 0; i < spans.size(); ++i)
+    // A hand has at most as many groups as the melds have room for; more would write past them.
+    for (std::size_t i = 0; i < spans.size() && i < melds.size(); ++i)
         melds[i] = meldFlags(spans[i], wild);
     const rules::Totalpoints_class totals(spans, wild);
     return rules::shownPoints(rules::handPoints(totals.totals(), melds));

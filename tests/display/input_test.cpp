@@ -159,11 +159,14 @@ TEST_F(InputTest, ADraggedNodeFollowsThePointerWithinBoundsAndReportsTheDropTarg
     EXPECT_TRUE(near(card.position(), {800, 1500}));  // it follows no more
 }
 
-TEST_F(InputTest, EscapeRaisesBack) {
-    int backs = 0;
+TEST_F(InputTest, EscapeRaisesBackAndTabItsOwnSignal) {
+    int backs = 0, tabs = 0;
     auto sub = display.back.connect([&] { ++backs; });
+    auto tabSub = display.tab.connect([&] { ++tabs; });
     display.pressEscape();
+    display.pressTab();
     EXPECT_EQ(backs, 1);
+    EXPECT_EQ(tabs, 1);
 }
 
 TEST_F(InputTest, TextFieldsTakeTextFocusLimitsAndEnter) {

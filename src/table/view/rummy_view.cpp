@@ -102,12 +102,39 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
       scorePanel_(variant, c.display, layout_,
                   [this](const QString& name) { buttons_.buttonClickHandler(name); }),
       missedTurns_(c.display.clock(), panels_, st_.round, reporter()),
+      finish_(variant, c.display, layout_, st_, panels_, board_, handView_,
+              {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+               .regroup = [this] { arrangement_.CheckEmptyGroups(); },
+               .reportAfter = [this](platform::Millis ms) { reportGroupingAfter(ms); },
+               .button = [this](const QString& name) { buttons_.buttonClickHandler(name); },
+               .hideButtons = [this] { selectionButtons_.hideAll(); }},
+              reporter()),
+      declaration_(
+          variant, layout_, st_, panels_, turnClock_,
+          {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+           .groupList = [this] { return groupList(st_.hand.cards).value_or(QStringList()); },
+           .freezeHand = [this] { gestures_.freezeForHand(); },
+           .hideDrop = [this] { drop_.hideButton(); }},
+          reporter()),
+      drop_(variant, layout_, st_, panels_,
+            {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+             .groupList = [this] { return groupList(st_.hand.cards).value_or(QStringList()); },
+             .armButton = [this](bool armed) { scorePanel_.armDrop(armed); }},
+            reporter()),
+      presence_(
+          layout_, seats_, st_,
+          {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
+           .refetchAvatars = [this] { avatars_.showPlayerAvatar(); },
+           .relayHand = [this] { arrangement_.CheckEmptyGroups(); }},
+          reporter()),
       results_(resultsLookOf(variant.variant()), c.display, layout_, panels_, st_,
                {.clearTable = [this] { ClearTableData(); },
                 .closeQuestions =
                     [this] {
                         const DecisionState d = panels_.decision();
-                        if (d == DecisionState::Drop || d == DecisionState::Finish)
+                        if (drop_.asking())
+                            drop_.RefusetoDrop();
+                        else if (d == DecisionState::Finish)
                             panels_.decide(DecisionState::None);
                         leave_.closeIfOpen();
                     },
@@ -142,14 +169,16 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     // A finish offered is withdrawn, a drop or declaration question answered No.
     leave_.refuseOpenQuestion = [this] {
         const DecisionState d = panels_.decision();
-        if (d == DecisionState::Finish && st_.hand.FinishPopupQuestion) {
-            dntWantToFinish();
-            arrangement_.CheckEmptyGroups();
-        } else if (d == DecisionState::Finish || d == DecisionState::Declare || d == DecisionState::Drop ||
-                   d == DecisionState::DropAlso) {
+        if (d == DecisionState::Finish && st_.hand.FinishPopupQuestion)
+            finish_.dntWantToFinish();
+        else if (d == DecisionState::Declare)
+            declaration_.RefusetoDeclare();
+        else if (drop_.asking())
+            drop_.RefusetoDrop();
+        else if (d == DecisionState::Finish)
             panels_.decide(DecisionState::None);
-        }
     };
+    buttons_.finalDeclare = [this] { declaration_.FinalDeclare(); };
     const ScreenLook& look = screenLookOf(variant.variant());
     st_.settings.ChatFlag = look.chatOnAtStart;
     st_.settings.vibrate = look.vibrateAtStart;
@@ -157,6 +186,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
     if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
+    makeSideFlows();
     if (variant_.seatsHoldChips) {
         auto send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); };
         auto tableId = [this] { return model_.GetTABLEID(); };
@@ -207,6 +237,7 @@ void Rummy_View::init() {
         armScreenControls();
         subscribeDispatcher();
         armHandControls();
+        finish_.setUp();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG: init()"), QString::fromUtf8(e.what()));
     }
@@ -283,6 +314,7 @@ void Rummy_View::armHandControls() {
     auto part = [this](const char* name) { return layout_.child(QString::fromLatin1(name)); };
     part("outside_mc").setX(kOffScreen);
     if (look.hasChat) chat_.show({});
+    if (chatBox_) chatBox_->followSwitch();
     controlSubs_ += part("btnDropCard").onRelease([this](platform::PointerEvent&) {
         buttons_.buttonClickHandler(QStringLiteral("btnDropCard"));
     });
@@ -343,6 +375,7 @@ void Rummy_View::armScreenControls() {
                                 [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
                 });
     controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
+    controlSubs_ += display_.tab.connect([this] { PressedKey(); });
 }
 
 void Rummy_View::completelyEnableAllSeat() {
@@ -385,6 +418,7 @@ void Rummy_View::disposeView() {
         seats_.disarmAll();
         controlSubs_.clear();
         if (look.hasChat) chat_.rest();
+        if (decisions_) decisions_->tearDown();
         edges_.disarmIcons();
         layout_.child(QStringLiteral("btnGroup")).setX(kOffScreen);
         deckRow_.dislocateAllDeckbyPos();
@@ -396,7 +430,12 @@ void Rummy_View::disposeView() {
         // the card layer until it is cleared; the view forgets them so the next hand's keys start afresh.
         gestures_.cancel();
         gestures_.DisablePlayingCardSet();
-        finishCard_.reset();
+        // The hand's questions forget their answers; the drop's freeze would land on the next hand.
+        finish_.tearDown();
+        declaration_.tearDown();
+        drop_.tearDown();
+        dropFreeze_.cancel();
+        removeShowCards();
         handView_.forget();
         // A pick still on its way belongs to the hand that is over; other players' flights end alone.
         pickFlight_.cancel();
@@ -495,17 +534,11 @@ void Rummy_View::discardByDrag(const HandCard& card) {
 }
 
 void Rummy_View::offerFinishByDrag(const HandCard& card, int fromGroup) {
-    st_.hand.finishFrom = fromGroup;
-    st_.hand.finishCard = card;
-    finishCard_ =
-        makeCardFace(display_, rules::faceFor(card.card, rules::WildRank(), rules::BadgeRule::Never), {});
-    layout_.child(QStringLiteral("board")).addChild(finishCard_);
-    finishCard_.setPosition(layout_.child(QStringLiteral("FinishSlot")).position());
-    finishCard_.setScale(0.75);
-    panels_.decide(DecisionState::Finish);
-    sendCommand(QStringLiteral("PREFINISHED"),
-                {platform::printNumber(st_.seating.MySeatId), QString::number(card.card.code())});
-    st_.hand.FinishPopupQuestion = true;
+    finish_.offerByDrag(card, fromGroup);
+}
+
+void Rummy_View::dntWantToFinish() {
+    finish_.dntWantToFinish();
 }
 
 void Rummy_View::checkSelection() {

@@ -16,6 +16,8 @@
 #include "table/view/deck/board.h"
 #include "table/view/deck/deck_picks.h"
 #include "table/view/deck/deck_row.h"
+#include "table/view/hand/declaration.h"
+#include "table/view/hand/finish_question.h"
 #include "table/view/hand/hand_arrangement.h"
 #include "table/view/hand/hand_gestures.h"
 #include "table/view/hand/hand_view.h"
@@ -38,8 +40,12 @@
 #include "table/view/seats/toss.h"
 #include "table/view/seats/turn_clock.h"
 #include "table/view/sideflows/buy_in.h"
+#include "table/view/sideflows/chat_box.h"
 #include "table/view/sideflows/discards_list.h"
+#include "table/view/sideflows/drop_decision.h"
+#include "table/view/sideflows/end_of_game.h"
 #include "table/view/sideflows/game_end.h"
+#include "table/view/sideflows/presence.h"
 #include "table/view/sideflows/results_panel.h"
 #include "table/view/sideflows/waiting_list.h"
 #include "table/view/view_state.h"
@@ -87,12 +93,19 @@ class Rummy_View final : public TableView {
     // The score board of the tables that keep one; none elsewhere.
     MissedTurns& missedTurns() { return missedTurns_; }
     ScoreBoard* scoreBoard() { return scoreBoard_ ? &*scoreBoard_ : nullptr; }
+    FinishQuestion& finish() { return finish_; }
+    Declaration& declaration() { return declaration_; }
+    DropDecision& drop() { return drop_; }
     // Leaves the table at the host's request, declaring first if the player still has to.
     void closeTheGame() { buttons_.closeTheGame(); }
     // The seats after a lost link: all open; in a tie round or a Pool hand under way: the free ones hidden.
     void completelyEnableAllSeat();
     void DisableAllSeat();
     platform::NodeRef layout() const { return layout_; }
+    // The chat box of the tables that have chat, the end-of-game decisions of those that end games.
+    ChatBox* chatBox() { return chatBox_ ? &*chatBox_ : nullptr; }
+    EndOfGame* decisions() { return decisions_ ? &*decisions_ : nullptr; }
+    Presence& presence() { return presence_; }
     // The hand's results and the last hand; the list of the hand's discards.
     ResultsPanel& results() { return results_; }
     DiscardsList& discards() { return discards_; }
@@ -189,6 +202,37 @@ class Rummy_View final : public TableView {
     void dntWantToFinish();
     // The score board's new content.
     void showscoreboard();
+    // The player's buttons that come through the model, and the show.
+    void dropgame();
+    void rummyfinished();
+    void declaredetails();
+    void arrangedetails();
+    void dropdetails();
+    void timeoutdetails();
+    void arrangetimeoutdetails();
+    void forcedeclaredetails();
+    // A time-out of the show closes an open question; the declare button stays as it was.
+    void closeQuestionAtTimeOut();
+    // The finish card of a show lies face down on the finish slot.
+    void layShowCard();
+    void turnShowCardDown();
+    void removeShowCards();
+    // After the server's word that the player dropped: the hand frozen, the drop and declare buttons gone.
+    void LoseContollOvertheGame();
+    // Cases of presence, chat and the end of a game.
+    void disconnectplayer();
+    void connectplayer();
+    void setwatcherseat();
+    void playerawayfromgame();
+    void playerbacktogame();
+    void chatinfodetails();
+    void chatsettingsdetails();
+    void rejoindetails();
+    void askfordeal();
+    void dealing();
+    void makeSideFlows();
+    // The Tab key switches the screen's size, at the table in front only.
+    void PressedKey();
     // Cases of the hand's end: its results, the game's winner, the results' close button, the last hand.
     void rummydetails();
     void winnerpointdetails();
@@ -245,7 +289,6 @@ class Rummy_View final : public TableView {
     HandView handView_;
     HandArrangement arrangement_;
     HandGestures gestures_;
-    platform::Node finishCard_;
     platform::Pending lasttimeout_;
     // The open pile's top card on the card layer; the own closed-deck pick on its way into the hand;
     // other players' picks and discards in flight.
@@ -278,9 +321,17 @@ class Rummy_View final : public TableView {
     platform::Pending deferredSetUp_;
     std::optional<ScoreBoard> scoreBoard_;
     MissedTurns missedTurns_;
+    FinishQuestion finish_;
+    Declaration declaration_;
+    DropDecision drop_;
+    std::optional<ChatBox> chatBox_;
+    std::optional<EndOfGame> decisions_;
+    Presence presence_;
     ResultsPanel results_;
     DiscardsList discards_;
     InformationOk informationOk_;
+    // The freeze that follows the player's drop belongs to this hand only.
+    platform::Pending dropFreeze_;
     std::optional<BuyIn> buyIn_;
     std::optional<WaitingList> waitingList_;
 };

@@ -136,6 +136,10 @@ struct HandFlags {
     std::optional<HandCard> finishCard;
     int finishFrom = 0;
     bool FinishPopupQuestion = false;
+    // The player's hand is handed in: declared, dropped, or the time to declare ran out.
+    bool youDeclared = false;
+    // Every other player has left the hand by a drop: the player's show goes to all.
+    bool FoolishlyDroped = false;
     // Cards on the open pile as the server last sent it; the turn's pick has been asked for; a
     // declaration froze the hand, which no regroup may enable again this hand.
     int openPileSize = 0;

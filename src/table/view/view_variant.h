@@ -8,6 +8,7 @@
 #include "platform/tween_ease.h"
 
 #include "table/core/variant.h"
+#include "table/view/screen/panels.h"
 
 namespace table::view {
 
@@ -118,6 +119,32 @@ struct ViewVariant {
     bool timeoutReportsGrouping = true;
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
     enum class DealtIcons { None, All, ScoreBoard, LastHand } dealtIcons = DealtIcons::None;
+    // The show: the message once the player has declared; which timers another seat's or the own
+    // DECLARE starts; whether its seconds show at once, its extra-time text, whether the countdown
+    // display stands at the ring's point and the glow leaves at every DECLARE.
+    MsgState declaredMessage = MsgState::Declared;
+    bool declareStartsOwnTimers = true;
+    bool declareStartsOtherTimers = false;
+    bool declareShowsSecondsAtOnce = false;
+    const char* declareExtraText = "0";
+    bool declareBadgeAtRing = false;
+    bool declareAlwaysHidesGlow = false;
+    // The own valid show plays the win sound; the finish card turns face down under a second card
+    // laid over it, or by turning itself.
+    bool ownValidShowPlaysWin = false;
+    bool arrangeLaysSecondBack = false;
+    // The show countdown's marker blinks in its last seconds.
+    bool showCountdownBlinks = false;
+    // Refusing to declare takes the drop button away.
+    bool refusingDeclareHidesDrop = false;
+    // The finish card in the slot when the button laid it, and its slide there.
+    double finishSlotScale = 0.8;
+    platform::Ease finishSlideEase = platform::Ease::Linear;
+    // The drop button comes back even after the player's own drop; its shadow shows with it.
+    bool dropOfferedAfterOwnDrop = false;
+    bool dropShadowShowsWithButton = false;
+    // The drop's delayed freeze also hides the shadow.
+    bool dropFreezeHidesShadow = true;
     // The Group button stands this far left of the last selected card; Point's acts only on a tap that
     // began on it.
     double groupButtonLead = 50;
@@ -189,6 +216,12 @@ inline constexpr ViewVariant kPointView{
                 .reportsSeatSteps = true,
                 .passReportAs = "ERRORLOG : showPlayerAvatar",
                 .teardownForgetsShown = false},
+    .declaredMessage = MsgState::DeclaredOrPromoted,
+    .declareShowsSecondsAtOnce = true,
+    .ownValidShowPlaysWin = true,
+    .arrangeLaysSecondBack = true,
+    .showCountdownBlinks = true,
+    .dropOfferedAfterOwnDrop = true,
     .groupNeedsWholeTap = true,
     .enablingClearsLinkLost = true,
 };
@@ -242,6 +275,11 @@ inline constexpr ViewVariant kDealView{
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
     .dealtIcons = ViewVariant::DealtIcons::All,
+    .declareStartsOtherTimers = true,
+    .declareBadgeAtRing = true,
+    .declareAlwaysHidesGlow = true,
+    .dropShadowShowsWithButton = true,
+    .dropFreezeHidesShadow = false,
     .discardShowsDropShadow = true,
     .refillAtDeckScale = true,
     .returnDrop = ViewVariant::ReturnDrop::MoreThanTwoSeats,
@@ -297,6 +335,11 @@ inline constexpr ViewVariant kPoolView{
     .ownTurnClosesDealSplit = true,
     .timeoutReportsGrouping = false,
     .dealtIcons = ViewVariant::DealtIcons::LastHand,
+    .declareStartsOtherTimers = true,
+    .declareExtraText = "00",
+    .declareBadgeAtRing = true,
+    .declareAlwaysHidesGlow = true,
+    .finishSlotScale = 0.75,
     .returnDrop = ViewVariant::ReturnDrop::None,
 };
 inline constexpr ViewVariant kTournamentView{
@@ -353,6 +396,9 @@ inline constexpr ViewVariant kTournamentView{
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
     .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
+    .declareStartsOwnTimers = false,
+    .refusingDeclareHidesDrop = true,
+    .finishSlideEase = platform::Ease::ExpoInOut,
     .groupButtonLead = 0,
     .placesMovedCardsByX = true,
     .openPickFlight = 40,

@@ -229,18 +229,4 @@ void Rummy_View::TimeOutCardCompleted(int code) {
     selectionButtons_.clearSelection();
 }
 
-// The finish offer is withdrawn: the server hears it and the card goes back to the group it came from.
-void Rummy_View::dntWantToFinish() {
-    if (!st_.hand.finishCard) return;
-    const HandCard card = *st_.hand.finishCard;
-    sendCommand(QStringLiteral("REMOVEPREFINISHED"),
-                {platform::printNumber(st_.seating.MySeatId), QString::number(card.card.code())});
-    const int group = std::clamp(st_.hand.finishFrom, 0, kGroups - 1);
-    st_.hand.cards.groups[group].push_back(card);
-    st_.hand.finishCard.reset();
-    st_.hand.FinishPopupQuestion = false;
-    if (finishCard_) finishCard_.reset();
-    if (panels_.decision() == DecisionState::Finish) panels_.decide(DecisionState::None);
-}
-
 }  // namespace table::view

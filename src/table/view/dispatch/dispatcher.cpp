@@ -19,6 +19,8 @@ struct Rummy_View::Case {
 namespace {
 constexpr unsigned P = kPointBit, D = kDealBit, L = kPoolBit, T = kTournamentBit, All = kAllTables;
 constexpr unsigned DT = kDealBit | kTournamentBit;
+constexpr unsigned PL = kPointBit | kPoolBit;
+constexpr unsigned PDL = kPointBit | kDealBit | kPoolBit;
 constexpr unsigned DL = kDealBit | kPoolBit, DLT = kDealBit | kPoolBit | kTournamentBit;
 }  // namespace
 
@@ -46,6 +48,28 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"timeoutcardno", All, "ERRORLOG :timeoutcardno", nullptr, &Rummy_View::timeoutcardno},
         {"throwncard", All, "ERRORLOG :throwncard", "throwncard() ", &Rummy_View::throwncard},
         {"showscoreboard", DT, "ERRORLOG :showscoreboard", nullptr, &Rummy_View::showscoreboard},
+        {"dropgame", All, "ERRORLOG :dropgame", "dropgame() ", &Rummy_View::dropgame},
+        {"rummyfinished", All, "ERRORLOG :rummyfinished", "rummyfinished() ", &Rummy_View::rummyfinished},
+        {"declaredetails", All, "ERRORLOG :declaredetails ", nullptr, &Rummy_View::declaredetails},
+        {"arrangedetails", All, "ERRORLOG :arrangedetails", nullptr, &Rummy_View::arrangedetails},
+        {"dropdetails", All, "ERRORLOG :dropdetails", "dropdetails() ", &Rummy_View::dropdetails},
+        {"timeoutdetails", All, "ERRORLOG :timeoutdetails", nullptr, &Rummy_View::timeoutdetails},
+        {"arrangetimeoutdetails", All, "ERRORLOG :arrangetimeoutdetails", nullptr,
+         &Rummy_View::arrangetimeoutdetails},
+        {"forcedeclaredetails", All, "ERRORLOG: forcedeclaredetails()", nullptr,
+         &Rummy_View::forcedeclaredetails},
+        {"disconnectplayer", DLT, "ERRORLOG :disconnecttimeno", nullptr, &Rummy_View::disconnectplayer},
+        {"connectplayer", DLT, "ERRORLOG :connecttimeno", nullptr, &Rummy_View::connectplayer},
+        {"setwatcherseat", L, "ERRORLOG :setwatcherseat", nullptr, &Rummy_View::setwatcherseat},
+        {"playerawayfromgame", T, "ERRORLOG :playerawayfromgame", nullptr, &Rummy_View::playerawayfromgame},
+        {"playerbacktogame", T, "ERRORLOG :playerbacktogame", nullptr, &Rummy_View::playerbacktogame},
+        {"chatinfodetails", PDL, "ERRORLOG :chatinfodetails()", nullptr, &Rummy_View::chatinfodetails},
+        {"chatsettingsdetails", PL, "ERRORLOG :chatsettingsdetails", nullptr,
+         &Rummy_View::chatsettingsdetails},
+        {"chatsettingsdetails", D, "", nullptr, &Rummy_View::chatsettingsdetails},
+        {"rejoindetails", L, "ERRORLOG :rejoindetails", nullptr, &Rummy_View::rejoindetails},
+        {"askfordeal", L, "ERRORLOG :askfordeal", nullptr, &Rummy_View::askfordeal},
+        {"dealing", L, "ERRORLOG :dealing", nullptr, &Rummy_View::dealing},
         {"rummydetails", All, "ERRORLOG :rummydetails", nullptr, &Rummy_View::rummydetails},
         {"winnerpointdetails", All, "ERRORLOG :winnerpointdetails", nullptr, &Rummy_View::winnerpointdetails},
         {"showwinnerdetails", DLT, "ERRORLOG :showwinnerdetails", nullptr, &Rummy_View::showwinnerdetails},

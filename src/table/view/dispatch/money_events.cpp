@@ -18,6 +18,8 @@ double number(const QString& field) {
 }
 
 constexpr int kTableBalanceLow = 3012, kMainBalanceLow = 3013;
+// A tournament player the server marks away, by seat.
+constexpr int kPlayerAway = 3014;
 
 }  // namespace
 
@@ -103,6 +105,8 @@ void Rummy_View::errordetails() {
     } else if (code == kMainBalanceLow) {
         st_.round.tableBalanceLow = true;
         informationOk_.show(DecisionState::MainBalanceLow);
+    } else if (code == kPlayerAway && variant_.variant() == wire::Variant::Tournament) {
+        presence_.awayReported(f.value(3));
     }
 }
 

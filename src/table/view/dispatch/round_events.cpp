@@ -108,6 +108,8 @@ void Rummy_View::handiddetails() {
             layout_.child(QStringLiteral("LastGameCheckBox")).setVisible(true);
             layout_.child(QStringLiteral("lastGameInfo")).setVisible(true);
             layout_.child(QStringLiteral("open_cards")).setVisible(true);
+            // A hand begins: chat comes on where the rules allow it.
+            chat_.switchOn(settingsPanel_.control(QStringLiteral("ChatOnOff")));
             if (buyIn_) buyIn_->offerAddChipsWhenSeated();
             return;
         case wire::Variant::Deal:

@@ -44,20 +44,18 @@ void Rummy_View::turnno() {
     if (seat == st_.seating.MySeatId) {
         st_.hand.MyTurnActive = true;
         // The deal-split question's answers belong to its own flow; the turn only closes the panel.
-        if (variant_.ownTurnClosesDealSplit && panels_.decision() == DecisionState::LeftTableOrDealSplit)
-            panels_.decide(DecisionState::None);
+        if (variant_.ownTurnClosesDealSplit && decisions_) decisions_->closeDealSplit();
         model_.PlaySND().newdeclareSound();
         TurnDispatch.raise(1);
         if (variant_.vibratesAtOwnTurn && st_.settings.vibrate && device_) device_->vibrate(1000);
         if (v != wire::Variant::Point) model_.DispatchTurn();
         // The player's own turn answers an open drop or leave question with No.
-        if (panels_.decision() == DecisionState::Drop)
-            panels_.decide(DecisionState::None);
+        if (drop_.asking())
+            drop_.RefusetoDrop();
         else
             leave_.closeIfOpen();
-        // A drop armed for this turn goes out with the drop's own flow; without one the mark clears.
-        if (!(st_.hand.DropFlag && st_.seating.Actual_Player_ingame > 1))
-            layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(1);
+        // A drop armed for this turn goes out now; without one the mark clears.
+        drop_.sendArmedAtOwnTurn();
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
         st_.hand.CardThrown = false;
         armDecksForOwnTurn();
@@ -104,9 +102,9 @@ void Rummy_View::extratimeno() {
     const double time = seconds(f, 2);
     if (seat == st_.seating.MySeatId) {
         st_.hand.MyTurnActive = true;
-        // The player's own turn answers an open drop or leave question with No.
-        if (panels_.decision() == DecisionState::Drop)
-            panels_.decide(DecisionState::None);
+        // The player's own turn answers an open drop or leave question with No; an armed drop waits.
+        if (drop_.asking())
+            drop_.RefusetoDrop();
         else
             leave_.closeIfOpen();
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetExtra);

@@ -18,7 +18,6 @@ class InformationOk {
     void show(DecisionState s);
     // The OK tapped: the panel closes.
     void RestoreDecisionPanel();
-    void tearDown() { ok_.reset(); }
 
   private:
     platform::NodeRef layout_;

@@ -19,6 +19,13 @@ void ScorePanel::setUp() {
         // Point's hand is sorted by its own button only once a hand is dealt.
         if (variant_.seatsHoldChips) panel_.child(QStringLiteral("btnSort")).setVisible(false);
     }
+    drop_.reset();
+    armDrop(true);
+}
+
+void ScorePanel::armDrop(bool armed) {
+    if (!armed) return drop_.reset();
+    if (drop_ || !panel_) return;
     drop_ = panel_.child(QStringLiteral("btnDropGame")).onRelease([this](platform::PointerEvent&) {
         onDrop_(QStringLiteral("btnDropGame"));
     });

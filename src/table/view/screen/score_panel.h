@@ -17,6 +17,8 @@ class ScorePanel {
                ButtonTap onDrop);
     void setUp();
     void tearDown();
+    // The drop button takes taps, or takes none while its question is open or the drop is sent.
+    void armDrop(bool armed);
     platform::NodeRef node() const { return panel_; }
 
   private:

@@ -169,9 +169,10 @@ void TurnClock::timerListenerplayer() {
 void TurnClock::blinkMarker() {
     platform::NodeRef marker = layout_.child(QStringLiteral("timerBlink"));
     const platform::NodeRef seatNode = layout_.child(QStringLiteral("SeatNo_%1").arg(markerSeat));
-    if (markerSeat >= 1 && seatNode && std::fmod(totalTimeinSec_, 2) == 1)
+    if (markerSeat >= 1 && seatNode && std::fmod(totalTimeinSec_, 2) == 1) {
         marker.setPosition(seatNode.position());
-    else
+        marker.setVisible(true);
+    } else
         marker.setX(kOffScreen);
 }
 
@@ -189,7 +190,15 @@ void TurnClock::ArrangeTimerFun() {
         arrangeCardTimer_.stop();
     }
     setTime("playertime_txt", countText(totalTimeinSec_));
-    if (totalTimeinSec_ < kShowHighlightBelow) plainBlink();
+    if (!(totalTimeinSec_ < kShowHighlightBelow)) return;
+    if (!variant_.showCountdownBlinks) return plainBlink();
+    // The last seconds blink a marker on the countdown: on at odd seconds, off at even ones.
+    platform::NodeRef marker = layout_.child(QStringLiteral("timerBlink"));
+    if (std::fmod(totalTimeinSec_, 2) == 1) {
+        marker.setPosition(layout_.child(QStringLiteral("blinktimer")).position());
+        marker.setVisible(true);
+    } else
+        marker.setX(kOffScreen);
 }
 
 }  // namespace table::view

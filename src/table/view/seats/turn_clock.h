@@ -44,6 +44,8 @@ class TurnClock {
     // The show phase: the turn's countdown ends, and the player's own `seat` counts `seconds` down.
     void startShowCountdown(int seat, double seconds, QPointF offset);
     void stopShowCountdown() { arrangeCardTimer_.stop(); }
+    // Stops the turn's countdown and the ring's drain; the show countdown runs on.
+    void stopTurnCountdown() { stopTurnTimers(); }
     void updateCircle(double degrees);
     // Stops every countdown: the turn's, the ring's and the show's.
     void stop();

@@ -1,0 +1,263 @@
+// The end of a hand: the player's own show and its verdict, another player's accepted or wrong show and
+// the player's declaration after it, the times to declare running out, and the server's demand for the
+// hand, in every variant, with the wire as the server sees it.
+#include <gtest/gtest.h>
+
+#include "played_hand.h"
+
+namespace table::view {
+namespace {
+
+using testing::PlayedHand;
+using V = wire::Variant;
+
+class Show : public ::testing::TestWithParam<V> {};
+INSTANTIATE_TEST_SUITE_P(View, Show, ::testing::Values(V::Point, V::Deal, V::Pool, V::Tournament),
+                         [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
+
+const QString kThirteen = QStringLiteral("0,1,2,3,4,5,6,7,8|13|26|52|14");
+const QString kDealt = QStringLiteral("0,1,2,3,4,5,6,7,8|13|26|39,52");
+
+// The player finishes with the two of spades and the server asks for the show.
+void finishAndDeclare(PlayedHand& t) {
+    t.pickToFourteen();
+    t.tapCard(39);
+    ASSERT_TRUE(t.tap(QStringLiteral("btnFinish")));
+    ASSERT_TRUE(t.tap(QStringLiteral("btnFinishYes")));
+    t.server("DECLARE|2|30!");
+}
+
+QString points(PlayedHand& t) {
+    return t.find(QStringLiteral("points_txt")).text();
+}
+
+TEST_P(Show, TheOwnShowIsAskedRefusedThenDeclaredOnceAndTheTableFreezes) {
+    for (const char* verdict : {"ARRANGECARDS|30|39|asha!", "DROP|2|80|asha!"}) {
+        SCOPED_TRACE(verdict);
+        PlayedHand t(GetParam());
+        finishAndDeclare(t);
+        EXPECT_EQ(t.view->panels().message(), MsgState::DeclareNow);
+        EXPECT_TRUE(t.shown("scorepanel/btnDeclare"));
+        EXPECT_FALSE(t.shown("scorepanel/btnDropGame"));
+        const platform::NodeRef showCard = t.view->board().named(QStringLiteral("LastCard"));
+        ASSERT_TRUE(showCard.valid());
+        EXPECT_EQ(showCard.state(), rules::kCardBackState);
+        EXPECT_EQ(showCard.position(), t.find("FinishSlot").position());
+        EXPECT_EQ(t.find("Circular_mc").position(), t.seat(2).position() + t.variant.ringOffsetTurn);
+        const int before = t.sentSinceJoin().size();
+        // No, then the button again: the question opens with its answers armed once.
+        ASSERT_TRUE(t.tap(QStringLiteral("btnDeclare")));
+        EXPECT_EQ(t.view->panels().decision(), DecisionState::Declare);
+        EXPECT_FALSE(t.shown("scorepanel/btnDeclare"));
+        ASSERT_TRUE(t.tap(QStringLiteral("DeclareNo")));
+        EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
+        EXPECT_EQ(t.view->panels().message(), MsgState::DeclareNow);
+        EXPECT_TRUE(t.shown("scorepanel/btnDeclare"));
+        EXPECT_TRUE(t.sentFrom(before).isEmpty());
+        ASSERT_TRUE(t.tap(QStringLiteral("btnDeclare")));
+        ASSERT_TRUE(t.tap(QStringLiteral("DeclareYes")));
+        EXPECT_EQ(t.sentFrom(before), QStringList{"DECLARE|2|" + points(t) + "|" + kThirteen + "!"});
+        EXPECT_TRUE(t.hand().youDeclared);
+        EXPECT_EQ(t.view->panels().message(), t.variant.declaredMessage);
+        EXPECT_FALSE(t.view->turnClock().running());
+        EXPECT_FALSE(t.shown("blinktimer"));
+        EXPECT_FALSE(t.shown("Circular_mc"));
+        EXPECT_EQ(t.find("playertime_txt").text(), "0");
+        EXPECT_EQ(t.find("extratime_txt").text(), "0");
+        // No card reacts to touch any more.
+        t.display.press(t.grip(0));
+        EXPECT_FALSE(t.view->gestures().holding());
+        t.display.release(t.grip(0));
+        t.server(verdict);
+        if (QString::fromLatin1(verdict).startsWith("ARRANGE")) {
+            EXPECT_EQ(t.view->panels().message(), MsgState::ResultReady);
+            // The accepted show's card lies face down again: Point lays a second back over it.
+            EXPECT_EQ(t.view->board().named(QStringLiteral("LastCard")).state(),
+                      t.variant.arrangeLaysSecondBack ? 41 : rules::kCardBackState);
+        } else {
+            EXPECT_EQ(t.view->panels().message(), MsgState::OwnWrongShow);
+            t.settle(7000);
+            EXPECT_EQ(t.view->panels().message(), MsgState::None);
+        }
+        EXPECT_EQ(t.sentFrom(before).filter("DECLARE").size(), 1);
+    }
+}
+
+TEST_P(Show, AfterAnotherPlayersAcceptedShowThePlayerArrangesAgainstTheClockAndDeclaresToAll) {
+    PlayedHand t(GetParam());
+    int notice = 0;
+    const auto sub = t.view->TurnDispatch.connect([&](int n) { notice = n; });
+    t.server("TURN|1|30|15!DECLARE|1|30!");
+    EXPECT_EQ(notice, 1);  // the shell lights this table: the player must act soon
+    EXPECT_FALSE(t.shown("scorepanel/btnDeclare"));
+    EXPECT_EQ(t.view->panels().message(), MsgState::None);
+    t.server("ARRANGECARDS|30|39|bob!");
+    EXPECT_EQ(t.view->panels().message(), MsgState::OtherDeclared);
+    EXPECT_EQ(t.find("name_txt").text(), "bob");
+    EXPECT_TRUE(t.shown("scorepanel/btnDeclare"));
+    EXPECT_FALSE(t.shown("scorepanel/btnDropGame"));
+    EXPECT_TRUE(t.view->turnClock().showCountdownRunning());
+    EXPECT_EQ(t.find("Circular_mc").position(), t.seat(2).position() + t.variant.ringOffsetTurn);
+    EXPECT_EQ(t.find("playertime_txt").text(), "30");
+    // The last seconds: Point's marker blinks on the countdown at odd seconds; no other table blinks.
+    t.settle(11'000);
+    EXPECT_EQ(t.find("playertime_txt").text(), "19");
+    EXPECT_EQ(t.shown("timerBlink"), t.variant.showCountdownBlinks);
+    t.settle(1000);
+    EXPECT_FALSE(t.shown("timerBlink"));
+    const int before = t.sentSinceJoin().size();
+    ASSERT_TRUE(t.tap(QStringLiteral("btnDeclare")));
+    ASSERT_TRUE(t.tap(QStringLiteral("DeclareYes")));
+    EXPECT_EQ(t.sentFrom(before), QStringList{"DECLAREALL|2|" + points(t) + "|" + kDealt + "!"});
+    EXPECT_FALSE(t.view->turnClock().showCountdownRunning());
+    EXPECT_FALSE(t.hand().youDeclared);
+    EXPECT_EQ(t.view->panels().message(), t.variant.declaredMessage);
+}
+
+TEST_P(Show, AWrongShowPutsTheDropBackAtABigTableAndLeavesTheLastPlayerToDeclareToAll) {
+    {
+        PlayedHand t(GetParam(), 6);
+        t.server("TURN|3|30|15!DECLARE|3|30!DROP|3|80|cy!");
+        EXPECT_EQ(t.view->panels().message(), MsgState::WrongShow);
+        EXPECT_EQ(t.find("name_txt").text(), "cy");
+        EXPECT_FALSE(t.view->board().named(QStringLiteral("LastCard")).valid());
+        EXPECT_TRUE(t.shown("scorepanel/btnDropGame"));
+        EXPECT_FALSE(t.view->state().round.DeclareFlag);
+        t.settle(3000);
+        EXPECT_EQ(t.view->panels().message(), MsgState::None);
+        // Eighty points from a seat that did not declare is an ordinary drop.
+        t.server("DECLARE|4|30!DROP|1|80|bob!");
+        EXPECT_EQ(t.view->panels().message(), MsgState::None);
+        EXPECT_TRUE(t.view->state().round.DeclareFlag);
+    }
+    PlayedHand t(GetParam());
+    t.server("TURN|1|30|15!DECLARE|1|30!DROP|1|80|bob!");
+    EXPECT_EQ(t.view->panels().message(), MsgState::None);
+    EXPECT_TRUE(t.hand().FoolishlyDroped);
+    const int before = t.sentSinceJoin().size();
+    t.view->declaration().FinalDeclare();
+    EXPECT_EQ(t.sentFrom(before), QStringList{"DECLAREALL|2|" + points(t) + "|" + kDealt + "!"});
+}
+
+TEST_P(Show, LeavingAfterAnotherPlayersAcceptedShowDeclaresFirst) {
+    PlayedHand t(GetParam());
+    t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+    const int before = t.sentSinceJoin().size();
+    t.view->closeTheGame();
+    const QStringList sent = t.sentFrom(before);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.first(), "DECLAREALL|2|" + points(t) + "|" + kDealt + "!");
+    EXPECT_EQ(sent.filter("DECLARE").size(), 1);
+}
+
+struct TimeOut {
+    const char* command;
+    bool questionOpen;
+};
+
+TEST_P(Show, ATimeOutClosesAnOpenQuestionAndLeavesAShownButtonArmed) {
+    for (const TimeOut c : {TimeOut{"DECLARATIONTIMEOUT!", true}, TimeOut{"DECLARATIONTIMEOUT!", false},
+                            TimeOut{"ARRANGECARDTIMEOUT!", true}, TimeOut{"ARRANGECARDTIMEOUT!", false}}) {
+        SCOPED_TRACE(std::string(c.command) + (c.questionOpen ? " over the question" : " over the button"));
+        PlayedHand t(GetParam());
+        t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+        if (c.questionOpen) {
+            ASSERT_TRUE(t.tap(QStringLiteral("btnDeclare")));
+        }
+        const int before = t.sentSinceJoin().size();
+        t.server(c.command);
+        EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
+        EXPECT_EQ(t.hand().youDeclared, QString::fromLatin1(c.command).startsWith("DECLARATION"));
+        if (QString::fromLatin1(c.command).startsWith("ARRANGE")) {
+            EXPECT_FALSE(t.view->turnClock().showCountdownRunning());
+        }
+        EXPECT_EQ(t.shown("scorepanel/btnDeclare"), !c.questionOpen);
+        t.tap(QStringLiteral("DeclareYes"));  // answers of a closed question are heard no more
+        EXPECT_TRUE(t.sentFrom(before).isEmpty());
+        if (!c.questionOpen) {
+            ASSERT_TRUE(t.tap(QStringLiteral("btnDeclare")));
+            ASSERT_TRUE(t.tap(QStringLiteral("DeclareYes")));
+            EXPECT_EQ(t.sentFrom(before).filter("DECLAREALL|2|").size(), 1);
+        }
+    }
+}
+
+TEST_P(Show, TheServersDemandForTheHandIsAnsweredAsADropUntilThePlayerIsOut) {
+    PlayedHand t(GetParam());
+    const int before = t.sentSinceJoin().size();
+    t.server("TURN|1|30|15!FORCEDECLARE!");
+    EXPECT_EQ(t.sentFrom(before), QStringList{"DROP|2|" + kDealt + "!"});
+    EXPECT_TRUE(t.hand().youDeclared);
+    EXPECT_FALSE(t.hand().DropFlag);
+    t.server("DROP|2|20|asha!FORCEDECLARE!");
+    EXPECT_EQ(t.sentFrom(before).size(), 1);
+    // A forced drop is no show: nothing says it was wrong.
+    EXPECT_EQ(t.view->panels().message(), MsgState::None);
+}
+
+TEST_P(Show, AWatcherSeesTheShowWithoutBeingAskedToDeclare) {
+    testing::TableFixture t(GetParam());
+    t.server(testing::details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!");
+    ASSERT_EQ(t.view->state().seating.MySeatId, 0);
+    t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+    EXPECT_FALSE(t.find("btnDeclare").visible());
+    EXPECT_FALSE(t.view->turnClock().showCountdownRunning());
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty());
+}
+
+TEST_P(Show, AFailingCaseIsReportedUnderItsOwnWord) {
+    PlayedHand t(GetParam());
+    const int before = t.sentSinceJoin().size();
+    t.server("DECLARE|9|30!");
+    ASSERT_EQ(t.sentFrom(before).size(), 1);
+    EXPECT_TRUE(t.sentFrom(before).first().startsWith("ERRORLOG :declaredetails |"));
+}
+
+// Pictures of the end of a hand as the player sees it, for the eye: saved when RUMMY_SHOTS names a folder.
+void save(PlayedHand& t, const QString& name) {
+    const QImage shot = t.display.grab();
+    ASSERT_FALSE(shot.isNull());
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
+        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+TEST_P(Show, Pictures) {
+    const QString v = QString::fromLatin1(wire::linkOf(GetParam()).name);
+    {
+        PlayedHand t(GetParam(), 6);
+        t.pickToFourteen();
+        t.drag(t.grip(39), t.centreOf("FinishSlot"));
+        t.settle(300);
+        save(t, "finish-question-" + v);
+        ASSERT_TRUE(t.tap(QStringLiteral("btnFinishYes")));
+        t.server("DECLARE|2|30!");
+        t.settle(1000);
+        save(t, "declare-prompt-" + v);
+        ASSERT_TRUE(t.tap(QStringLiteral("btnDeclare")));
+        save(t, "declare-question-" + v);
+        ASSERT_TRUE(t.tap(QStringLiteral("DeclareYes")));
+        save(t, "declared-" + v);
+    }
+    {
+        PlayedHand t(GetParam(), 6);
+        t.server("TURN|1|30|15!");
+        ASSERT_TRUE(t.tap(QStringLiteral("btnDropGame")));
+        save(t, "drop-question-" + v);
+        ASSERT_TRUE(t.tap(QStringLiteral("dropYes")));
+        save(t, "drop-armed-" + v);
+    }
+    {
+        PlayedHand t(GetParam(), 6);
+        t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+        t.settle(11'000);
+        save(t, "arrange-countdown-" + v);
+    }
+    {
+        PlayedHand t(GetParam(), 6);
+        t.server("TURN|3|30|15!DECLARE|3|30!DROP|3|80|cy!");
+        save(t, "wrong-show-" + v);
+    }
+}
+
+}  // namespace
+}  // namespace table::view
