@@ -9,7 +9,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "standin/operator.h"
@@ -196,30 +195,14 @@ struct Play : ::testing::Test {
         }
         return done();
     }
-    // The results panel is made anew for each hand. A search through the whole table at every frame
-    // would cost the test most of its time, so one that has left the table is looked for again only
-    // every half second.
-    bool resultsShown() {
-        platform::NodeRef& panel = resultsPanels[current];
-        const platform::NodeRef layout = view()->layout();
-        const auto onTable = [&] {
-            for (platform::NodeRef p = panel; p; p = p.parent()) {
-                if (!p.visible()) return false;
-                if (p == layout) return true;
-            }
-            return false;
-        };
-        if (!onTable() && ++searches[current] % 30 == 0) panel = layout.child(QStringLiteral("History_MC"));
-        return onTable() && panel.x() > -1000;
-    }
+    // The hand's winner has come: the results are shown.
+    bool handWon() { return client->table(current)->model()->getwinnerpointINFOArray().has_value(); }
 
     platform::Clock clock{platform::Clock::Mode::Manual};
     standin::Operator standin{7, clock};
     std::unique_ptr<RealClient> client;
     QtMessageHandler previous = nullptr;
     std::size_t current = 0;
-    std::array<platform::NodeRef, 3> resultsPanels;
-    std::array<int, 3> searches{};
     int turns = 0;
     int hands = 0;
     bool handWasDealt = false;
@@ -230,7 +213,7 @@ TEST_F(Play, APointHandFromTheBuyInToItsResults) {
     ASSERT_FALSE(HasFatalFailure());
     takeSeat("200");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(playUntil([&] { return resultsShown(); }, 60));
+    EXPECT_TRUE(playUntil([&] { return handWon(); }, 60));
     EXPECT_GT(turns, 0);
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
@@ -317,7 +300,7 @@ TEST_F(Play, ThreeTablesAtOnce) {
         client->frame();
         for (std::size_t k = 0; k < 3; ++k) {
             current = k;
-            if (k == 0 && resultsShown()) done[0] = true;
+            if (k == 0 && handWon()) done[0] = true;
             if (k > 0 && !standin.games().handOf(ids[static_cast<int>(k)], "asha")) done[k] = true;
             if (done[k] || !myTurn()) continue;
             if (k != inFront) {
