@@ -32,6 +32,15 @@ TEST(DiscardPlace, ALineHoldsThirtyCardsAndTheNextStartsAtTheLeftEdgeLower) {
     EXPECT_EQ(discardLines(31, 5), 2);
 }
 
+TEST(DiscardsList, APointHandsNumberOpensTheListToItsIcon) {
+    TableFixture t(V::Point);
+    t.server("TABLEDETAILS|2|Emerald|100|1000|1|5|50!TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("HANDID|77!THROWNCARD|1|5!");
+    ASSERT_TRUE(t.find("open_cards").visible());
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+}
+
 TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
     TableFixture t(V::Deal);
     t.settle(100);

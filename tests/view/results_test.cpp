@@ -336,6 +336,20 @@ class LastHandTable : public ::testing::TestWithParam<V> {};
 INSTANTIATE_TEST_SUITE_P(View, LastHandTable, ::testing::Values(V::Deal, V::Pool),
                          [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
 
+TEST_P(LastHandTable, AnOpenLastHandStaysAboveTheDecksLaidOutForThePlayer) {
+    TableFixture t(GetParam());
+    t.settle(100);
+    t.server(table(GetParam(), 6));
+    t.server(rows(6) + "WINNERPOINT|1200.50|2!");
+    t.server("ROUNDSTART|5000!");
+    t.settle(6000);
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    ASSERT_TRUE(t.find("LastHistory_MC").valid());
+    t.view->deckRow().AllDeckonPos();
+    const platform::NodeRef layout = t.view->layout();
+    EXPECT_EQ(layout.childAt(layout.childCount() - 1), t.find("LastHistory_MC"));
+}
+
 TEST_P(LastHandTable, TheLastFinishedHandOpensAgainOnlyWhileNoResultsAreOnTheTable) {
     TableFixture t(GetParam());
     t.settle(100);

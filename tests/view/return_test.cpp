@@ -55,6 +55,31 @@ TEST_P(Return, TheServersGroupsComeBackInWireOrderAndAreReportedAtOnce) {
     EXPECT_TRUE(t.view->openCard().valid());
 }
 
+TEST_P(Return, TheReturningPlayerFindsTheTablesIconsAndTheDiscardsOpenToATap) {
+    TableFixture t(GetParam());
+    seatBack(t, 6);
+    t.server("GROUP|4,5,6,7|13,26,39|0,1,2|40,41,42!");
+    std::vector<const char*> icons = {"open_cards"};
+    switch (GetParam()) {
+        case V::Point:
+            icons.push_back("LastGameCheckBox");
+            break;
+        case V::Deal:
+            icons.insert(icons.end(), {"ScoreBoardIcon", "LastHandHistoryIcon"});
+            break;
+        case V::Pool:
+            icons.push_back("LastHandHistoryMC");
+            break;
+        case V::Tournament:
+            icons.push_back("ScoreboardMC");
+            break;
+    }
+    for (const char* icon : icons)
+        EXPECT_TRUE(t.find(QString::fromLatin1(icon)).visible()) << icon;
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+}
+
 TEST_P(Return, ARepeatedGroupingReplacesTheHandAndOddItemsAreNoCards) {
     struct Case {
         const char* group;

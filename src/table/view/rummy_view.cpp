@@ -488,14 +488,16 @@ void Rummy_View::clearHand() {
 // Free seats take a tap to ask for them; Tournament tables offer no seat choice.
 void Rummy_View::EnableAllSeat() {
     if (variant_.variant() == wire::Variant::Tournament) return;
-    for (int n = 1; n <= kSeats; ++n) {
-        const SeatState s = seats_.stateOf(n);
-        if (s == SeatState::Reserved || s == SeatState::Seated || s == SeatState::Playing ||
-            s == SeatState::Idle || (variant_.seatsHoldChips && s == SeatState::LowChips))
-            continue;
-        seats_.setState(n, SeatState::Open);
-        seats_.arm(n);
-    }
+    guardedStep(reporter(), "ERRORLOG: EnableAllSeat()", [this] {
+        for (int n = 1; n <= kSeats; ++n) {
+            const SeatState s = seats_.stateOf(n);
+            if (s == SeatState::Reserved || s == SeatState::Seated || s == SeatState::Playing ||
+                s == SeatState::Idle || (variant_.seatsHoldChips && s == SeatState::LowChips))
+                continue;
+            seats_.setState(n, SeatState::Open);
+            seats_.arm(n);
+        }
+    });
 }
 
 void Rummy_View::LastCardDetails() {
@@ -557,32 +559,34 @@ void Rummy_View::OnSort(const std::vector<int>& faces) {
 }
 
 void Rummy_View::ClearTableData() {
-    if (variant_.variant() != wire::Variant::Tournament) watchtimeout_.cancel();
-    for (const char* button : {"btnAddFirst", "btnAddSecond", "btnAddThird", "btnAddFourth", "btnAddFifth",
-                               "btnAddSixth", "btnDropCard", "btnFinish", "btnGroup"})
-        layout_.child(QString::fromLatin1(button)).setX(kOffScreen);
-    deal_.cancel();
-    // The cards leave the table: a card held, a pick landing or a move waiting would bring them back.
-    gestures_.cancel();
-    gestures_.DisablePlayingCardSet();
-    pickFlight_.cancel();
-    pickInFlight_.reset();
-    pickFlown_ = {};
-    handMoves_.clear();
-    deckPicks_.disarm();
-    board_.clear();
-    discards_.emptyRows();
-    handView_.forget();
-    if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
-        points.setText(QStringLiteral("00"));
-    turnClock_.stop();
-    for (const char* mark :
-         {"blinktimer", "SeatGlowMC", "timerBlink", "DealerBtn", "Circular_mc", "first_Move"})
-        layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
-    deckRow_.dislocateAllDeckbyPos();
-    deckRow_.clearJoker();
-    for (int i = 0; i < 6; ++i)
-        layout_.child(QStringLiteral("validness_%1").arg(i)).gotoAndStop(1);
+    guardedStep(reporter(), "ERRORLOG :ClearTableData", [this] {
+        if (variant_.variant() != wire::Variant::Tournament) watchtimeout_.cancel();
+        for (const char* button : {"btnAddFirst", "btnAddSecond", "btnAddThird", "btnAddFourth",
+                                   "btnAddFifth", "btnAddSixth", "btnDropCard", "btnFinish", "btnGroup"})
+            layout_.child(QString::fromLatin1(button)).setX(kOffScreen);
+        deal_.cancel();
+        // The cards leave the table: a card held, a pick landing or a move waiting would bring them back.
+        gestures_.cancel();
+        gestures_.DisablePlayingCardSet();
+        pickFlight_.cancel();
+        pickInFlight_.reset();
+        pickFlown_ = {};
+        handMoves_.clear();
+        deckPicks_.disarm();
+        board_.clear();
+        discards_.emptyRows();
+        handView_.forget();
+        if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
+            points.setText(QStringLiteral("00"));
+        turnClock_.stop();
+        for (const char* mark :
+             {"blinktimer", "SeatGlowMC", "timerBlink", "DealerBtn", "Circular_mc", "first_Move"})
+            layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
+        deckRow_.dislocateAllDeckbyPos();
+        deckRow_.clearJoker();
+        for (int i = 0; i < 6; ++i)
+            layout_.child(QStringLiteral("validness_%1").arg(i)).gotoAndStop(1);
+    });
 }
 
 void Rummy_View::showscoreboard() {

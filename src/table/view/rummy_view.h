@@ -253,6 +253,15 @@ class Rummy_View final : public TableView {
     void reloadfornew();
     void seatoutnumber();
     void errordetails();
+    // The game link lost and made again, and the server's error codes.
+    void socketdisconnected();
+    void socketconnected();
+    void lossKeepingTable();
+    void lossEmptyingTable();
+    void closeOpenDecisionOnLoss();
+    void hideScorePanelButtons();
+    void resetView();
+    void handStartCancelled();
 
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
@@ -334,6 +343,10 @@ class Rummy_View final : public TableView {
     platform::Pending dropFreeze_;
     std::optional<BuyIn> buyIn_;
     std::optional<WaitingList> waitingList_;
+    // A connect has been seen: every later one follows a loss, whether closed or failed, and empties
+    // the table for the server's resend.
+    bool linkWasUp_ = false;
+    platform::Pending cleartabletimeout_;
 };
 
 // The factory the table's root builds its view with.

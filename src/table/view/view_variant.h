@@ -233,7 +233,7 @@ inline constexpr ViewVariant kDealView{
     .twoSeatHomeHidesDrop = true,
     .status = {.waitingText = "",
                .waitingPlaysAnim = false,
-               .waitingHidesBadge = false,
+               .waitingHidesBadge = true,
                .waitingRefetchesAvatar = true,
                .droppedChips = nullptr,
                .droppedStatus = "Dropped",

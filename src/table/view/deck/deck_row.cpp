@@ -55,6 +55,8 @@ void DeckRow::AllDeckonPos() {
                 setPanel_ = display_.create(QStringLiteral("SetPanel"), QStringLiteral("setpanel"));
                 layout_.addChild(setPanel_);
             }
+            // A last hand's results left open stay readable above the decks and the set panel.
+            if (platform::NodeRef last = layout_.child(QStringLiteral("LastHistory_MC"))) last.moveToTop();
         }
     });
 }

@@ -1,5 +1,5 @@
-// The cases of seats and chips: a seat asked for, reserved, freed or seated out, the Point table's
-// buy-in and reload calls, its waiting list, and the server's word that a balance is too low.
+// The cases of seats and chips: a seat asked for, reserved, freed or seated out, and the Point table's
+// buy-in and reload calls and its waiting list.
 #include <stdexcept>
 
 #include "platform/json.h"
@@ -16,10 +16,6 @@ QStringList need(const std::optional<QStringList>& stored) {
 double number(const QString& field) {
     return platform::readNumber(field).value_or(kUnset);
 }
-
-constexpr int kTableBalanceLow = 3012, kMainBalanceLow = 3013;
-// A tournament player the server marks away, by seat.
-constexpr int kPlayerAway = 3014;
 
 }  // namespace
 
@@ -91,23 +87,6 @@ void Rummy_View::seatoutnumber() {
     out.Nick = f.value(1);
     out.Chips = f.value(2);
     seats_.fill(out);
-}
-
-void Rummy_View::errordetails() {
-    const QStringList f = need(model_.geterrorINFOArray());
-    const double code = number(f.value(1));
-    if (code == kTableBalanceLow) {
-        // A Point player who holds a seat may still add chips to it.
-        if (variant_.seatsHoldChips && st_.seating.MySeatId > 0) return;
-        st_.round.tableBalanceLow = true;
-        st_.seating.OldAmountOnTable = 0;
-        informationOk_.show(DecisionState::LowTableBalance);
-    } else if (code == kMainBalanceLow) {
-        st_.round.tableBalanceLow = true;
-        informationOk_.show(DecisionState::MainBalanceLow);
-    } else if (code == kPlayerAway && variant_.variant() == wire::Variant::Tournament) {
-        presence_.awayReported(f.value(3));
-    }
 }
 
 }  // namespace table::view

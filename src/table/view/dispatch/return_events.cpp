@@ -51,7 +51,8 @@ void Rummy_View::comeBackinGame() {
         seats_.StatusofPlayer();
         applyOwnRecordOnReturn();
         arrangement_.CheckEmptyGroups();
-        edges_.showOpenCards();
+        // Only hooked here: whether the icon was hidden decides which icons the return shows.
+        edges_.armOpenCards();
     });
 }
 
@@ -85,12 +86,15 @@ void Rummy_View::iconsAfterReturn() {
     if (variant_.seatsHoldChips) {
         layout_.child(QStringLiteral("LastGameCheckBox")).setVisible(true);
         layout_.child(QStringLiteral("lastGameInfo")).setVisible(true);
+        edges_.showOpenCards();
         if (buyIn_) buyIn_->offerAddChipsWhenSeated();
         chat_.enable();
         return;
     }
     if (variant_.dealtIcons == ViewVariant::DealtIcons::All) return;
     iconsForDealtHand();
+    // Beside the last hand's icon the returning player finds the discards, whatever they showed.
+    if (variant_.dealtIcons == ViewVariant::DealtIcons::LastHand) edges_.showOpenCards();
 }
 
 // A JOKER that follows the rebuilt hand: its cards are badged and counted again.

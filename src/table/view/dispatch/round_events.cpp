@@ -107,7 +107,7 @@ void Rummy_View::handiddetails() {
             text("tblNumberTxt", QString::number(model_.GetTABLEID()));
             layout_.child(QStringLiteral("LastGameCheckBox")).setVisible(true);
             layout_.child(QStringLiteral("lastGameInfo")).setVisible(true);
-            layout_.child(QStringLiteral("open_cards")).setVisible(true);
+            edges_.showOpenCards();
             // A hand begins: chat comes on where the rules allow it.
             chat_.switchOn(settingsPanel_.control(QStringLiteral("ChatOnOff")));
             if (buyIn_) buyIn_->offerAddChipsWhenSeated();

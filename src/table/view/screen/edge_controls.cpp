@@ -71,6 +71,10 @@ void EdgeControls::enableLastHandIcon() {
 
 void EdgeControls::showOpenCards() {
     layout_.child(QStringLiteral("open_cards")).setVisible(true);
+    armOpenCards();
+}
+
+void EdgeControls::armOpenCards() {
     if (!openCards_)
         openCards_ = layout_.child(QStringLiteral("open_cards")).onRelease([this](platform::PointerEvent&) {
             if (hooks_.openCardList) hooks_.openCardList();

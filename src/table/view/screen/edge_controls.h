@@ -46,6 +46,8 @@ class EdgeControls {
     void disarmIcons();
     // The discards icon alone: shown and armed (Pool, at each next-hand countdown), or deaf to taps.
     void showOpenCards();
+    // Hooks the discards icon without showing it, unless it is hooked already.
+    void armOpenCards();
     void disarmOpenCards() { openCards_.reset(); }
     void clearAllLog();
 
