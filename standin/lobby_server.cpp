@@ -1,7 +1,6 @@
 #include "lobby_server.h"
 
 #include <QTcpSocket>
-#include <cstdio>
 
 #include "link/command.h"
 #include "platform/json.h"
@@ -15,10 +14,6 @@ const QString kAccountMark = QStringLiteral("(*)");
 const QString kRegistered = QStringLiteral("Registered Succesfully.. ");
 const QString kUnregistered = QStringLiteral("Unregister Succesfully. ");
 const QString kLoggedOut = QStringLiteral("LOGGEDOUTPLAYER|");
-
-void note(const QString& text) {
-    std::fprintf(stderr, "rummy-standin: %s\n", qPrintable(text));
-}
 
 }  // namespace
 
@@ -76,7 +71,8 @@ void LobbyServer::handle(Client& client, const QStringList& command) {
     const QString& word = command.first();
     if (word == QLatin1String("LOGIN") || word == QLatin1String("RELOGIN2")) return login(client, command);
     if (word == QLatin1String("APPSERRORLOG"))
-        return note(QStringLiteral("the client reports: ") + command.mid(1).join(' '));
+        // A warning, like the game servers' reports of the client's errors, so that tests can catch it.
+        return qWarning("rummy-standin: the client reports: %s", qPrintable(command.mid(1).join(' ')));
     if (client.name.isEmpty()) return;  // everything else needs a logged-in player
     if (word == QLatin1String("CREDITINFO")) return sendCredit(client);
     if (word == QLatin1String("REFILLPLAYMONEY")) {

@@ -13,6 +13,8 @@ const QHostAddress kLoopback = QHostAddress(QHostAddress::LocalHost);
 
 Operator::Operator(quint64 seed) : games_(accounts_, seed) {}
 
+Operator::Operator(quint64 seed, platform::Clock& clock) : games_(accounts_, seed, clock) {}
+
 Operator::~Operator() = default;
 
 bool Operator::start(const Ports& ports, QString* error) {

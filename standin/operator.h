@@ -27,6 +27,8 @@ struct Ports {
 class Operator {
   public:
     explicit Operator(quint64 seed);
+    // The game servers' time on the given clock (a manual one in tests), which must outlive the operator.
+    Operator(quint64 seed, platform::Clock& clock);
     ~Operator();
 
     // Makes the TLS identity and starts every server. On failure returns false with `error` set.
@@ -34,6 +36,7 @@ class Operator {
 
     // The client's settings for the servers as started: hosts, ports and the authority to trust.
     const platform::Settings& clientSettings() const { return settings_; }
+    const game::Games& games() const { return games_; }
 
   private:
     platform::Settings settings_;

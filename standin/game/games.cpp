@@ -245,6 +245,12 @@ bool Games::cardsConserved() const {
                        [](const auto& t) { return t->cardsConserved(); });
 }
 
+std::optional<std::vector<int>> Games::handOf(const QString& tableId, const QString& player) const {
+    const Table* t = impl_->find(tableId);
+    if (!t) return std::nullopt;
+    return t->handOf(player);
+}
+
 QString Games::freeTable(const QString& likeTableId) const {
     Table* like = impl_->find(likeTableId.trimmed());
     if (!like) return {};

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "link/cipher.h"
@@ -99,6 +100,9 @@ class Games {
 
     // True when every table holds each card of its shoe exactly once: a check for tests.
     bool cardsConserved() const;
+    // The cards `player` holds at table `tableId` as the server records them: a check for tests. None
+    // when there is no such table or the player has no seat there.
+    std::optional<std::vector<int>> handOf(const QString& tableId, const QString& player) const;
 
     // A tournament starts: the lobby server tells each registered player where to sit.
     std::function<void(const QString& tournamentId, const QString& tableId, const QStringList& players)>

@@ -299,6 +299,12 @@ TableRow Table::row() const {
     return r;
 }
 
+std::optional<Cards> Table::handOf(const QString& nick) const {
+    const int seat = seatOf(nick);
+    if (!seat) return std::nullopt;
+    return seats_[seat - 1]->hand;
+}
+
 bool Table::cardsConserved() const {
     if (phase_ < Phase::Playing || phase_ > Phase::Results || cut_ < 0) return true;
     Cards all = closed_;

@@ -102,6 +102,8 @@ class Table {
     // Every card of the shoe is in exactly one place: the closed deck, the open pile, a hand, the cut
     // card or the finish slot.
     bool cardsConserved() const;
+    // The cards a seated player holds in the running hand; none when the player has no seat.
+    std::optional<Cards> handOf(const QString& nick) const;
 
     // The moves, checked as the server checks every player's; false when refused.
     bool pick(int seatNo, bool fromOpen);

@@ -1,0 +1,319 @@
+// A player who only taps and drags plays a whole game on the client's real screens against the stand-in
+// operator, run in this process on the client's own manual clock: it logs in, opens a table from the
+// lobby, takes a seat (at Point through the buy-in), and at each of its turns picks from the closed deck
+// and discards by drag or by the Discard button, now and then moving a card along the hand. The bots
+// end the hands. At each turn the hand on screen must be the hand the server holds, and the client
+// must never report an error of its own.
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <vector>
+
+#include "standin/operator.h"
+#include "support/real_client.h"
+#include "table/view/view_state.h"
+
+namespace {
+
+using testing_support::RealClient;
+
+// The client's error reports as the stand-in's servers log them.
+QStringList& errorReports() {
+    static QStringList reports;
+    return reports;
+}
+void catchReports(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg && (text.contains(QLatin1String("client error at")) ||
+                                 text.contains(QLatin1String("the client reports"))))
+        errorReports() << text;
+}
+
+struct Play : ::testing::Test {
+    void SetUp() override {
+        errorReports().clear();
+        previous = qInstallMessageHandler(catchReports);
+        QString error;
+        ASSERT_TRUE(standin.start({}, &error)) << error.toStdString();
+        client = std::make_unique<RealClient>(standin.clientSettings(), clock);
+        client->shell.MainInit();
+        ASSERT_TRUE(client->until([&] { return client->shows("Login_btn"); }));
+        client->type("Uname_txt", "asha");
+        client->type("Psw_txt", "secret");
+        ASSERT_TRUE(client->display.tap("Login_btn"));
+        ASSERT_TRUE(client->until([&] { return client->shell.lobbyScreen() && client->shows("row0"); }));
+    }
+    void TearDown() override {
+        client.reset();
+        qInstallMessageHandler(previous);
+    }
+
+    // The table being played: the first one opened, or the one in front when several are open.
+    table::view::Rummy_View* view() const { return client->view(current); }
+    QString tableId() const { return QString::number(client->table(current)->model()->GetTABLEID()); }
+
+    // A part of the table being played, which is not always the table in front.
+    platform::NodeRef part(const QString& name) const { return client->table(current)->node().child(name); }
+    bool partShown(const QString& name) const {
+        const platform::NodeRef n = part(name);
+        for (platform::NodeRef p = n; p; p = p.parent())
+            if (!p.visible()) return false;
+        return n.valid();
+    }
+    bool tapPart(const QString& name) {
+        if (!partShown(name)) return false;
+        const QPointF at = part(name).stageBounds().center();
+        client->display.press(at);
+        client->display.release(at);
+        return true;
+    }
+
+    // Opens the first table of a lobby tab and waits for its seats.
+    void openTable(const char* money, const char* tab, int row) {
+        ASSERT_TRUE(client->display.tap(QString::fromLatin1(money)));
+        ASSERT_TRUE(client->display.tap(QString::fromLatin1(tab)));
+        client->frame();
+        ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
+        shoot(QStringLiteral("lobby-") + tab);
+        client->tapRow(row);
+        ASSERT_TRUE(client->until([&] {
+            return view() && client->table(current)->model() &&
+                   client->table(current)->model()->getplayerArray();
+        }));
+        for (int i = 0; i < 120; ++i)
+            client->frame();
+        shoot(QStringLiteral("table-") + tab);
+    }
+    // Taps the first free seat; at Point the buy-in dialog opens and takes `buyIn`.
+    void takeSeat(const char* buyIn = nullptr) {
+        bool tapped = false;
+        for (int n = 1; n <= 6 && !tapped; ++n) {
+            const QString seat = QStringLiteral("SeatNo_%1").arg(n);
+            if (view()->seats().stateOf(n) == table::view::SeatState::Open) tapped = tapPart(seat);
+        }
+        shoot("seat-tapped");
+        ASSERT_TRUE(tapped) << "no free seat";
+        for (int i = 0; i < 120; ++i)
+            client->frame();
+        shoot("seat-asked");
+        if (buyIn) {
+            ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }));
+            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QString::fromLatin1(buyIn));
+            ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
+        }
+        ASSERT_TRUE(client->until([&] { return view()->state().seating.MySeatId > 0; }));
+    }
+
+    // A picture of the screen for a person to judge, with RUMMY_SHOTS naming the folder.
+    void shoot(const QString& name) {
+        const QByteArray folder = qgetenv("RUMMY_SHOTS");
+        if (!folder.isEmpty()) client->display.grab().save(QString::fromUtf8(folder) + '/' + name + ".png");
+    }
+
+    table::view::Hand& hand() { return view()->state().hand.cards; }
+    std::vector<int> handOnScreen() {
+        std::vector<int> codes;
+        for (const auto& g : hand().codes())
+            codes.insert(codes.end(), g.begin(), g.end());
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }
+    std::vector<int> handOnServer() {
+        std::vector<int> codes = standin.games().handOf(tableId(), "asha").value_or(std::vector<int>{});
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }
+    QPointF grip(table::view::CardKey k) {
+        const QRectF box = view()->handView().face(k).stageBounds();
+        return {box.left() + 8, box.center().y()};
+    }
+    void drag(QPointF from, QPointF to) {
+        client->display.press(from);
+        client->frame();
+        client->display.move((from + to) / 2);
+        client->display.move(to);
+        client->frame();
+        client->display.release(to);
+        for (int i = 0; i < 12; ++i)
+            client->frame();
+    }
+    table::view::CardKey cardAt(std::size_t i) {
+        std::vector<table::view::CardKey> keys;
+        for (const auto& g : hand().groups)
+            for (const auto& c : g)
+                keys.push_back(c.key);
+        return keys.at(i % keys.size());
+    }
+    bool myTurn() { return view() && view()->state().hand.MyTurnActive; }
+
+    // One own turn: the hand is checked, a card is picked from the closed deck, now and then one is moved
+    // along the row, and one is discarded, by drag or by button in turn.
+    void playTurn() {
+        EXPECT_EQ(handOnScreen(), handOnServer()) << "turn " << turns;
+        const int before = hand().count();
+        const platform::NodeRef closed = part(QStringLiteral("55"));
+        ASSERT_TRUE(closed.valid());
+        const QPointF at = closed.stageBounds().center();
+        client->display.press(at);
+        client->display.release(at);
+        if (!client->until([&] { return !myTurn() || hand().count() == before + 1; })) return;
+        if (!myTurn()) return;
+        for (int i = 0; i < 40; ++i)
+            client->frame();  // the picked card lands
+        if (turns % 3 == 1) drag(grip(cardAt(turns)), grip(cardAt(turns + 5)));
+        const table::view::CardKey out = cardAt(turns * 7 + 3);
+        if (turns % 2 == 0) {
+            drag(grip(out), view()->layout().child(QStringLiteral("openDeck")).stageBounds().center());
+        } else {
+            for (table::view::CardKey k : std::vector<table::view::CardKey>(hand().selection)) {
+                client->display.press(grip(k));
+                client->display.release(grip(k));
+                client->frame();
+            }
+            client->display.press(grip(out));
+            client->display.release(grip(out));
+            client->frame();
+            tapPart(QStringLiteral("btnDropCard"));
+        }
+        client->until([&] { return !myTurn(); });
+        ++turns;
+    }
+    // Plays every own turn until `done`, within `seconds` real ones.
+    bool playUntil(const std::function<bool()>& done, int seconds) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < seconds * 1000) {
+            if (myTurn())
+                playTurn();
+            else
+                client->frame();
+            // A hand is counted as it is dealt: the table clears the hand when the hand is over.
+            const bool dealt = hand().count() > 0;
+            if (dealt && !handWasDealt) ++hands;
+            handWasDealt = dealt;
+        }
+        return done();
+    }
+    // The hand's winner has come: the results are shown.
+    bool handWon() { return client->table(current)->model()->getwinnerpointINFOArray().has_value(); }
+
+    platform::Clock clock{platform::Clock::Mode::Manual};
+    standin::Operator standin{7, clock};
+    std::unique_ptr<RealClient> client;
+    QtMessageHandler previous = nullptr;
+    std::size_t current = 0;
+    int turns = 0;
+    int hands = 0;
+    bool handWasDealt = false;
+};
+
+TEST_F(Play, APointHandFromTheBuyInToItsResults) {
+    openTable("CashGames", "PointRummy", 0);
+    ASSERT_FALSE(HasFatalFailure());
+    takeSeat("200");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(playUntil([&] { return handWon(); }, 60));
+    EXPECT_GT(turns, 0);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// Deal and Pool against one bot: the game is over when the server lets the player's seat go.
+TEST_F(Play, ADealGameOfTwoDeals) {
+    openTable("PracticeGames", "DealRummy", 0);
+    ASSERT_FALSE(HasFatalFailure());
+    takeSeat();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = tableId();
+    EXPECT_TRUE(playUntil([&] { return !standin.games().handOf(id, "asha"); }, 60));
+    EXPECT_EQ(hands, 2);
+    EXPECT_GT(turns, 1);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+TEST_F(Play, APoolGameUntilAPlayerIsOut) {
+    openTable("PracticeGames", "PoolRummy101", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    takeSeat();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = tableId();
+    EXPECT_TRUE(playUntil([&] { return !standin.games().handOf(id, "asha"); }, 60));
+    EXPECT_GE(hands, 2);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// A tournament from the player's registration in the lobby to the game's winner: the lobby opens the
+// table when it starts, and the player is seated there from the first deal.
+TEST_F(Play, ATournamentFromRegistrationToItsWinner) {
+    ASSERT_TRUE(client->display.tap(QStringLiteral("Tournaments")));
+    client->frame();
+    ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
+    shoot("lobby-tournaments");
+    client->tapRow(0);
+    ASSERT_TRUE(client->until([&] { return client->shows("TourneyRegisterBtn"); }));
+    ASSERT_TRUE(client->display.tap(QStringLiteral("TourneyRegisterBtn")));
+    ASSERT_TRUE(client->until([&] { return client->shows("TRegisterYes"); }));
+    shoot("tournament-register");
+    ASSERT_TRUE(client->display.tap(QStringLiteral("TRegisterYes")));
+    ASSERT_TRUE(client->until([&] { return view() && view()->state().seating.MySeatId > 0; }, 30));
+    shoot("tournament-table");
+    const auto over = [&] { return client->table()->model()->getshowwinnerINFOArray().has_value(); };
+    EXPECT_TRUE(playUntil(over, 60));
+    for (int i = 0; i < 60; ++i)
+        client->frame();
+    shoot("tournament-winner");
+    EXPECT_GE(hands, 2);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// Three tables at once, Point, Deal and Pool, each opened from the lobby: the player goes to whichever
+// table wants a move through the active-tables switcher, until each has finished its game.
+TEST_F(Play, ThreeTablesAtOnce) {
+    struct Opening {
+        const char* money;
+        const char* tab;
+        int row;
+        const char* buyIn;
+    };
+    const Opening openings[] = {{"CashGames", "PointRummy", 0, "200"},
+                                {"PracticeGames", "DealRummy", 0, nullptr},
+                                {"PracticeGames", "PoolRummy101", 1, nullptr}};
+    QStringList ids;
+    for (const Opening& o : openings) {
+        if (current > 0) {
+            ASSERT_TRUE(client->display.tap(QStringLiteral("lobbyBtn")));
+            ASSERT_TRUE(client->until([&] { return client->shows("PointRummy"); }));
+        }
+        openTable(o.money, o.tab, o.row);
+        ASSERT_FALSE(HasFatalFailure());
+        takeSeat(o.buyIn);
+        ASSERT_FALSE(HasFatalFailure());
+        ids << tableId();
+        ++current;
+    }
+    // Point is done at its hand's results, Deal and Pool when their game lets the player's seat go.
+    bool done[3] = {false, false, false};
+    std::size_t inFront = 2;
+    QElapsedTimer t;
+    t.start();
+    while (!(done[0] && done[1] && done[2]) && t.elapsed() < 90000) {
+        client->frame();
+        for (std::size_t k = 0; k < 3; ++k) {
+            current = k;
+            if (k == 0 && handWon()) done[0] = true;
+            if (k > 0 && !standin.games().handOf(ids[static_cast<int>(k)], "asha")) done[k] = true;
+            if (done[k] || !myTurn()) continue;
+            if (k != inFront) {
+                ASSERT_TRUE(client->display.tap(QStringLiteral("active%1").arg(k + 1)));
+                client->frame();
+                inFront = k;
+            }
+            playTurn();
+        }
+    }
+    EXPECT_TRUE(done[0] && done[1] && done[2]) << done[0] << done[1] << done[2];
+    EXPECT_GT(turns, 3);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+}  // namespace
