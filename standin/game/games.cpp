@@ -27,8 +27,8 @@ const QStringList& botNames() {
     return names;
 }
 
-TableSpec pointSpec(int id, int seats, double value, bool real) {
-    TableSpec s;
+TableSetup pointSetup(int id, int seats, double value, bool real) {
+    TableSetup s;
     s.id = QString::number(id);
     s.variant = wire::Variant::Point;
     s.name = seats == 2 ? QStringLiteral("Head to Head") : QStringLiteral("Full House");
@@ -41,8 +41,8 @@ TableSpec pointSpec(int id, int seats, double value, bool real) {
 }
 
 // A Deal table (pool 0) or a Pool table of 101 or 201 points, paid for with an entry fee.
-TableSpec feeSpec(int id, int seats, int pool, double fee, bool real) {
-    TableSpec s;
+TableSetup feeSetup(int id, int seats, int pool, double fee, bool real) {
+    TableSetup s;
     s.id = QString::number(id);
     s.variant = pool == 0 ? wire::Variant::Deal : wire::Variant::Pool;
     s.name = pool == 0 ? QStringLiteral("Best of Two") : QStringLiteral("Pool %1").arg(pool);
@@ -54,7 +54,7 @@ TableSpec feeSpec(int id, int seats, int pool, double fee, bool real) {
     return s;
 }
 
-bool sameKind(const TableSpec& a, const TableSpec& b) {
+bool sameKind(const TableSetup& a, const TableSetup& b) {
     return a.variant == b.variant && a.maxPlayers == b.maxPlayers && a.realMoney == b.realMoney &&
            a.pointValue == b.pointValue && a.entryFee == b.entryFee && a.poolType == b.poolType;
 }
@@ -76,17 +76,17 @@ struct Games::Impl {
           ownClock(external ? nullptr : std::make_unique<platform::Clock>(platform::Clock::Mode::Real)),
           clock(external ? *external : *ownClock),
           epoch(QDateTime::currentDateTimeUtc()) {
-        addTable(pointSpec(1201, 2, 1, false));
-        addTable(pointSpec(1202, 6, 1, false));
-        addTable(pointSpec(1211, 2, 0.5, true));
-        addTable(pointSpec(1212, 6, 1, true));
-        addTable(feeSpec(1501, 2, 0, 100, false));
-        addTable(feeSpec(1502, 6, 0, 50, false));
-        addTable(feeSpec(1511, 2, 0, 10, true));
-        addTable(feeSpec(1601, 6, 101, 100, false));
-        addTable(feeSpec(1602, 6, 201, 100, false));
-        addTable(feeSpec(1603, 2, 101, 100, false));
-        addTable(feeSpec(1611, 6, 101, 10, true));
+        addTable(pointSetup(1201, 2, 1, false));
+        addTable(pointSetup(1202, 6, 1, false));
+        addTable(pointSetup(1211, 2, 0.5, true));
+        addTable(pointSetup(1212, 6, 1, true));
+        addTable(feeSetup(1501, 2, 0, 100, false));
+        addTable(feeSetup(1502, 6, 0, 50, false));
+        addTable(feeSetup(1511, 2, 0, 10, true));
+        addTable(feeSetup(1601, 6, 101, 100, false));
+        addTable(feeSetup(1602, 6, 201, 100, false));
+        addTable(feeSetup(1603, 2, 101, 100, false));
+        addTable(feeSetup(1611, 6, 101, 10, true));
         announceTournament(QStringLiteral("Sunrise Freeroll"), 0, 500);
         announceTournament(QStringLiteral("Evening Cup"), 50, 250);
     }
@@ -101,9 +101,9 @@ struct Games::Impl {
         return out;
     }
 
-    Table* addTable(TableSpec spec) {
-        auto table = std::make_unique<Table>(spec, accounts, clock, seedFor(spec.id));
-        const int bots = spec.variant == wire::Variant::Tournament ? 0 : spec.maxPlayers == 2 ? 1 : 3;
+    Table* addTable(TableSetup setup) {
+        auto table = std::make_unique<Table>(setup, accounts, clock, seedFor(setup.id));
+        const int bots = setup.variant == wire::Variant::Tournament ? 0 : setup.maxPlayers == 2 ? 1 : 3;
         for (int i = 0; i < bots; ++i)
             table->seatBot(botNames()[(nextBot++) % botNames().size()]);
         Table* raw = table.get();
@@ -113,7 +113,7 @@ struct Games::Impl {
 
     Table* find(const QString& id) const {
         for (const auto& t : tables)
-            if (t->spec().id == id) return t.get();
+            if (t->setup().id == id) return t.get();
         return nullptr;
     }
 
@@ -145,7 +145,7 @@ struct Games::Impl {
     }
 
     void startTournament(Tourney& t) {
-        TableSpec s;
+        TableSetup s;
         s.id = QString::number(nextId(1701));
         s.variant = wire::Variant::Tournament;
         s.name = t.row.name;
@@ -209,7 +209,7 @@ bool Games::listen(const QHostAddress& address, std::array<quint16, 4> ports) {
         auto server = std::make_unique<GameServer>(
             wire::linkOf(v), keys, impl_->clock, [this, v](const QString& tableId, const QString&) -> Table* {
                 Table* t = impl_->find(tableId.trimmed());
-                return t && t->spec().variant == v ? t : nullptr;
+                return t && t->setup().variant == v ? t : nullptr;
             });
         if (!server->listen(address, ports[static_cast<std::size_t>(i)])) return false;
         impl_->servers[static_cast<std::size_t>(i)] = std::move(server);
@@ -225,7 +225,7 @@ quint16 Games::port(wire::Variant variant) const {
 std::vector<TableRow> Games::tables() const {
     std::vector<TableRow> rows;
     for (const auto& t : impl_->tables)
-        if (t->spec().variant != wire::Variant::Tournament) rows.push_back(t->row());
+        if (t->setup().variant != wire::Variant::Tournament) rows.push_back(t->row());
     return rows;
 }
 
@@ -254,12 +254,12 @@ std::optional<std::vector<int>> Games::handOf(const QString& tableId, const QStr
 QString Games::freeTable(const QString& likeTableId) const {
     Table* like = impl_->find(likeTableId.trimmed());
     if (!like) return {};
-    if (like->spec().variant == wire::Variant::Tournament || like->freeSeats() > 0) return like->spec().id;
+    if (like->setup().variant == wire::Variant::Tournament || like->freeSeats() > 0) return like->setup().id;
     for (const auto& t : impl_->tables)
-        if (sameKind(t->spec(), like->spec()) && t->freeSeats() > 0) return t->spec().id;
-    TableSpec spec = like->spec();
-    spec.id = QString::number(impl_->nextId(like->spec().id.toInt() + 1));
-    return impl_->addTable(spec)->spec().id;
+        if (sameKind(t->setup(), like->setup()) && t->freeSeats() > 0) return t->setup().id;
+    TableSetup setup = like->setup();
+    setup.id = QString::number(impl_->nextId(like->setup().id.toInt() + 1));
+    return impl_->addTable(setup)->setup().id;
 }
 
 bool Games::registerPlayer(const QString& tournamentId, const QString& player, QString* message) {

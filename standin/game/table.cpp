@@ -9,9 +9,9 @@ namespace standin::game {
 
 using platform::printNumber;
 
-Table::Table(TableSpec spec, Accounts& accounts, platform::Clock& clock, std::uint64_t seed)
-    : spec_(std::move(spec)),
-      kind_(kindOf(spec_.variant)),
+Table::Table(TableSetup setup, Accounts& accounts, platform::Clock& clock, std::uint64_t seed)
+    : setup_(std::move(setup)),
+      kind_(kindOf(setup_.variant)),
       accounts_(accounts),
       clock_(clock),
       random_(seed),
@@ -66,7 +66,7 @@ int Table::humansSeated() const {
 
 int Table::freeSeats() const {
     int free = 0;
-    for (int i = 0; i < spec_.maxPlayers; ++i)
+    for (int i = 0; i < setup_.maxPlayers; ++i)
         if (!seats_[i] && reservedFor_[i].isEmpty()) ++free;
     return free;
 }
@@ -89,36 +89,36 @@ void Table::sendToSeat(int seatNo, const QString& word, const QStringList& field
 }
 
 QStringList Table::tableDetails() const {
-    const QString capacity = QString::number(spec_.maxPlayers);
-    switch (spec_.variant) {
+    const QString capacity = QString::number(setup_.maxPlayers);
+    switch (setup_.variant) {
         case wire::Variant::Point:
             return {capacity,
-                    spec_.name,
-                    printNumber(spec_.minLimit),
-                    printNumber(spec_.maxLimit),
-                    printNumber(spec_.pointValue),
-                    printNumber(spec_.rakePercent),
-                    printNumber(spec_.maxRake)};
+                    setup_.name,
+                    printNumber(setup_.minLimit),
+                    printNumber(setup_.maxLimit),
+                    printNumber(setup_.pointValue),
+                    printNumber(setup_.rakePercent),
+                    printNumber(setup_.maxRake)};
         case wire::Variant::Deal:
         case wire::Variant::Pool:
             return {capacity,
-                    spec_.name,
-                    printNumber(spec_.entryFee),
-                    QString::number(spec_.dealCount),
-                    printNumber(spec_.rakePercent),
-                    printNumber(spec_.maxRake),
+                    setup_.name,
+                    printNumber(setup_.entryFee),
+                    QString::number(setup_.dealCount),
+                    printNumber(setup_.rakePercent),
+                    printNumber(setup_.maxRake),
                     printNumber(prize())};
         case wire::Variant::Tournament:
             break;
     }
     return {capacity,
-            spec_.name,
-            printNumber(spec_.entryFee),
-            QString::number(spec_.dealCount),
-            spec_.tournamentName,
-            printNumber(spec_.tournamentPrize),
-            spec_.tournamentId,
-            spec_.id};
+            setup_.name,
+            printNumber(setup_.entryFee),
+            QString::number(setup_.dealCount),
+            setup_.tournamentName,
+            printNumber(setup_.tournamentPrize),
+            setup_.tournamentId,
+            setup_.id};
 }
 
 QStringList Table::tableInfo() const {
@@ -126,7 +126,7 @@ QStringList Table::tableInfo() const {
     for (int i = 0; i < 6; ++i) {
         const auto& p = seats_[i];
         if (!p) continue;
-        const double shown = spec_.variant == wire::Variant::Pool ? p->score : p->chips;
+        const double shown = setup_.variant == wire::Variant::Pool ? p->score : p->chips;
         const bool onTable = !p->eliminated;
         const bool connected = p->bot || p->link != nullptr;
         records.push_back(QStringLiteral("%1:%2:%3:%4:%5:%6")
@@ -154,10 +154,10 @@ void Table::join(Listener* link, const QString& nick) {
     const int seatNo = seatOf(link);
     // Everyone learns that the player's link is back.
     sendTableInfo();
-    if (spec_.variant != wire::Variant::Tournament)
+    if (setup_.variant != wire::Variant::Tournament)
         sendTo(link, QStringLiteral("CHATSETTINGS"),
                {QStringLiteral("N"), QStringLiteral("Y"), QStringLiteral("N")});
-    if (seatNo > 0 && spec_.variant != wire::Variant::Point)
+    if (seatNo > 0 && setup_.variant != wire::Variant::Point)
         broadcast(QStringLiteral("CONNECTPLAYER"), {QString::number(seatNo)});
     if (phase_ == Phase::Countdown)
         sendTo(link, QStringLiteral("ROUNDSTART"),
@@ -206,7 +206,7 @@ void Table::drop(Listener* link) {
                        waitingList_.end());
     if (Player* p = player(seatNo)) {
         p->link = nullptr;
-        if (spec_.variant != wire::Variant::Point)
+        if (setup_.variant != wire::Variant::Point)
             broadcast(QStringLiteral("DISCONNECTPLAYER"), {QString::number(seatNo)});
     }
 }
@@ -225,7 +225,7 @@ void Table::command(Listener* link, const QStringList& f) {
     };
     if (word == QLatin1String("CREDITINFO")) {
         sendTo(link, QStringLiteral("BANK"),
-               {nickOf(link), printNumber(accounts_.balance(nickOf(link), spec_.realMoney))});
+               {nickOf(link), printNumber(accounts_.balance(nickOf(link), setup_.realMoney))});
     } else if (word == QLatin1String("SEATRESERVEDREQ")) {
         requestSeat(link, f);
     } else if (word == QLatin1String("TAKECREDIT")) {
@@ -282,20 +282,20 @@ void Table::command(Listener* link, const QStringList& f) {
 
 TableRow Table::row() const {
     TableRow r;
-    r.tableId = spec_.id;
-    r.variant = spec_.variant;
-    r.maxPlayers = spec_.maxPlayers;
+    r.tableId = setup_.id;
+    r.variant = setup_.variant;
+    r.maxPlayers = setup_.maxPlayers;
     QStringList names;
     for (const auto& p : seats_)
         if (p) names.push_back(p->nick);
     r.playerCount = static_cast<int>(names.size());
     r.players = names.join(QChar(','));
-    r.pointValue = spec_.pointValue;
-    r.minLimit = spec_.variant == wire::Variant::Point ? spec_.minLimit : spec_.entryFee;
-    r.maxLimit = spec_.variant == wire::Variant::Point ? spec_.maxLimit : spec_.entryFee;
+    r.pointValue = setup_.pointValue;
+    r.minLimit = setup_.variant == wire::Variant::Point ? setup_.minLimit : setup_.entryFee;
+    r.maxLimit = setup_.variant == wire::Variant::Point ? setup_.maxLimit : setup_.entryFee;
     r.prize = prize();
-    r.poolType = spec_.poolType;
-    r.realMoney = spec_.realMoney;
+    r.poolType = setup_.poolType;
+    r.realMoney = setup_.realMoney;
     return r;
 }
 

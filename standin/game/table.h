@@ -29,7 +29,7 @@ class Listener {
 };
 
 // The fixed details of a table.
-struct TableSpec {
+struct TableSetup {
     QString id;
     wire::Variant variant = wire::Variant::Point;
     QString name;
@@ -75,12 +75,12 @@ struct Player {
 
 class Table {
   public:
-    Table(TableSpec spec, Accounts& accounts, platform::Clock& clock, std::uint64_t seed);
+    Table(TableSetup setup, Accounts& accounts, platform::Clock& clock, std::uint64_t seed);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
-    const TableSpec& spec() const { return spec_; }
+    const TableSetup& setup() const { return setup_; }
     Phase phase() const { return phase_; }
 
     // A connection joined (JOINTBL): the table's details and seats, and a running hand for its player.
@@ -194,7 +194,7 @@ class Table {
     void botDeclareAfterShow(int seatNo);
     void scheduleBot(int seatNo, std::function<void()> move);
 
-    TableSpec spec_;
+    TableSetup setup_;
     const TableKind& kind_;
     Accounts& accounts_;
     platform::Clock& clock_;

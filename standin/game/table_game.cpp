@@ -19,9 +19,9 @@ constexpr platform::Millis kSplitVoteTime = 15000;
 using platform::printNumber;
 
 double Table::prize() const {
-    if (spec_.variant == wire::Variant::Point) return 0;
-    if (spec_.variant == wire::Variant::Tournament) return spec_.tournamentPrize;
-    return spec_.entryFee * spec_.maxPlayers * (1 - spec_.rakePercent / 100.0);
+    if (setup_.variant == wire::Variant::Point) return 0;
+    if (setup_.variant == wire::Variant::Tournament) return setup_.tournamentPrize;
+    return setup_.entryFee * setup_.maxPlayers * (1 - setup_.rakePercent / 100.0);
 }
 
 void Table::resetGame() {
@@ -33,7 +33,7 @@ void Table::resetGame() {
         p->eliminated = false;
         p->extraLeft = kind_.extraSeconds;
         p->dealScores.clear();
-        if (spec_.variant == wire::Variant::Deal) p->chips = kMostPoints * spec_.dealCount;
+        if (setup_.variant == wire::Variant::Deal) p->chips = kMostPoints * setup_.dealCount;
     }
 }
 
@@ -42,8 +42,8 @@ bool Table::gameIsOver() const {
     for (const auto& p : seats_)
         if (p && !p->eliminated) ++active;
     if (active < 2) return true;
-    if (spec_.variant == wire::Variant::Pool) return false;
-    return dealsInGame_ >= spec_.dealCount;
+    if (setup_.variant == wire::Variant::Pool) return false;
+    return dealsInGame_ >= setup_.dealCount;
 }
 
 void Table::endGame() {
@@ -57,10 +57,10 @@ void Table::endGame() {
             continue;
         }
         const Player& w = *player(winner);
-        if (spec_.variant == wire::Variant::Pool ? p.score < w.score : p.chips > w.chips) winner = s;
+        if (setup_.variant == wire::Variant::Pool ? p.score < w.score : p.chips > w.chips) winner = s;
     }
     gameRunning_ = false;
-    if (spec_.variant == wire::Variant::Tournament) {
+    if (setup_.variant == wire::Variant::Tournament) {
         std::vector<int> order = seatsTaken();
         std::stable_sort(order.begin(), order.end(),
                          [this](int a, int b) { return player(a)->chips > player(b)->chips; });
@@ -69,9 +69,9 @@ void Table::endGame() {
             const Player& p = *player(order[i]);
             names.push_back(p.nick);
             const bool first = i == 0;
-            if (first && !p.bot) accounts_.add(p.nick, true, spec_.tournamentPrize);
+            if (first && !p.bot) accounts_.add(p.nick, true, setup_.tournamentPrize);
             sendToSeat(order[i], QStringLiteral("SHOWWINNER"),
-                       {QStringLiteral("0"), printNumber(first ? spec_.tournamentPrize : 0),
+                       {QStringLiteral("0"), printNumber(first ? setup_.tournamentPrize : 0),
                         first ? QStringLiteral("Y") : QStringLiteral("N"), QStringLiteral("Y"),
                         QString::number(i + 1)});
         }
@@ -80,7 +80,7 @@ void Table::endGame() {
         return;
     }
     const Player* w = player(winner);
-    if (w && !w->bot) accounts_.add(w->nick, spec_.realMoney, prize());
+    if (w && !w->bot) accounts_.add(w->nick, setup_.realMoney, prize());
     if (w) offerPlayAgain(winner);
 }
 
@@ -88,21 +88,21 @@ void Table::endGame() {
 // game, the bots stay, and the next game's countdown waits out the offer.
 void Table::offerPlayAgain(int winnerSeat) {
     const Player& w = *player(winnerSeat);
-    broadcast(
-        QStringLiteral("SHOWWINNER"),
-        {w.nick, printNumber(spec_.variant == wire::Variant::Pool ? w.score : w.chips), QStringLiteral("Y")});
+    broadcast(QStringLiteral("SHOWWINNER"),
+              {w.nick, printNumber(setup_.variant == wire::Variant::Pool ? w.score : w.chips),
+               QStringLiteral("Y")});
     // Pool tells each watcher who never sat here a free seat to ask for when taking up the offer.
     std::vector<Listener*> watching;
     for (const Watcher& v : watchers_)
         if (seatOf(v.link) == 0) watching.push_back(v.link);
     for (int s : seatsTaken())
         if (!player(s)->bot) seats_[static_cast<std::size_t>(s - 1)].reset();
-    if (spec_.variant == wire::Variant::Pool) {
+    if (setup_.variant == wire::Variant::Pool) {
         int seat = 0;
         for (Listener* link : watching) {
-            while (++seat <= spec_.maxPlayers && seats_[static_cast<std::size_t>(seat - 1)]) {
+            while (++seat <= setup_.maxPlayers && seats_[static_cast<std::size_t>(seat - 1)]) {
             }
-            if (seat > spec_.maxPlayers) break;
+            if (seat > setup_.maxPlayers) break;
             sendTo(link, QStringLiteral("WATCHERSEAT"), {QString::number(seat)});
         }
     }
@@ -122,11 +122,11 @@ void Table::offerRejoins() {
     for (int s : seatsTaken()) {
         Player& p = *player(s);
         if (!p.eliminated || p.bot || std::count(rejoinOffered_.begin(), rejoinOffered_.end(), s)) continue;
-        if (highest >= spec_.poolType * kRejoinShare) continue;
+        if (highest >= setup_.poolType * kRejoinShare) continue;
         rejoinOffered_.push_back(s);
         sendToSeat(s, QStringLiteral("REJOIN"),
-                   {QString::number(highest + 1), printNumber(spec_.entryFee),
-                    printNumber(accounts_.balance(p.nick, spec_.realMoney))});
+                   {QString::number(highest + 1), printNumber(setup_.entryFee),
+                    printNumber(accounts_.balance(p.nick, setup_.realMoney))});
     }
     // A split is offered to the few left once somebody is out of the game.
     const bool someoneOut = active.size() < seatsTaken().size();
@@ -138,7 +138,7 @@ void Table::offerRejoins() {
 void Table::askForSplit(Listener* link) {
     const int seatNo = seatOf(link);
     const Player* p = player(seatNo);
-    if (!p || p->eliminated || spec_.variant != wire::Variant::Pool) return;
+    if (!p || p->eliminated || setup_.variant != wire::Variant::Pool) return;
     if (phase_ != Phase::Results && phase_ != Phase::Countdown) return;
     if (phase_ == Phase::Countdown) broadcast(QStringLiteral("ERROR"), {QStringLiteral("3005")});
     handScope_.clear();
@@ -181,13 +181,13 @@ void Table::finishSplit(bool agreed) {
     double room = 0;
     std::vector<int> active;
     for (int s : seatsTaken())
-        if (!player(s)->eliminated) active.push_back(s), room += spec_.poolType - player(s)->score;
+        if (!player(s)->eliminated) active.push_back(s), room += setup_.poolType - player(s)->score;
     int leader = active.front();
     for (int s : active) {
         const Player& p = *player(s);
         if (p.score < player(leader)->score) leader = s;
         if (!p.bot && room > 0)
-            accounts_.add(p.nick, spec_.realMoney, prize() * (spec_.poolType - p.score) / room);
+            accounts_.add(p.nick, setup_.realMoney, prize() * (setup_.poolType - p.score) / room);
     }
     gameRunning_ = false;
     offerPlayAgain(leader);

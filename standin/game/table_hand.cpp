@@ -20,11 +20,11 @@ using platform::printNumber;
 
 void Table::considerStart() {
     if (phase_ != Phase::Waiting) return;
-    if (spec_.variant == wire::Variant::Tournament && !gameRunning_) return;
+    if (setup_.variant == wire::Variant::Tournament && !gameRunning_) return;
     int ready = 0;
     for (const auto& p : seats_)
         if (p && !p->eliminated &&
-            (spec_.variant != wire::Variant::Point || p->chips >= spec_.minLimit || p->autoReload))
+            (setup_.variant != wire::Variant::Point || p->chips >= setup_.minLimit || p->autoReload))
             ++ready;
     // Bots play only for people: a table of bots alone waits.
     if (ready >= 2 && humansSeated() > 0) startCountdown();
@@ -44,18 +44,19 @@ void Table::cancelCountdown() {
 }
 
 void Table::startHand() {
-    if (spec_.variant == wire::Variant::Point) {
+    if (setup_.variant == wire::Variant::Point) {
         for (auto& p : seats_) {
-            if (!p || p->chips >= spec_.minLimit || !p->autoReload) continue;
-            const double want = (p->bot ? spec_.maxLimit : spec_.minLimit) - p->chips;
-            const double amount = p->bot ? want : std::min(want, accounts_.balance(p->nick, spec_.realMoney));
+            if (!p || p->chips >= setup_.minLimit || !p->autoReload) continue;
+            const double want = (p->bot ? setup_.maxLimit : setup_.minLimit) - p->chips;
+            const double amount =
+                p->bot ? want : std::min(want, accounts_.balance(p->nick, setup_.realMoney));
             if (amount <= 0) continue;
-            if (!p->bot) accounts_.add(p->nick, spec_.realMoney, -amount);
+            if (!p->bot) accounts_.add(p->nick, setup_.realMoney, -amount);
             p->chips += amount;
         }
     }
     const auto eligible = [this](const Player& p) {
-        return !p.eliminated && (spec_.variant != wire::Variant::Point || p.chips >= spec_.minLimit);
+        return !p.eliminated && (setup_.variant != wire::Variant::Point || p.chips >= setup_.minLimit);
     };
     int players = 0;
     for (const auto& p : seats_)
@@ -125,8 +126,8 @@ void Table::deal() {
     broadcast(QStringLiteral("TOSS"), toss);
     broadcast(QStringLiteral("DEALER"), {QString::number(dealer_)});
     broadcast(QStringLiteral("HANDID"), {QString::number(handId_)});
-    const QString round = spec_.variant == wire::Variant::Tournament ? QStringLiteral("Round 1")
-                                                                     : QString::number(dealsInGame_);
+    const QString round = setup_.variant == wire::Variant::Tournament ? QStringLiteral("Round 1")
+                                                                      : QString::number(dealsInGame_);
     broadcast(QStringLiteral("JOKER"), {QString::number(cut_), round});
     for (int seatNo : inHand) {
         Player& p = *player(seatNo);
@@ -219,11 +220,11 @@ void Table::turnRanOut(int seatNo, bool extraUsed) {
         broadcast(QStringLiteral("THROWNCARD"), {QString::number(seatNo), QString::number(code)});
         sendOpenDeck();
     }
-    if (spec_.variant == wire::Variant::Tournament && !p->bot && !p->away) {
+    if (setup_.variant == wire::Variant::Tournament && !p->bot && !p->away) {
         // A tournament keeps the seat of a player who stops playing: away, until the player is back.
         p->away = true;
         broadcast(QStringLiteral("AWAY"), awaySeats());
-    } else if (spec_.variant != wire::Variant::Tournament && p->missedTurns >= kTurnsMissedOut) {
+    } else if (setup_.variant != wire::Variant::Tournament && p->missedTurns >= kTurnsMissedOut) {
         sendToSeat(seatNo, QStringLiteral("ERROR"), {QStringLiteral("3009")});
         p->missedTurns = 0;
         if (!p->bot) {

@@ -18,7 +18,7 @@ constexpr platform::Millis kReservationGrace = 2000;
 using platform::printNumber;
 
 bool Table::seatPerson(Listener* link, const QString& nick, int seatNo) {
-    if (seatNo < 1 || seatNo > spec_.maxPlayers || seats_[seatNo - 1] || seatOf(nick) > 0) return false;
+    if (seatNo < 1 || seatNo > setup_.maxPlayers || seats_[seatNo - 1] || seatOf(nick) > 0) return false;
     Player p;
     p.nick = nick;
     p.link = link;
@@ -29,15 +29,15 @@ bool Table::seatPerson(Listener* link, const QString& nick, int seatNo) {
 }
 
 bool Table::seatBot(const QString& nick) {
-    for (int i = 0; i < spec_.maxPlayers; ++i) {
+    for (int i = 0; i < setup_.maxPlayers; ++i) {
         if (seats_[i] || !reservedFor_[i].isEmpty()) continue;
         if (!seatPerson(nullptr, nick, i + 1)) return false;
         Player& p = *seats_[i];
         p.bot = true;
         p.autoReload = true;
-        p.chips = spec_.variant == wire::Variant::Point  ? spec_.maxLimit
-                  : spec_.variant == wire::Variant::Deal ? kMostPoints * spec_.dealCount
-                                                         : 0;
+        p.chips = setup_.variant == wire::Variant::Point  ? setup_.maxLimit
+                  : setup_.variant == wire::Variant::Deal ? kMostPoints * setup_.dealCount
+                                                          : 0;
         return true;
     }
     return false;
@@ -46,9 +46,9 @@ bool Table::seatBot(const QString& nick) {
 void Table::requestSeat(Listener* link, const QStringList& f) {
     const QString nick = nickOf(link);
     const int seatNo = wholeField(f, 2);
-    if (nick.isEmpty() || seatNo < 1 || seatNo > spec_.maxPlayers) return;
+    if (nick.isEmpty() || seatNo < 1 || seatNo > setup_.maxPlayers) return;
     if (seats_[seatNo - 1] || !reservedFor_[seatNo - 1].isEmpty() || seatOf(nick) > 0) return;
-    if (spec_.variant == wire::Variant::Point) {
+    if (setup_.variant == wire::Variant::Point) {
         reservedFor_[seatNo - 1] = nick;
         sendTo(link, QStringLiteral("SEATRESERVEDRES"),
                {QString::number(seatNo), QString::number(kReservationSeconds)});
@@ -60,14 +60,14 @@ void Table::requestSeat(Listener* link, const QStringList& f) {
         return;
     }
     // Deal and Pool seat the player for the next game at once, for the entry fee.
-    if (spec_.variant == wire::Variant::Tournament || (gameRunning_ && phase_ != Phase::Offer)) return;
-    if (accounts_.balance(nick, spec_.realMoney) < spec_.entryFee) {
+    if (setup_.variant == wire::Variant::Tournament || (gameRunning_ && phase_ != Phase::Offer)) return;
+    if (accounts_.balance(nick, setup_.realMoney) < setup_.entryFee) {
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3013")});
         return;
     }
     if (!seatPerson(link, nick, seatNo)) return;
-    accounts_.add(nick, spec_.realMoney, -spec_.entryFee);
-    if (spec_.variant == wire::Variant::Deal) player(seatNo)->chips = kMostPoints * spec_.dealCount;
+    accounts_.add(nick, setup_.realMoney, -setup_.entryFee);
+    if (setup_.variant == wire::Variant::Deal) player(seatNo)->chips = kMostPoints * setup_.dealCount;
     sendTableInfo();
     considerStart();
 }
@@ -77,8 +77,8 @@ void Table::takeCredit(Listener* link, const QStringList& f) {
     const int seatNo = wholeField(f, 2);
     const double asked = wire::wireNumber(f, 3);
     if (seatNo < 1 || seatNo > 6 || reservedFor_[seatNo - 1] != nick || !(asked > 0)) return;
-    const double amount = std::clamp(asked, spec_.minLimit, spec_.maxLimit);
-    if (accounts_.balance(nick, spec_.realMoney) < amount) {
+    const double amount = std::clamp(asked, setup_.minLimit, setup_.maxLimit);
+    if (accounts_.balance(nick, setup_.realMoney) < amount) {
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3013")});
         releaseReservation(seatNo);
         return;
@@ -86,7 +86,7 @@ void Table::takeCredit(Listener* link, const QStringList& f) {
     reservedFor_[seatNo - 1].clear();
     reservationEnds_[seatNo - 1].cancel();
     if (!seatPerson(link, nick, seatNo)) return;
-    accounts_.add(nick, spec_.realMoney, -amount);
+    accounts_.add(nick, setup_.realMoney, -amount);
     player(seatNo)->chips = amount;
     sendTableInfo();
     considerStart();
@@ -95,11 +95,11 @@ void Table::takeCredit(Listener* link, const QStringList& f) {
 void Table::reloadCredit(Listener* link, const QStringList& f) {
     Player* p = player(seatOf(link));
     const double asked = wire::wireNumber(f, 1);
-    if (!p || !(asked > 0) || spec_.variant != wire::Variant::Point) return;
+    if (!p || !(asked > 0) || setup_.variant != wire::Variant::Point) return;
     const double amount =
-        std::min({asked, spec_.maxLimit - p->chips, accounts_.balance(p->nick, spec_.realMoney)});
+        std::min({asked, setup_.maxLimit - p->chips, accounts_.balance(p->nick, setup_.realMoney)});
     if (amount <= 0) return;
-    accounts_.add(p->nick, spec_.realMoney, -amount);
+    accounts_.add(p->nick, setup_.realMoney, -amount);
     p->chips += amount;
     sendTableInfo();
     considerStart();
@@ -131,7 +131,7 @@ void Table::unseat(int seatNo) {
         }
         return;
     }
-    if (spec_.variant == wire::Variant::Point && !p->bot) accounts_.add(p->nick, spec_.realMoney, p->chips);
+    if (setup_.variant == wire::Variant::Point && !p->bot) accounts_.add(p->nick, setup_.realMoney, p->chips);
     dead_.insert(dead_.end(), p->hand.begin(), p->hand.end());
     seats_[static_cast<std::size_t>(seatNo - 1)].reset();
     sendTableInfo();
@@ -140,7 +140,7 @@ void Table::unseat(int seatNo) {
 
 void Table::joinWaitingList(Listener* link, bool join) {
     const QString nick = nickOf(link);
-    if (nick.isEmpty() || spec_.variant != wire::Variant::Point) return;
+    if (nick.isEmpty() || setup_.variant != wire::Variant::Point) return;
     waitingList_.erase(std::remove(waitingList_.begin(), waitingList_.end(), nick), waitingList_.end());
     if (join && seatOf(nick) == 0) waitingList_.push_back(nick);
     const auto place = std::find(waitingList_.begin(), waitingList_.end(), nick);
@@ -155,7 +155,7 @@ void Table::rejoin(Listener* link, const QStringList&) {
     if (!p || !p->eliminated || offered == rejoinOffered_.end() ||
         (phase_ != Phase::Results && phase_ != Phase::Countdown))
         return;
-    if (accounts_.balance(p->nick, spec_.realMoney) < spec_.entryFee) {
+    if (accounts_.balance(p->nick, setup_.realMoney) < setup_.entryFee) {
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3013")});
         return;
     }
@@ -163,7 +163,7 @@ void Table::rejoin(Listener* link, const QStringList&) {
     int highest = 0;
     for (const auto& q : seats_)
         if (q && !q->eliminated) highest = std::max(highest, q->score);
-    accounts_.add(p->nick, spec_.realMoney, -spec_.entryFee);
+    accounts_.add(p->nick, setup_.realMoney, -setup_.entryFee);
     p->eliminated = false;
     p->score = highest + 1;
     sendTableInfo();
@@ -173,7 +173,7 @@ void Table::chat(Listener* link, const QStringList& f) {
     const QString nick = nickOf(link);
     const QString text = f.value(2);
     if (nick.isEmpty() || text.trimmed().isEmpty()) return;
-    broadcast(QStringLiteral("MSG"), {spec_.id, nick, text});
+    broadcast(QStringLiteral("MSG"), {setup_.id, nick, text});
 }
 
 void Table::startTournament(const QStringList& people, const QStringList& bots) {
@@ -181,7 +181,7 @@ void Table::startTournament(const QStringList& people, const QStringList& bots) 
         seats_[i].reset();
     int seatNo = 1;
     for (const QString& nick : people + bots) {
-        if (seatNo > spec_.maxPlayers) break;
+        if (seatNo > setup_.maxPlayers) break;
         const bool bot = bots.contains(nick);
         seatPerson(nullptr, nick, seatNo);
         Player* p = player(seatNo);

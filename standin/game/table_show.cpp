@@ -120,7 +120,7 @@ bool Table::dropHand(int seatNo, const Groups& groups) {
 
 int Table::dropPoints(const Player& p) const {
     // Pool 201 plays for higher stakes: its drops cost a quarter more.
-    const bool big = spec_.poolType == 201;
+    const bool big = setup_.poolType == 201;
     return p.pickedThisHand ? kind_.middleDrop + (big ? 10 : 0) : kind_.firstDrop + (big ? 5 : 0);
 }
 
@@ -175,13 +175,13 @@ void Table::endHand(int winnerSeat) {
     const auto won = amounts.find(winnerSeat);
     broadcast(QStringLiteral("WINNERPOINT"),
               {printNumber(won == amounts.end() ? 0 : won->second), QString::number(winnerSeat)});
-    if (spec_.variant == wire::Variant::Pool)
+    if (setup_.variant == wire::Variant::Pool)
         for (int s : dealt)
-            if (player(s)->score >= spec_.poolType) player(s)->eliminated = true;
+            if (player(s)->score >= setup_.poolType) player(s)->eliminated = true;
     for (int s : dealt)
         if (player(s)->leaving) unseat(s);
     sendTableInfo();
-    if (spec_.variant == wire::Variant::Tournament) sendScoreboard();
+    if (setup_.variant == wire::Variant::Tournament) sendScoreboard();
     afterHand();
 }
 
@@ -194,21 +194,21 @@ std::map<int, double> Table::settle(int winnerSeat, const std::vector<int>& deal
         Player& p = *player(s);
         if (s == winnerSeat) continue;
         double lost = p.handPoints;
-        if (spec_.variant == wire::Variant::Pool) {
+        if (setup_.variant == wire::Variant::Pool) {
             p.score += p.handPoints;
         } else {
             const double value =
-                spec_.variant == wire::Variant::Point ? p.handPoints * spec_.pointValue : p.handPoints;
+                setup_.variant == wire::Variant::Point ? p.handPoints * setup_.pointValue : p.handPoints;
             lost = std::min(value, p.chips);
             p.chips -= lost;
         }
         pot += lost;
         amounts[s] = -lost;
     }
-    const bool raked = spec_.variant == wire::Variant::Point;
-    const double rake = raked ? std::min(pot * spec_.rakePercent / 100.0, spec_.maxRake) : 0;
+    const bool raked = setup_.variant == wire::Variant::Point;
+    const double rake = raked ? std::min(pot * setup_.rakePercent / 100.0, setup_.maxRake) : 0;
     if (Player* w = player(winnerSeat)) {
-        if (spec_.variant != wire::Variant::Pool) w->chips += pot - rake;
+        if (setup_.variant != wire::Variant::Pool) w->chips += pot - rake;
         amounts[winnerSeat] = pot - rake;
     }
     return amounts;
@@ -220,11 +220,11 @@ void Table::afterHand() {
         endGame();
         return;
     }
-    if (spec_.variant == wire::Variant::Pool) offerRejoins();
+    if (setup_.variant == wire::Variant::Pool) offerRejoins();
     // At Point a player left with too few chips for the next hand is asked to reload.
-    if (spec_.variant == wire::Variant::Point)
+    if (setup_.variant == wire::Variant::Point)
         for (int s : seatsTaken())
-            if (const Player& p = *player(s); !p.bot && !p.autoReload && p.chips < spec_.minLimit)
+            if (const Player& p = *player(s); !p.bot && !p.autoReload && p.chips < setup_.minLimit)
                 sendToSeat(s, QStringLiteral("RELOADFORNEWROUND"), {QString::number(kReloadSeconds)});
     handScope_.after(kind_.resultPause, [this] {
         phase_ = Phase::Waiting;

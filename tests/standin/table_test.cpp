@@ -20,20 +20,20 @@ struct Ear : Listener {
 TEST(TableTest, TwoPeopleWhoNeverShowRunTheClosedDeckDryAndThePileRefillsIt) {
     platform::Clock clock(platform::Clock::Mode::Manual);
     Accounts accounts;
-    TableSpec spec;
-    spec.id = QStringLiteral("9");
-    spec.maxPlayers = 2;
-    spec.pointValue = 1;
-    spec.minLimit = 80;
-    spec.maxLimit = 800;
-    Table table(spec, accounts, clock, 3);
+    TableSetup setup;
+    setup.id = QStringLiteral("9");
+    setup.maxPlayers = 2;
+    setup.pointValue = 1;
+    setup.minLimit = 80;
+    setup.maxLimit = 800;
+    Table table(setup, accounts, clock, 3);
     Ear ears[2];
     for (int i = 0; i < 2; ++i) {
         const QString nick = QStringLiteral("p%1").arg(i + 1);
         const QString seat = QString::number(i + 1);
         table.join(&ears[i], nick);
         table.command(&ears[i], {QStringLiteral("SEATRESERVEDREQ"), nick, seat});
-        table.command(&ears[i], {QStringLiteral("TAKECREDIT"), spec.id, seat, QStringLiteral("400"),
+        table.command(&ears[i], {QStringLiteral("TAKECREDIT"), setup.id, seat, QStringLiteral("400"),
                                  QStringLiteral("0")});
     }
     // Each picks from the closed deck and gives the card straight back.
