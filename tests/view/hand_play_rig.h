@@ -31,14 +31,6 @@ struct HandRig : TableFixture {
     }
     Hand& hand() { return view->state().hand.cards; }
     CardKey key(int group, int index) { return hand().groups[group].at(index).key; }
-    // The cards of a group overlap, each showing only its left edge under the next one.
-    QPointF grip(CardKey k) {
-        const QRectF box = view->handView().face(k).stageBounds();
-        return {box.left() + 8, box.center().y()};
-    }
-    QPointF centreOf(const QString& layoutPart) {
-        return view->layout().child(layoutPart).stageBounds().center();
-    }
     void tapAt(QPointF at) {
         display.press(at, pointer);
         display.release(at, pointer);

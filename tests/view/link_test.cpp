@@ -38,9 +38,7 @@ void reconnect(TableFixture& t, Cut cut) {
 }
 
 bool pressSelects(TableFixture& t) {
-    const HandCard& c = t.view->state().hand.cards.groups[0].at(0);
-    const QRectF box = t.view->handView().face(c.key).stageBounds();
-    const QPointF at(box.left() + 8, box.center().y());
+    const QPointF at = t.grip(t.view->state().hand.cards.groups[0].at(0).key);
     t.display.press(at);
     t.display.release(at);
     t.settle();

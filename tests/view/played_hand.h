@@ -31,19 +31,13 @@ struct PlayedHand : TableFixture {
         settle(1000);
     }
     HandFlags& hand() { return view->state().hand; }
-    // Where a card of the hand can be taken: the left edge that a group leaves in sight.
+    // Where the card of `code` can be taken.
     QPointF grip(int code) {
         for (const Group& g : hand().cards.groups)
             for (const HandCard& c : g)
-                if (c.card.code() == code) {
-                    const QRectF box = view->handView().face(c.key).stageBounds();
-                    return {box.left() + 8, box.center().y()};
-                }
+                if (c.card.code() == code) return TableFixture::grip(c.key);
         ADD_FAILURE() << "no card " << code << " in the hand";
         return {};
-    }
-    QPointF centreOf(const char* part) {
-        return view->layout().child(QString::fromLatin1(part)).stageBounds().center();
     }
     void tapCard(int code, platform::PointerSource by = platform::PointerSource::Mouse) {
         const QPointF at = grip(code);

@@ -20,9 +20,7 @@ void seatBack(TableFixture& t, int seats, int inHand = 1) {
 }
 
 bool pressSelects(TableFixture& t) {
-    const HandCard& c = t.view->state().hand.cards.groups[0].at(0);
-    const QRectF box = t.view->handView().face(c.key).stageBounds();
-    const QPointF at(box.left() + 8, box.center().y());
+    const QPointF at = t.grip(t.view->state().hand.cards.groups[0].at(0).key);
     t.display.press(at);
     t.display.release(at);
     t.settle();

@@ -72,6 +72,15 @@ struct TableFixture {
     QStringList sentSinceJoin() const { return sent().mid(sentBefore); }
     platform::NodeRef find(const QString& name) const { return display.find(name); }
     platform::NodeRef seat(int n) const { return view->layout().child(QStringLiteral("SeatNo_%1").arg(n)); }
+    // Where a card of the hand can be taken: the cards of a group overlap, each showing only its left
+    // edge under the next one.
+    QPointF grip(CardKey k) const {
+        const QRectF box = view->handView().face(k).stageBounds();
+        return {box.left() + 8, box.center().y()};
+    }
+    QPointF centreOf(const QString& layoutPart) const {
+        return view->layout().child(layoutPart).stageBounds().center();
+    }
     bool tap(const QString& name) {
         const bool found = display.tap(name);
         settle();
