@@ -29,11 +29,6 @@ void play(lobby_test::LobbyRig& rig, const QByteArray& line) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::startQt(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
         lobby_test::LobbyRig rig;

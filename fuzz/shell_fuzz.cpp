@@ -37,11 +37,6 @@ void play(testing_support::ShellRig& rig, const QByteArray& line) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzing::startQt(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
         testing_support::ShellRig rig;
