@@ -1,16 +1,11 @@
 // Coming back into a running hand: the server's grouping of the own hand rebuilds it, the decks and seats
 // take their running state, and the hand is laid out, reported and, unless the player has dropped,
 // enabled. A rebuild always replaces the hand, so a repeated grouping cannot double it.
-#include "platform/json.h"
 #include "table/core/model.h"
 #include "table/rules/card.h"
 #include "table/view/rummy_view.h"
 
 namespace table::view {
-namespace {
-constexpr int kRestingHand = 13;
-}  // namespace
-
 void Rummy_View::groupdetailsinfo() {
     const std::optional<QStringList> record = model_.getgroupArray();
     if (!record) return;
