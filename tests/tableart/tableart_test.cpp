@@ -322,10 +322,7 @@ class TableArtTest : public ::testing::Test {
             card.setRotation(turn);
             board.addChild(card);
             if (face == 33) {
-                Node badge = display.create("jokerSymbol");
-                badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
-                card.addChild(badge);
-                keep.push_back(std::move(badge));
+                keep.push_back(badgeOn(card));
             }
             keep.push_back(std::move(card));
         }
@@ -337,6 +334,14 @@ class TableArtTest : public ::testing::Test {
         table.child("btnFinish").setPosition({1509, 1005});
         for (const char* hidden : {"btnjoinwtngList", "btnUNjoinwtngList", "btnIMBack", "addCashMC"})
             table.child(hidden).setVisible(false);
+    }
+
+    // The wild badge on a card, where the hand's cards carry it.
+    Node badgeOn(Node& card) {
+        Node badge = display.create("jokerSymbol");
+        badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
+        card.addChild(badge);
+        return badge;
     }
 
     // Thirteen cards in four groups on the hand line.
@@ -351,10 +356,7 @@ class TableArtTest : public ::testing::Test {
                 card.setPosition({x, 780});
                 table.child("board").addChild(card);
                 if (face == 9 || face == 35) {
-                    Node badge = display.create("jokerSymbol");
-                    badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
-                    card.addChild(badge);
-                    cards.push_back(std::move(badge));
+                    cards.push_back(badgeOn(card));
                 }
                 cards.push_back(std::move(card));
                 x += 70;
@@ -563,10 +565,7 @@ TEST_F(TableArtTest, Pictures) {
             card.gotoAndStop(face);
             sheet.addChild(card);
             if (face == 9 || face == 35) {
-                Node badge = display.create("jokerSymbol");
-                badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
-                card.addChild(badge);
-                cards.push_back(std::move(badge));
+                cards.push_back(badgeOn(card));
             }
             cards.push_back(std::move(card));
         }
