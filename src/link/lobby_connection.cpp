@@ -130,10 +130,11 @@ bool DBSocketConnection::DBSendData(const QString& cmd) {
     const auto frame = encipheredFrame(enc_, cmd);
     if (!frame) return false;
     if (socket_->write(*frame)) return true;
-    // The report of a failed write goes out once; if it fails too, nothing more is said.
-    if (!sendErrorReported_) {
-        sendErrorReported_ = true;
+    // Every lost frame is reported; a report that is lost itself is not reported in turn.
+    if (!reportingSendFailure_) {
+        reportingSendFailure_ = true;
         sendErrorReport(QStringLiteral("DBSend Data error"));
+        reportingSendFailure_ = false;
     }
     return false;
 }

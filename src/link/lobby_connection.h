@@ -77,7 +77,7 @@ class DBSocketConnection : public EventSource {
     std::unique_ptr<platform::Timer> connTimer_;
     FrameReader reader_;
     int connCnt_ = 0;
-    bool sendErrorReported_ = false;
+    bool reportingSendFailure_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

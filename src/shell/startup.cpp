@@ -89,8 +89,9 @@ void Main::webCall(const QString& path, const QJsonObject& body, std::function<v
     *holder = sv_.web.post(path, QJsonDocument(body).toJson(QJsonDocument::Compact),
                            [this, onOk = std::move(onOk)](int status, const QByteArray& reply) {
                                if (status == platform::kHttpOk) return onOk(reply);
-                               // A request that no server answered is not reported.
-                               if (status != platform::kNoAnswer) showWebFailure(status);
+                               // No server answering is a failure like any other status: the player
+                               // is told, rather than left on a screen that never moves on.
+                               showWebFailure(status);
                            });
 }
 

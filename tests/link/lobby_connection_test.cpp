@@ -92,6 +92,22 @@ TEST_F(LobbyFixture, CommandsAreDroppedWhileTheLinkIsDown) {
     EXPECT_FALSE(conn.DBSendData("CREDITINFO\tasha\n"));
 }
 
+TEST_F(LobbyFixture, EveryLostFrameIsReportedButALostReportIsNot) {
+    connect();
+    conn.NickName = "asha";
+    net.last().refusedWrites = 1;
+    EXPECT_FALSE(conn.DBSendData("CREDITINFO\tasha\n"));
+    net.last().refusedWrites = 1;
+    EXPECT_FALSE(conn.DBSendData("CREDITINFO\tasha\n"));
+    const QString report = "APPSERRORLOG\tasha\t1\tDBSend Data error\n";
+    EXPECT_EQ(sent(), (QStringList{report, report}));
+    net.last().refusedWrites = 2;  // the frame and its report are both lost: nothing more is tried
+    EXPECT_FALSE(conn.DBSendData("CREDITINFO\tasha\n"));
+    EXPECT_EQ(net.last().refusedWrites, 0);
+    EXPECT_EQ(sent().size(), 2);
+    EXPECT_TRUE(conn.DBSendData("CREDITINFO\tasha\n"));
+}
+
 TEST_F(LobbyFixture, SocketCloseWhileWaitingStopsEverything) {
     net.unreachable = true;
     conn.newSocketConnection();

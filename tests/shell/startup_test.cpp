@@ -30,6 +30,7 @@ TEST(Startup, EachRefusalShowsItsTextAndOkLeaves) {
         {"not json", 200, "Please Update Application for New version"},
         {"", 500, "Internal Server Error. Please Retry"},
         {"", 404, "Could not connect. Please Retry"},
+        {"", 0, "Could not connect. Please Retry"},  // no server answered
     };
     for (const Case& c : cases) {
         ShellRig rig;
@@ -66,15 +67,17 @@ TEST(Startup, ADifferentVersionOffersTheUpgrade) {
     EXPECT_EQ(no.exits, 1);
 }
 
-TEST(Startup, TheLaterOfTwoFailuresReplacesTheFirstAndUnansweredCallsShowNothing) {
+TEST(Startup, WithNoNetworkTheLaterFailureReplacesTheFirst) {
     ShellRig rig;
     rig.shell.MainInit();
     rig.web.answer(shell::kWebApiPath + "getclientversion", 0);
     rig.settle();
-    EXPECT_FALSE(rig.find("MsgBox_mc"));
+    EXPECT_EQ(rig.find("MsgBox_mc/msg_txt").text(), "Could not connect. Please Retry");
     rig.web.answer(500);
     rig.settle();
     EXPECT_EQ(rig.find("MsgBox_mc/msg_txt").text(), "Internal Server Error. Please Retry");
+    rig.tap("ok_btn");
+    EXPECT_EQ(rig.exits, 1);  // one box, one OK
 }
 
 TEST(Startup, TheLoadingPercentCountsToOneHundred) {

@@ -21,6 +21,8 @@ struct FakeLine {
     bool closedByClient = false;
     QByteArray written;
     QByteArray toRead;
+    // The next writes that fail, as on a link that breaks under them.
+    int refusedWrites = 0;
     FakeSocket* live = nullptr;
     platform::Pending timeout;
 
@@ -53,6 +55,10 @@ class FakeSocket final : public platform::TcpSocket {
     bool isConnected() const override { return line_->connected; }
     bool write(const QByteArray& bytes) override {
         if (!line_->connected) return false;
+        if (line_->refusedWrites > 0) {
+            --line_->refusedWrites;
+            return false;
+        }
         line_->written += bytes;
         return true;
     }
