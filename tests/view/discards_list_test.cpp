@@ -41,6 +41,21 @@ TEST(DiscardsList, APointHandsNumberOpensTheListToItsIcon) {
     EXPECT_TRUE(t.find("DiscardedCards").valid());
 }
 
+TEST(DiscardsList, ATournamentHandsSortHooksTheIconForGood) {
+    TableFixture t(V::Tournament);
+    t.server(testing::details(V::Tournament, 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_FALSE(t.find("DiscardedCards").valid());
+    // The next hand's countdown takes the icon's other hooks away, not this one.
+    t.server("ROUNDSTART|10000!");
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+}
+
 TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
     TableFixture t(V::Deal);
     t.settle(100);
