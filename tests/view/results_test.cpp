@@ -2,6 +2,7 @@
 // amount, its close and show-again, the end of its display, and the last hand of Deal and Pool tables.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
 
 #include "table/view/sideflows/result_rows.h"
@@ -227,6 +228,20 @@ TEST(Results, ACardThatIsNoCardIsReportedAndTheRowStands) {
     EXPECT_TRUE(t.find("History_MC/row1/D3").valid());  // the next group is drawn
     EXPECT_FALSE(t.find("History_MC/row1/C5").valid());
     EXPECT_EQ(cell(t, 2, "won_txt"), "80");
+}
+
+TEST(Results, ARowThatFailsPartWayIsReportedAndThePanelStandsWithTheOthers) {
+    // The win mark cannot be drawn: the winner's row ends before its cards.
+    TableFixture t(V::Deal, QStringLiteral("asha"),
+                   QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/broken_win_mark/"));
+    t.settle(100);
+    t.server(table(V::Deal, 2) + rows(2) + "WINNERPOINT|240|2!");
+    EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG: passingResult|").size(), 1);
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG :CallResultPanel").isEmpty());
+    EXPECT_TRUE(t.find("History_MC/H7").valid());  // the joker
+    EXPECT_TRUE(t.find("History_MC/row1/C5").valid());
+    EXPECT_EQ(cell(t, 2, "won_txt"), "240");
+    EXPECT_FALSE(t.find("History_MC/row2/C2").valid());
 }
 
 TEST(Results, AStoppedCountdownLeavesTheNextResultsWhole) {
