@@ -398,13 +398,23 @@ TEST_P(LastHandTable, TheLastFinishedHandOpensAgainOnlyWhileNoResultsAreOnTheTab
     ASSERT_TRUE(t.find("LastHistory_MC").valid());
     t.server("ROUNDSTART|5000!");
     t.settle(6000);
-    t.server("RUMMY|bob|0|50|1,2,3!RUMMY|asha|50|-50!WINNERPOINT|50|1!");
+    t.server("JOKER|20!RUMMY|bob|0|50|1,2,3!RUMMY|asha|50|-50!WINNERPOINT|50|1!");
     EXPECT_FALSE(t.find("LastHistory_MC").valid());
     EXPECT_TRUE(t.find("History_MC").valid());
     t.settle(10'000);
     t.controller->clickHandler(QStringLiteral("LastHand_btn"));
     EXPECT_EQ(t.find("LastHistory_MC/row1/won_txt").text(), "50");
     EXPECT_EQ(t.find("LastHistory_MC/row2/dropped_txt").text(), "Dropped");
+}
+
+TEST_P(LastHandTable, AHandThatEndedWithItsJokerUnknownIsNoLastHand) {
+    TableFixture t(GetParam());
+    t.settle(100);
+    t.server(table(GetParam(), 2).remove(QStringLiteral("JOKER|31!")) + rows(2) + "WINNERPOINT|240|2!");
+    t.server("ROUNDSTART|5000!");
+    t.settle(6000);
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    EXPECT_FALSE(t.find("LastHistory_MC").valid());
 }
 
 TEST(ResultsLook, LongNamesAndLargeAmountsStayInTheirColumns) {
