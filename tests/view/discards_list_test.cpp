@@ -41,6 +41,28 @@ TEST(DiscardsList, APointHandsNumberOpensTheListToItsIcon) {
     EXPECT_TRUE(t.find("DiscardedCards").valid());
 }
 
+TEST(DiscardsList, ATournamentHandsSortHooksTheIconForGood) {
+    TableFixture t(V::Tournament);
+    t.server(testing::details(V::Tournament, 6) +
+             "TBLINFO|1:Maharajadhirajaveerendra:98765432:1:1:true|2:asha:500:1:1:true|"
+             "3:Evangelina-Konstantinopoulou:500:1:1:true|4:dev:500:1:1:true|5:eve:500:1:1:true|"
+             "6:Chandrasekharanpillai:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    t.server("THROWNCARD|3|44!THROWNCARD|6|12!");
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+    t.settle(500);
+    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
+        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-tournament-dealt.png");
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_FALSE(t.find("DiscardedCards").valid());
+    // The next hand's countdown takes the icon's other hooks away, not this one.
+    t.server("ROUNDSTART|10000!");
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
+}
+
 TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
     TableFixture t(V::Deal);
     t.settle(100);

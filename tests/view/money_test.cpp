@@ -187,6 +187,28 @@ TEST(PointMoney, TheAmountFieldTakesOnlyDigitsBlanksAndPointsAndEnterConfirms) {
     EXPECT_FALSE(t.dialog());
 }
 
+TEST(PointMoney, KeysTypedInTheChatStayInTheChatWhileTheDialogIsOpen) {
+    PointTable t;
+    t.display.show();
+    t.server("CHATSETTINGS|N|Y|False!");
+    t.tap("open_chat");
+    t.tap("SeatNo_1");
+    t.server("BANK|asha|5000!SEATRESERVEDRES|1|30!");
+    ASSERT_TRUE(t.dialog());
+    t.tap("chat_mc/chat_txt");
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    for (const QChar c : QStringLiteral("I bring 500\r")) {
+        QKeyEvent e(QEvent::KeyPress, c == '\r' ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
+                    QString(c));
+        QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);
+    }
+    // A line of chat is no amount: it goes out as a line, and the dialog waits untouched.
+    EXPECT_EQ(t.sentSinceJoin().filter("MSG|"), QStringList{"MSG|101|I bring 500!"});
+    EXPECT_TRUE(t.sentSinceJoin().filter("TAKECREDIT").isEmpty());
+    EXPECT_EQ(t.part("my_lmt").text(), "");
+    EXPECT_TRUE(t.dialog());
+}
+
 TEST(PointMoney, TheMinimumThePresetAndCancelGiveTheSeatBack) {
     PointTable t;
     t.server("RELOADWITH|MAX!");

@@ -2,6 +2,7 @@
 // amount, its close and show-again, the end of its display, and the last hand of Deal and Pool tables.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QImage>
 
 #include "table/view/sideflows/result_rows.h"
@@ -229,6 +230,20 @@ TEST(Results, ACardThatIsNoCardIsReportedAndTheRowStands) {
     EXPECT_EQ(cell(t, 2, "won_txt"), "80");
 }
 
+TEST(Results, ARowThatFailsPartWayIsReportedAndThePanelStandsWithTheOthers) {
+    // The win mark cannot be drawn: the winner's row ends before its cards.
+    TableFixture t(V::Deal, QStringLiteral("asha"),
+                   QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/broken_win_mark/"));
+    t.settle(100);
+    t.server(table(V::Deal, 2) + rows(2) + "WINNERPOINT|240|2!");
+    EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG: passingResult|").size(), 1);
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG :CallResultPanel").isEmpty());
+    EXPECT_TRUE(t.find("History_MC/H7").valid());  // the joker
+    EXPECT_TRUE(t.find("History_MC/row1/C5").valid());
+    EXPECT_EQ(cell(t, 2, "won_txt"), "240");
+    EXPECT_FALSE(t.find("History_MC/row2/C2").valid());
+}
+
 TEST(Results, AStoppedCountdownLeavesTheNextResultsWhole) {
     TableFixture t(V::Deal);
     t.settle(100);
@@ -383,13 +398,23 @@ TEST_P(LastHandTable, TheLastFinishedHandOpensAgainOnlyWhileNoResultsAreOnTheTab
     ASSERT_TRUE(t.find("LastHistory_MC").valid());
     t.server("ROUNDSTART|5000!");
     t.settle(6000);
-    t.server("RUMMY|bob|0|50|1,2,3!RUMMY|asha|50|-50!WINNERPOINT|50|1!");
+    t.server("JOKER|20!RUMMY|bob|0|50|1,2,3!RUMMY|asha|50|-50!WINNERPOINT|50|1!");
     EXPECT_FALSE(t.find("LastHistory_MC").valid());
     EXPECT_TRUE(t.find("History_MC").valid());
     t.settle(10'000);
     t.controller->clickHandler(QStringLiteral("LastHand_btn"));
     EXPECT_EQ(t.find("LastHistory_MC/row1/won_txt").text(), "50");
     EXPECT_EQ(t.find("LastHistory_MC/row2/dropped_txt").text(), "Dropped");
+}
+
+TEST_P(LastHandTable, AHandThatEndedWithItsJokerUnknownIsNoLastHand) {
+    TableFixture t(GetParam());
+    t.settle(100);
+    t.server(table(GetParam(), 2).remove(QStringLiteral("JOKER|31!")) + rows(2) + "WINNERPOINT|240|2!");
+    t.server("ROUNDSTART|5000!");
+    t.settle(6000);
+    t.controller->clickHandler(QStringLiteral("LastHand_btn"));
+    EXPECT_FALSE(t.find("LastHistory_MC").valid());
 }
 
 TEST(ResultsLook, LongNamesAndLargeAmountsStayInTheirColumns) {

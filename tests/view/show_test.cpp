@@ -195,6 +195,16 @@ TEST_P(Show, TheServersDemandForTheHandIsAnsweredAsADropUntilThePlayerIsOut) {
     EXPECT_EQ(t.view->panels().message(), MsgState::None);
 }
 
+TEST_P(Show, AHandedInHandsResultRowTakesTheCountdownAndTheRingAway) {
+    PlayedHand t(GetParam());
+    t.server("TURN|2|30|15!");
+    ASSERT_TRUE(t.shown("blinktimer"));
+    t.server("DECLARATIONTIMEOUT!RUMMY|bob|0|80|1,2,3!");
+    t.settle(1000);
+    EXPECT_FALSE(t.shown("blinktimer"));
+    EXPECT_FALSE(t.shown("Circular_mc"));
+}
+
 TEST_P(Show, AWatcherSeesTheShowWithoutBeingAskedToDeclare) {
     testing::TableFixture t(GetParam());
     t.server(testing::details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!");

@@ -8,6 +8,10 @@ namespace table::view {
 
 void Rummy_View::rummydetails() {
     results_.takeRow(model_.getrummyINFOArray().value_or(QStringList()));
+    // A player whose hand is handed in has no turn left to count down.
+    if (st_.hand.youDeclared)
+        for (const char* mark : {"blinktimer", "Circular_mc"})
+            layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
     // The drops counted down during the hand give way to the server's count.
     st_.seating.Actual_Player_ingame = model_.getActual_Player_ingame();
 }

@@ -81,6 +81,11 @@ void EdgeControls::armOpenCards() {
         });
 }
 
+void EdgeControls::armOpenCardsForGood() {
+    armOpenCards();
+    openCardsForGood_ = true;
+}
+
 void EdgeControls::armLastHand() {
     icons_ += layout_.child(QStringLiteral("LastHand_btn")).onRelease([this](platform::PointerEvent&) {
         hooks_.button(QStringLiteral("LastHand_btn"));
@@ -95,7 +100,7 @@ void EdgeControls::armScoreBoard() {
 
 void EdgeControls::disarmIcons() {
     icons_.clear();
-    openCards_.reset();
+    disarmOpenCards();
 }
 
 void EdgeControls::clearAllLog() {

@@ -59,10 +59,11 @@ std::optional<std::size_t> winnerRow(const std::vector<ResultRow>& rows, const Q
 std::vector<CardPlace> cardPlaces(const ResultRow& row, const ResultsLook& look, double rowY) {
     std::vector<CardPlace> places;
     double groupX = look.firstCardX;
-    for (const std::vector<int>& group : row.groups) {
+    for (std::size_t g = 0; g < row.groups.size(); ++g) {
+        const std::vector<int>& group = row.groups[g];
         double x = groupX;
         for (int code : group) {
-            places.push_back({code, {x, rowY + look.cardDrop}});
+            places.push_back({code, {x, rowY + look.cardDrop}, g});
             x += look.cardStep;
         }
         groupX += kGroupSpanPerCard * static_cast<double>(group.size()) + kGroupGap;

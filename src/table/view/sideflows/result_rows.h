@@ -42,6 +42,8 @@ std::optional<std::size_t> winnerRow(const std::vector<ResultRow>& rows, const Q
 struct CardPlace {
     int code;
     QPointF at;
+    // The group the card belongs to, counted from 0.
+    std::size_t group;
 };
 std::vector<CardPlace> cardPlaces(const ResultRow& row, const ResultsLook& look, double rowY);
 

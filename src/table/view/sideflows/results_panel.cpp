@@ -142,7 +142,8 @@ void ResultsPanel::removeLive() {
 }
 
 void ResultsPanel::openLastHand() {
-    if (live_ || last_ || !lastHand_) return;
+    // A hand whose joker the table never learnt is no last hand to show.
+    if (live_ || last_ || !lastHand_ || lastHand_->jokerFace <= 0) return;
     last_ = drawResultSheet(display_, look_, kLast, *lastHand_, true, report_);
     layout_.addChild(last_);
     lastClose_ = last_.child(kClose).onRelease([this](platform::PointerEvent&) { hooks_.button(kClose); });

@@ -59,7 +59,8 @@ class ResultsPanel {
     void ClearResultpanel();
     // The link is back: the rows received and the panel go; whatever comes next comes from the server.
     void linkRestored();
-    // The last hand's button: opens the last finished hand unless a results panel is on the table.
+    // The last hand's button: opens the last finished hand unless a results panel is on the table or
+    // that hand ended with its joker unknown.
     void openLastHand();
     void CloseLastHistory();
     // The table is set up for another hand: the rows received go; the panel and the last hand stay.

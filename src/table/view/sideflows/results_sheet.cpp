@@ -25,34 +25,55 @@ platform::Node cardFace(platform::Display& display, int code, double scale) {
     return card;
 }
 
-platform::Node drawRow(platform::Display& display, const ResultsLook& look, const ResultRow& r, int n,
-                       bool won, const QString& wonAmount, bool lastHand, const Report& report) {
-    platform::Node row = display.create(QString::fromLatin1(kResultRowAsset), QStringLiteral("row%1").arg(n));
-    row.gotoAndStop(look.smallText ? kSmallText : kLargeText);
-    const double y = look.firstRowY + (n - 1) * look.pitch;
-    row.setPosition({0, y});
-    place(row, "name_txt", look.nameX, r.nick);
-    place(row, "result_txt", look.resultX, r.lost ? QStringLiteral("LOST") : QString());
-    place(row, "points_txt", look.pointsX, r.points);
-    place(row, "amount_txt", look.amountX, r.lost ? r.amount : QString());
-    place(row, "won_txt", look.amountX, won ? wonAmount : QString());
-    place(row, "dropped_txt", look.droppedX, r.dropped() ? QStringLiteral("Dropped") : QString());
-    // Where "Dropped" follows the amount closely, a long amount is cut short before it.
-    platform::NodeRef amount = row.child(QStringLiteral("amount_txt"));
-    if (r.dropped() && look.droppedX - look.amountX < kAmountWidth)
-        amount.setSize(look.droppedX - look.amountX - kCellGap, kRowHeight);
+// The row's win mark and its cards, group by group. A group whose cards cannot be drawn is reported on
+// its own and the next group is still drawn.
+void decorateRow(platform::Display& display, const ResultsLook& look, platform::Node& row, const ResultRow& r,
+                 bool won, bool lastHand, const Report& report) {
     if (won) {
         platform::Node mark = display.create(QString::fromLatin1(kWinMarkAsset), QStringLiteral("winMC"));
         mark.setPosition(lastHand ? kLastHandWinMark : QPointF(look.winMarkX, look.winMarkDrop));
         row.adopt(std::move(mark));
     }
-    for (const CardPlace& c : cardPlaces(r, look, 0)) {
-        platform::Node card = cardFace(display, c.code, look.cardScale);
-        card.setPosition(c.at);
-        row.adopt(std::move(card));
-    }
+    const std::vector<CardPlace> places = cardPlaces(r, look, 0);
+    for (std::size_t g = 0; g < r.groups.size(); ++g)
+        guardedStep(report, "ERRORLOG :FunResultCard", [&] {
+            for (const CardPlace& c : places) {
+                if (c.group != g) continue;
+                platform::Node card = cardFace(display, c.code, look.cardScale);
+                card.setPosition(c.at);
+                row.adopt(std::move(card));
+            }
+        });
     if (!r.fault.isEmpty() && report) report(QStringLiteral("ERRORLOG :FunResultCard"), r.fault);
-    return row;
+}
+
+// Adds the n-th row to `panel`. A row that fails part way is reported and stays as far as it was drawn;
+// the rows after it are drawn all the same.
+void drawRow(platform::Display& display, const ResultsLook& look, platform::Node& panel, const ResultRow& r,
+             int n, bool won, const QString& wonAmount, bool lastHand, const Report& report) {
+    guardedStep(report, "ERRORLOG: passingResult", [&] {
+        platform::Node row =
+            display.create(QString::fromLatin1(kResultRowAsset), QStringLiteral("row%1").arg(n));
+        row.gotoAndStop(look.smallText ? kSmallText : kLargeText);
+        const double y = look.firstRowY + (n - 1) * look.pitch;
+        row.setPosition({0, y});
+        place(row, "name_txt", look.nameX, r.nick);
+        place(row, "result_txt", look.resultX, r.lost ? QStringLiteral("LOST") : QString());
+        place(row, "points_txt", look.pointsX, r.points);
+        place(row, "amount_txt", look.amountX, r.lost ? r.amount : QString());
+        place(row, "won_txt", look.amountX, won ? wonAmount : QString());
+        place(row, "dropped_txt", look.droppedX, r.dropped() ? QStringLiteral("Dropped") : QString());
+        // Where "Dropped" follows the amount closely, a long amount is cut short before it.
+        platform::NodeRef amount = row.child(QStringLiteral("amount_txt"));
+        if (r.dropped() && look.droppedX - look.amountX < kAmountWidth)
+            amount.setSize(look.droppedX - look.amountX - kCellGap, kRowHeight);
+        try {
+            decorateRow(display, look, row, r, won, lastHand, report);
+        } catch (const std::exception& e) {
+            if (report) report(QStringLiteral("ERRORLOG: passingResult"), QString::fromUtf8(e.what()));
+        }
+        panel.adopt(std::move(row));
+    });
 }
 
 }  // namespace
@@ -61,19 +82,23 @@ platform::Node drawResultSheet(platform::Display& display, const ResultsLook& lo
                                const ResultSheet& sheet, bool lastHand, const Report& report) {
     platform::Node panel = display.create(QString::fromLatin1(kResultsAsset), name);
     panel.gotoAndStop(look.faceState);
-    if (lastHand) panel.child(QStringLiteral("title_txt")).setText(QStringLiteral("Last hand"));
-    if (sheet.jokerFace > 0) {
-        platform::Node joker = cardFace(display, sheet.jokerFace - rules::kFaceStateOffset, look.jokerScale);
-        joker.setPosition(look.jokerAtFixedPlace ? look.jokerAt
-                                                 : panel.child(QStringLiteral("HisJoker_mc")).position());
-        panel.adopt(std::move(joker));
-    }
-    for (const char* line : {"HistoryGS1", "gameSectxt", "HistoryGS2"})
-        panel.child(QString::fromLatin1(line)).setVisible(false);
-    if (look.showsHandId) panel.child(QStringLiteral("HandIDtxt")).setText(sheet.handId);
+    // The panel stands with its rows even when its joker or its heading cannot be drawn.
+    guardedStep(report, lastHand ? "ERRORLOG :openlasthandhistory" : "ERRORLOG :CallResultPanel", [&] {
+        if (lastHand) panel.child(QStringLiteral("title_txt")).setText(QStringLiteral("Last hand"));
+        if (sheet.jokerFace > 0) {
+            platform::Node joker =
+                cardFace(display, sheet.jokerFace - rules::kFaceStateOffset, look.jokerScale);
+            joker.setPosition(look.jokerAtFixedPlace ? look.jokerAt
+                                                     : panel.child(QStringLiteral("HisJoker_mc")).position());
+            panel.adopt(std::move(joker));
+        }
+        for (const char* line : {"HistoryGS1", "gameSectxt", "HistoryGS2"})
+            panel.child(QString::fromLatin1(line)).setVisible(false);
+        if (look.showsHandId) panel.child(QStringLiteral("HandIDtxt")).setText(sheet.handId);
+    });
     for (std::size_t i = 0; i < sheet.rows.size(); ++i)
-        panel.adopt(drawRow(display, look, sheet.rows[i], static_cast<int>(i) + 1, sheet.winner == i,
-                            sheet.wonAmount, lastHand, report));
+        drawRow(display, look, panel, sheet.rows[i], static_cast<int>(i) + 1, sheet.winner == i,
+                sheet.wonAmount, lastHand, report);
     return panel;
 }
 
