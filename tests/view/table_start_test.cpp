@@ -204,6 +204,20 @@ TEST(TableEdge, OnlyThePlayersOwnReservedSeatMovesTheImBackButton) {
     }
 }
 
+// A tournament table opens before its tournament has begun: the notice stands until the first
+// next-hand countdown or the cut card.
+TEST(TournamentStart, TheWaitingNoticeStandsUntilTheFirstCountdownOrTheCutCard) {
+    for (const char* start : {"ROUNDSTART|5000!", "JOKER|31!"}) {
+        TableFixture t(wire::Variant::Tournament);
+        EXPECT_EQ(t.find("GmStartMsg_mc").state(), 2) << start;
+        t.server(details(wire::Variant::Tournament, 6) + "TBLINFO|2:bob:500:1:1:true|5:asha:500:1:1:true!");
+        EXPECT_EQ(t.find("GmStartMsg_mc").state(), 2) << start;
+        t.server(QString::fromLatin1(start));
+        t.settle(1000);
+        EXPECT_EQ(t.find("GmStartMsg_mc").state(), 1) << start;
+    }
+}
+
 TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!OPENDECK|20!");

@@ -185,6 +185,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     // The layout shows its own variant's parts, in the order of the variants.
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
+    if (variant_.showsStartNotice) layout_.child(QStringLiteral("GmStartMsg_mc")).gotoAndStop(2);
     if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
     makeSideFlows();
     if (variant_.seatsHoldChips) {
