@@ -218,6 +218,23 @@ TEST(TournamentStart, TheWaitingNoticeStandsUntilTheFirstCountdownOrTheCutCard) 
     }
 }
 
+TEST(TableEdge, TheImBackButtonOfASeatShortOfChipsOpensTheWelcomeBackPanel) {
+    TableFixture t(wire::Variant::Point);
+    t.server("TABLEDETAILS|2|Emerald|100|1000|1|5|50!TBLINFO|2:asha:10:0:1:true|1:bob:900:1:1:true!");
+    t.view->state().round.actualGameStart = true;
+    t.view->seats().StatusofPlayer();
+    EXPECT_EQ(t.find("IAmBack_MC").state(), 1);
+    ASSERT_TRUE(t.tap("btnIMBack"));
+    EXPECT_EQ(t.find("IAmBack_MC").state(), 2);
+    // The next hand's set-up arms it again.
+    t.view->disposeView();
+    t.view->init();
+    t.find("IAmBack_MC").gotoAndStop(1);
+    t.find("btnIMBack").setVisible(true);
+    ASSERT_TRUE(t.tap("btnIMBack"));
+    EXPECT_EQ(t.find("IAmBack_MC").state(), 2);
+}
+
 TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!OPENDECK|20!");

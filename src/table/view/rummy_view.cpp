@@ -368,13 +368,18 @@ void Rummy_View::armScreenControls() {
             [this](const QString&) { buttons_.buttonClickHandler(QStringLiteral("sound_btn")); });
     }
     if (look.armsVibration) tap("vibrateBtn", [this](const QString&) { settingsPanel_.setVibrateOnOff(); });
-    if (variant_.seatsHoldChips)
+    if (variant_.seatsHoldChips) {
         for (const char* box : {"lastGameInfo", "LastGameCheckBox"})
             controlSubs_ +=
                 layout_.child(QString::fromLatin1(box)).onClick([this, box](platform::PointerEvent&) {
                     guardedStep(reporter(), "ERRORLOG: lastGameInfo()",
                                 [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
                 });
+        // A player back at a seat short of chips is told how to play again: add chips to the minimum.
+        controlSubs_ += layout_.child(QStringLiteral("btnIMBack")).onClick([this](platform::PointerEvent&) {
+            layout_.child(QStringLiteral("IAmBack_MC")).gotoAndStop(2);
+        });
+    }
     controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
     controlSubs_ += display_.tab.connect([this] { PressedKey(); });
 }
