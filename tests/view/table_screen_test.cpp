@@ -86,6 +86,23 @@ TEST(TableScreen, TheFullScreenSwitchByVariant) {
     EXPECT_EQ(pool.find("resize_icon").state(), 1);
 }
 
+// Pool switches vibration from its own button too, Tournament only from the settings panel; the
+// table's button shows the setting wherever it was switched.
+TEST(TableScreen, TheTablesVibrationButtonShowsTheSettingWhereverItIsSwitched) {
+    for (const wire::Variant v : {wire::Variant::Pool, wire::Variant::Tournament}) {
+        TableFixture t(v);
+        const bool own = v == wire::Variant::Pool;
+        ASSERT_TRUE(t.tap("vibrateBtn"));
+        EXPECT_EQ(t.view->state().settings.vibrate, !own);
+        EXPECT_EQ(t.find("vibrateBtn").state(), own ? 2 : 1);
+        ASSERT_TRUE(t.tap("btn_settings"));
+        EXPECT_EQ(t.find("vibrateMC").state(), own ? 2 : 1);
+        ASSERT_TRUE(t.tap("vibrateMC"));
+        EXPECT_EQ(t.view->state().settings.vibrate, own);
+        EXPECT_EQ(t.find("vibrateBtn").state(), own ? 1 : 2);
+    }
+}
+
 TEST(TableScreen, DealIconsBringChatOnlyWhereItIsAllowed) {
     for (const bool allowed : {false, true}) {
         TableFixture t(wire::Variant::Deal);
