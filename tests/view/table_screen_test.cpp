@@ -103,6 +103,17 @@ TEST(TableScreen, TheTablesVibrationButtonShowsTheSettingWhereverItIsSwitched) {
     }
 }
 
+TEST(TableScreen, TheSoundIndicatorFollowsTheSoundSwitch) {
+    TableFixture t(wire::Variant::Deal);
+    t.settle(100);
+    ASSERT_TRUE(t.tap("btn_settings"));
+    for (const int shown : {2, 1}) {
+        ASSERT_TRUE(t.tap("sound_btn"));
+        EXPECT_EQ(t.find("snd_mc").state(), shown);
+        EXPECT_EQ(t.find("soundButton").state(), shown);
+    }
+}
+
 TEST(TableScreen, DealIconsBringChatOnlyWhereItIsAllowed) {
     for (const bool allowed : {false, true}) {
         TableFixture t(wire::Variant::Deal);

@@ -398,6 +398,9 @@ void Rummy_View::DisableAllSeat() {
 void Rummy_View::soundUpdated() {
     updateSound();
     settingsPanel_.showSound();
+    // The indicator beside the settings button tells the same as the switch.
+    if (platform::NodeRef indicator = layout_.child(QStringLiteral("snd_mc")))
+        indicator.gotoAndStop(st_.settings.SoundFlag ? 1 : 2);
 }
 
 void Rummy_View::onUp(const QString& tapped) {
