@@ -181,6 +181,10 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     EXPECT_TRUE(t.find("open_cards").visible());
     EXPECT_TRUE(t.tap(QStringLiteral("Scoreboard_btn")));
     EXPECT_TRUE(board->isShown());
+    // The discards icon shown with it opens the hand's discards.
+    t.view->scoreBoard()->HideScoreBoard();
+    ASSERT_TRUE(t.tap(QStringLiteral("open_cards")));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
 }
 
 TEST(TableEdge, PointsAddCashControlOpensTheCashier) {
