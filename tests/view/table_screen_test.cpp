@@ -86,20 +86,19 @@ TEST(TableScreen, TheFullScreenSwitchByVariant) {
     EXPECT_EQ(pool.find("resize_icon").state(), 1);
 }
 
-// Pool switches vibration from its own button too, Tournament only from the settings panel; the
-// table's button shows the setting wherever it was switched.
-TEST(TableScreen, TheTablesVibrationButtonShowsTheSettingWhereverItIsSwitched) {
+// The tables that show a vibration button of their own switch vibration by it as by the settings
+// panel, and the button shows the setting wherever it was switched.
+TEST(TableScreen, TheTablesVibrationButtonSwitchesAndShowsTheSetting) {
     for (const wire::Variant v : {wire::Variant::Pool, wire::Variant::Tournament}) {
         TableFixture t(v);
-        const bool own = v == wire::Variant::Pool;
         ASSERT_TRUE(t.tap("vibrateBtn"));
-        EXPECT_EQ(t.view->state().settings.vibrate, !own);
-        EXPECT_EQ(t.find("vibrateBtn").state(), own ? 2 : 1);
+        EXPECT_FALSE(t.view->state().settings.vibrate);
+        EXPECT_EQ(t.find("vibrateBtn").state(), 2);
         ASSERT_TRUE(t.tap("btn_settings"));
-        EXPECT_EQ(t.find("vibrateMC").state(), own ? 2 : 1);
+        EXPECT_EQ(t.find("vibrateMC").state(), 2);
         ASSERT_TRUE(t.tap("vibrateMC"));
-        EXPECT_EQ(t.view->state().settings.vibrate, own);
-        EXPECT_EQ(t.find("vibrateBtn").state(), own ? 1 : 2);
+        EXPECT_TRUE(t.view->state().settings.vibrate);
+        EXPECT_EQ(t.find("vibrateBtn").state(), 1);
     }
 }
 
