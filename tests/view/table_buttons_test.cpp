@@ -111,6 +111,10 @@ TEST(TableButtons, AutoReloadTellsTheServerAndSwapsTheAddCashControl) {
     EXPECT_TRUE(rig.display.find("addCashMC").visible());
     int loads = 0;
     rig.buttons->loadCredit = [&] { ++loads; };
+    // Adding chips takes a whole tap on the button: a finger that only ends on it adds nothing.
+    rig.display.press({5, 5});
+    rig.display.release(rig.display.find("addCashBtn").stageBounds().center());
+    EXPECT_EQ(loads, 0);
     rig.tap("addCashBtn");
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(rig.wire, (QStringList{"AUTORELOAD|Y|asha|101", "AUTORELOAD|N|asha|101"}));

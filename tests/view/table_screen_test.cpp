@@ -86,6 +86,33 @@ TEST(TableScreen, TheFullScreenSwitchByVariant) {
     EXPECT_EQ(pool.find("resize_icon").state(), 1);
 }
 
+// The tables that show a vibration button of their own switch vibration by it as by the settings
+// panel, and the button shows the setting wherever it was switched.
+TEST(TableScreen, TheTablesVibrationButtonSwitchesAndShowsTheSetting) {
+    for (const wire::Variant v : {wire::Variant::Pool, wire::Variant::Tournament}) {
+        TableFixture t(v);
+        ASSERT_TRUE(t.tap("vibrateBtn"));
+        EXPECT_FALSE(t.view->state().settings.vibrate);
+        EXPECT_EQ(t.find("vibrateBtn").state(), 2);
+        ASSERT_TRUE(t.tap("btn_settings"));
+        EXPECT_EQ(t.find("vibrateMC").state(), 2);
+        ASSERT_TRUE(t.tap("vibrateMC"));
+        EXPECT_TRUE(t.view->state().settings.vibrate);
+        EXPECT_EQ(t.find("vibrateBtn").state(), 1);
+    }
+}
+
+TEST(TableScreen, TheSoundIndicatorFollowsTheSoundSwitch) {
+    TableFixture t(wire::Variant::Deal);
+    t.settle(100);
+    ASSERT_TRUE(t.tap("btn_settings"));
+    for (const int shown : {2, 1}) {
+        ASSERT_TRUE(t.tap("sound_btn"));
+        EXPECT_EQ(t.find("snd_mc").state(), shown);
+        EXPECT_EQ(t.find("soundButton").state(), shown);
+    }
+}
+
 TEST(TableScreen, DealIconsBringChatOnlyWhereItIsAllowed) {
     for (const bool allowed : {false, true}) {
         TableFixture t(wire::Variant::Deal);

@@ -181,6 +181,10 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     EXPECT_TRUE(t.find("open_cards").visible());
     EXPECT_TRUE(t.tap(QStringLiteral("Scoreboard_btn")));
     EXPECT_TRUE(board->isShown());
+    // The discards icon shown with it opens the hand's discards.
+    t.view->scoreBoard()->HideScoreBoard();
+    ASSERT_TRUE(t.tap(QStringLiteral("open_cards")));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());
 }
 
 TEST(TableEdge, PointsAddCashControlOpensTheCashier) {
@@ -202,6 +206,37 @@ TEST(TableEdge, OnlyThePlayersOwnReservedSeatMovesTheImBackButton) {
         t.view->seats().StatusofPlayer();
         EXPECT_TRUE(t.find("btnIMBack").visible()) << records;
     }
+}
+
+// A tournament table opens before its tournament has begun: the notice stands until the first
+// next-hand countdown or the cut card.
+TEST(TournamentStart, TheWaitingNoticeStandsUntilTheFirstCountdownOrTheCutCard) {
+    for (const char* start : {"ROUNDSTART|5000!", "JOKER|31!"}) {
+        TableFixture t(wire::Variant::Tournament);
+        EXPECT_EQ(t.find("GmStartMsg_mc").state(), 2) << start;
+        t.server(details(wire::Variant::Tournament, 6) + "TBLINFO|2:bob:500:1:1:true|5:asha:500:1:1:true!");
+        EXPECT_EQ(t.find("GmStartMsg_mc").state(), 2) << start;
+        t.server(QString::fromLatin1(start));
+        t.settle(1000);
+        EXPECT_EQ(t.find("GmStartMsg_mc").state(), 1) << start;
+    }
+}
+
+TEST(TableEdge, TheImBackButtonOfASeatShortOfChipsOpensTheWelcomeBackPanel) {
+    TableFixture t(wire::Variant::Point);
+    t.server("TABLEDETAILS|2|Emerald|100|1000|1|5|50!TBLINFO|2:asha:10:0:1:true|1:bob:900:1:1:true!");
+    t.view->state().round.actualGameStart = true;
+    t.view->seats().StatusofPlayer();
+    EXPECT_EQ(t.find("IAmBack_MC").state(), 1);
+    ASSERT_TRUE(t.tap("btnIMBack"));
+    EXPECT_EQ(t.find("IAmBack_MC").state(), 2);
+    // The next hand's set-up arms it again.
+    t.view->disposeView();
+    t.view->init();
+    t.find("IAmBack_MC").gotoAndStop(1);
+    t.find("btnIMBack").setVisible(true);
+    ASSERT_TRUE(t.tap("btnIMBack"));
+    EXPECT_EQ(t.find("IAmBack_MC").state(), 2);
 }
 
 TEST_P(EveryTable, TheNextHandCountdownForgetsTheLastHandsResultAndOpenCard) {

@@ -185,6 +185,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     // The layout shows its own variant's parts, in the order of the variants.
     layout_.gotoAndStop(static_cast<int>(variant_.variant()) + 1);
     root_.addChild(layout_);
+    if (variant_.showsStartNotice) layout_.child(QStringLiteral("GmStartMsg_mc")).gotoAndStop(2);
     if (variant_.hasScoreBoard) scoreBoard_.emplace(c.display, layout_, reporter());
     makeSideFlows();
     if (variant_.seatsHoldChips) {
@@ -367,13 +368,18 @@ void Rummy_View::armScreenControls() {
             [this](const QString&) { buttons_.buttonClickHandler(QStringLiteral("sound_btn")); });
     }
     if (look.armsVibration) tap("vibrateBtn", [this](const QString&) { settingsPanel_.setVibrateOnOff(); });
-    if (variant_.seatsHoldChips)
+    if (variant_.seatsHoldChips) {
         for (const char* box : {"lastGameInfo", "LastGameCheckBox"})
             controlSubs_ +=
                 layout_.child(QString::fromLatin1(box)).onClick([this, box](platform::PointerEvent&) {
                     guardedStep(reporter(), "ERRORLOG: lastGameInfo()",
                                 [this, box] { edges_.lastGameInfo(QString::fromLatin1(box)); });
                 });
+        // A player back at a seat short of chips is told how to play again: add chips to the minimum.
+        controlSubs_ += layout_.child(QStringLiteral("btnIMBack")).onClick([this](platform::PointerEvent&) {
+            layout_.child(QStringLiteral("IAmBack_MC")).gotoAndStop(2);
+        });
+    }
     controlSubs_ += root_.onRelease([this](platform::PointerEvent& e) { onUp(e.name); });
     controlSubs_ += display_.tab.connect([this] { PressedKey(); });
 }
@@ -392,6 +398,9 @@ void Rummy_View::DisableAllSeat() {
 void Rummy_View::soundUpdated() {
     updateSound();
     settingsPanel_.showSound();
+    // The indicator beside the settings button tells the same as the switch.
+    if (platform::NodeRef indicator = layout_.child(QStringLiteral("snd_mc")))
+        indicator.gotoAndStop(st_.settings.SoundFlag ? 1 : 2);
 }
 
 void Rummy_View::onUp(const QString& tapped) {

@@ -115,6 +115,8 @@ struct ViewVariant {
     bool ownTurnClosesDealSplit = false;
     // Tournament turns come on their own clock: the phone shakes when the player's turn begins.
     bool vibratesAtOwnTurn = false;
+    // Tournament tables tell the player they wait for the tournament until its first countdown or cut.
+    bool showsStartNotice = false;
     // The hand left after a timed-out discard is reported to the server; Pool's server needs no report.
     bool timeoutReportsGrouping = true;
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
@@ -395,6 +397,7 @@ inline constexpr ViewVariant kTournamentView{
                 .teardownForgetsShown = false},
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
+    .showsStartNotice = true,
     .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
     .declareStartsOwnTimers = false,
     .refusingDeclareHidesDrop = true,

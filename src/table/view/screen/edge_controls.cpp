@@ -56,8 +56,8 @@ void EdgeControls::enableIcons() {
 }
 
 void EdgeControls::enableScoreBoardIcon() {
-    for (const char* icon : {"open_cards", "ScoreboardMC"})
-        layout_.child(QString::fromLatin1(icon)).setVisible(true);
+    layout_.child(QStringLiteral("ScoreboardMC")).setVisible(true);
+    showOpenCards();
     icons_.clear();
     armScoreBoard();
 }

@@ -34,7 +34,7 @@ class EdgeControls {
     bool leavesAfterThisHand() const;
     // Deal: chat, the score board, the last hand and the discards become available in a hand.
     void enableIcons();
-    // Tournament: the discards icon and the score board's icon show, and the board opens on a tap.
+    // Tournament: the discards icon and the score board's icon show, and each opens its list on a tap.
     void enableScoreBoardIcon();
     // Pool: the last hand's icon shows and opens the last hand on a tap; chat comes on where allowed.
     void enableLastHandIcon();

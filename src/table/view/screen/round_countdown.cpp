@@ -41,8 +41,7 @@ void RoundCountdown::hideTurnMarks() {
 }
 
 void RoundCountdown::StartTimerFun() {
-    if (variant_.variant() == wire::Variant::Tournament)
-        layout_.child(QStringLiteral("GmStartMsg_mc")).gotoAndStop(1);
+    if (variant_.showsStartNotice) layout_.child(QStringLiteral("GmStartMsg_mc")).gotoAndStop(1);
     const bool shows =
         !variant_.seatsHoldChips || layout_.child(QStringLiteral("LastGameCheckBox")).state() <= 1;
     const QString text = platform::printNumber(startTimeinSec_);

@@ -19,7 +19,7 @@ struct SetUpLook {
     bool realMoneyHidesMarks;
     // The layout's add-cash control goes to the table buttons (Deal, Pool).
     bool addCashToButtons;
-    // The full-screen icon and the layout's sound button take taps (Pool, Tournament).
+    // The full-screen icon and the layout's sound and vibration buttons take taps (Pool, Tournament).
     bool armsScreenAndSound;
     bool armsVibration;
     // Controls the set-up's last step hides until a hand shows them again; Deal hides them only from
@@ -85,7 +85,7 @@ inline constexpr SetUpLook kTournamentSetUp{.hasChat = false,
                                             .realMoneyHidesMarks = false,
                                             .addCashToButtons = false,
                                             .armsScreenAndSound = true,
-                                            .armsVibration = false,
+                                            .armsVibration = true,
                                             .restingHidden = {"open_cards", "ScoreboardMC", nullptr},
                                             .restingOnlySeatless = false,
                                             .disposeReportAs = "ERRORLOG :disposeView",

@@ -108,10 +108,12 @@ void SettingsPanel::CheckOptionsState() {
 
 void SettingsPanel::setVibrateOnOff() {
     guardedStep(report_, "ERRORLOG: setVibrateOnOff()", [this] {
-        // The layout's own vibration button works with the panel closed; the panel shows the flag.
+        // The layout's own vibration button works with the panel closed; both show the flag.
         prefs_.vibrate = !prefs_.vibrate;
         if (platform::NodeRef toggle = control(QStringLiteral("vibrateMC")))
             toggle.gotoAndStop(onOff(prefs_.vibrate));
+        if (platform::NodeRef button = layout_.child(QStringLiteral("vibrateBtn")))
+            button.gotoAndStop(onOff(prefs_.vibrate));
     });
 }
 

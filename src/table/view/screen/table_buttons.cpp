@@ -65,7 +65,7 @@ void TableButtons::offerAddChips(bool offered) {
     if (!offered)
         addCash_.reset();
     else if (!addCash_)
-        addCash_ = layout_.child(QStringLiteral("addCashBtn")).onRelease([this](platform::PointerEvent&) {
+        addCash_ = layout_.child(QStringLiteral("addCashBtn")).onClick([this](platform::PointerEvent&) {
             if (loadCredit) loadCredit();
         });
 }
