@@ -45,7 +45,7 @@ void LobbyMC::addHeaders(int gameId) {
 void LobbyMC::displayTableDataNew(const QJsonValue& reply) {
     if (!reply.isArray()) return;
     allTableData_.clear();
-    for (const QJsonValue& row : reply.toArray())
+    for (const auto& row : reply.toArray())
         allTableData_.push_back(row.toObject());
     addHeaders(objTable_.GameID);
     shownGame_ = objTable_.GameID;

@@ -20,7 +20,7 @@ void LobbyMC::getTourneyLobbyData() {
 void LobbyMC::displayTourneyLobbyData(const QJsonValue& reply) {
     std::vector<Tourney> rows;
     // A record that cannot be read ends the list there: those before it are shown.
-    for (const QJsonValue& row : reply.toArray()) {
+    for (const auto& row : reply.toArray()) {
         try {
             rows.push_back(readTourney(row.toObject()));
         } catch (const std::exception&) {

@@ -183,7 +183,7 @@ void Clock::rearm() {
     Millis due = entries_.begin()->second.due;
     for (const auto& kv : entries_)
         due = std::min(due, kv.second.due);
-    wake_->start(static_cast<int>(std::clamp<Millis>(due - now(), 0, 24 * 3600 * 1000)));
+    wake_->start(static_cast<int>(std::clamp<Millis>(due - now(), 0, Millis{24} * 3600 * 1000)));
 }
 
 void Clock::advance(Millis ms) {

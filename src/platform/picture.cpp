@@ -23,7 +23,8 @@ std::optional<QImage> decode(QIODevice& device, const PictureBounds& bounds) {
     const QSize stated = reader.size();
     if (stated.isValid() && !fits(stated, bounds)) return std::nullopt;
     const qint64 maxPixelBytes = qint64(bounds.maxSide) * bounds.maxSide * 4;
-    reader.setAllocationLimit(static_cast<int>(std::max<qint64>(1, maxPixelBytes / (1024 * 1024) + 1)));
+    reader.setAllocationLimit(
+        static_cast<int>(std::max<qint64>(1, maxPixelBytes / (qint64{1024} * 1024) + 1)));
     QImage image = reader.read();
     if (image.isNull() || !fits(image.size(), bounds)) return std::nullopt;
     return image;

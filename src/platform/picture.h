@@ -13,7 +13,7 @@
 namespace platform {
 
 struct PictureBounds {
-    qint64 maxBytes = 2 * 1024 * 1024;
+    qint64 maxBytes = qint64{2} * 1024 * 1024;
     int maxSide = 2048;
 };
 

@@ -71,7 +71,7 @@ void Main::onActiveTables(const QByteArray& body) {
     const auto value = platform::parseJson(body);
     if (!value || !value->isArray()) throw std::runtime_error("GetMyTable reply is not a list of tables");
     activeRows_.clear();
-    for (const QJsonValue& row : value->toArray()) {
+    for (const auto& row : value->toArray()) {
         const QJsonObject o = row.toObject();
         const auto game = platform::readNumber(o, QStringLiteral("GameID"));
         const auto id = platform::readNumber(o, QStringLiteral("Tableid"));

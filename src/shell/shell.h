@@ -147,7 +147,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void OpenGame(const lobby::OpenGameRequest& request);
     void GameOpner(const QString& stem);
     void startNextLoad();
-    void tableLoadComplete(Request request);
+    void tableLoadComplete(const Request& request);
     void removeTable(int index);
     void bringLobbyToFront();
     void updateTableCounter();

@@ -50,7 +50,7 @@ void Main::startNextLoad() {
     });
 }
 
-void Main::tableLoadComplete(Request r) {
+void Main::tableLoadComplete(const Request& r) {
     std::unique_ptr<table::TableModule> root = sv_.tables.create(r.stem);
     if (!root || tableLoadNumber_ > kMaxTables) {
         // A load that fails leaves nothing marked as open.

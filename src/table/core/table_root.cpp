@@ -126,15 +126,13 @@ void Rummy_Main::onUp(platform::PointerEvent& e) {
         const wire::Variant v = variant_.link.variant;
         if (name == QLatin1String("lobbyBtn")) {
             if (host_) host_->handleChildIndex();
-        } else if (name == QLatin1String("leavetableYes")) {
+        } else if (name == QLatin1String("leavetableYes") ||
+                   (name == QLatin1String("No_btn") &&
+                    (v == wire::Variant::Deal || v == wire::Variant::Pool))) {
             ended_.cancel();
             if (host_) host_->unloadTable(TblID);
         } else if (name == QLatin1String("seatOutBtn") && v == wire::Variant::Point) {
             if (view_) view_->disposeView();
-            if (host_) host_->unloadTable(TblID);
-        } else if (name == QLatin1String("No_btn") &&
-                   (v == wire::Variant::Deal || v == wire::Variant::Pool)) {
-            ended_.cancel();
             if (host_) host_->unloadTable(TblID);
         }
     });
