@@ -553,6 +553,8 @@ void Rummy_View::OnSort(const std::vector<int>& faces) {
         closedeckformation();
         const wire::Variant v = variant_.variant();
         if (v == wire::Variant::Point || v == wire::Variant::Pool) reportGroupingAfter(50);
+        // The deal showed the discards icon; from the sorted hand on a tap opens the list.
+        if (v == wire::Variant::Tournament) edges_.armOpenCards();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :OnSort"), QString::fromUtf8(e.what()));
     }
