@@ -135,6 +135,21 @@ TEST_P(EveryTable, TheFacesTurnOneAfterAnotherExceptAtTournamentTablesWhereTheyT
     EXPECT_EQ(boxes.back().state() == 10, together);
 }
 
+TEST_P(EveryTable, TheTossLaysEachCardBeforeItsSeatWhicheverMarkSeparatesSeatAndCard) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1,7|2:40@2!");
+    const auto& cards = t.view->toss().cards();
+    ASSERT_EQ(cards.size(), 2u);
+    // bob sits at the top, asha at the bottom.
+    EXPECT_EQ(cards[0].position(), QPointF(kTossPos[4].x, kTossPos[4].y));
+    EXPECT_EQ(cards[1].position(), QPointF(kTossPos[1].x, kTossPos[1].y));
+    EXPECT_EQ(cards[0].state(), 9);
+    EXPECT_EQ(cards[1].scaleX(), t.variant.tossScale);
+    EXPECT_EQ(t.find("first_Move/msg_txt").text(), "asha will start the game");
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(" ").toStdString();
+}
+
 TEST_P(EveryTable, TheFirstBackSlidesInAndOnlyATournamentsOvershootsItsPlace) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
