@@ -73,6 +73,36 @@ TEST_P(Decks, TheOwnClosedDeckPickFliesToANewGroupAndIsReported) {
         << t.sentSinceJoin().join(" ").toStdString();
 }
 
+TEST_P(Decks, APickThatBecomesTheSixthGroupFliesTheSixthGroupsWay) {
+    testing::HandRig& r = *t_;
+    // The ten of clubs stands alone as a fifth group.
+    Hand& hand = r.hand();
+    hand.groups[4].push_back(hand.groups[0].back());
+    hand.groups[0].pop_back();
+    r.view->arrangement().CheckEmptyGroups();
+    r.server("TURN|2|30|15!RESPCARD|2|C|14!");
+    r.settle(200);
+    ASSERT_EQ(count(), 14);
+    EXPECT_EQ(r.hand().codes()[5], std::vector<int>{14});
+}
+
+TEST_P(Decks, ATimedOutDiscardOffersTheDropAsTheTablesOwnDiscardDoes) {
+    for (const int seats : {2, 6}) {
+        testing::HandRig r(GetParam());
+        r.view->state().facts.CapacityofTable = seats;
+        r.server("TURN|2|30|15!RESPCARD|2|C|14!");
+        r.settle(400);
+        r.server("TIMEOUTCARD|14!");
+        const bool offered = seats > 2 || !r.variant.dropNeedsMoreThanTwoSeats;
+        EXPECT_EQ(r.find("scorepanel/btnDropGame").visible(), offered) << seats;
+        // Deal's drop button stands on its shadow.
+        if (GetParam() == wire::Variant::Deal) {
+            EXPECT_EQ(r.find("scorepanel/dropBtnShadow").visible(), offered) << seats;
+        }
+        EXPECT_EQ(r.find("scorepanel/DropCheck").state(), 2) << seats;
+    }
+}
+
 TEST_P(Decks, ATimedOutDiscardLandsAPendingPickFirstAndLeavesThirteenCards) {
     TableFixture& t = table();
     t.server("TURN|2|30|15!RESPCARD|2|C|14!");

@@ -135,6 +135,36 @@ TEST_P(EveryTable, TheFacesTurnOneAfterAnotherExceptAtTournamentTablesWhereTheyT
     EXPECT_EQ(boxes.back().state() == 10, together);
 }
 
+TEST_P(EveryTable, TheTossLaysEachCardBeforeItsSeatWhicheverMarkSeparatesSeatAndCard) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1,7|2:40@2!");
+    const auto& cards = t.view->toss().cards();
+    ASSERT_EQ(cards.size(), 2u);
+    // bob sits at the top, asha at the bottom.
+    EXPECT_EQ(cards[0].position(), QPointF(kTossPos[4].x, kTossPos[4].y));
+    EXPECT_EQ(cards[1].position(), QPointF(kTossPos[1].x, kTossPos[1].y));
+    EXPECT_EQ(cards[0].state(), 9);
+    EXPECT_EQ(cards[1].scaleX(), t.variant.tossScale);
+    EXPECT_EQ(t.find("first_Move/msg_txt").text(), "asha will start the game");
+    EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(" ").toStdString();
+}
+
+TEST_P(EveryTable, TheFirstBackSlidesInAndOnlyATournamentsOvershootsItsPlace) {
+    TableFixture t(GetParam());
+    t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|52!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    const auto& d = t.variant.deal;
+    t.settle(d.startDelay + d.slide * 4 / 5);
+    // The back slides left from x 2064 to its place at 1145; four fifths of the way it is still short of
+    // it, unless it overshoots.
+    const platform::NodeRef back = t.view->board().layer().childAt(0);
+    ASSERT_TRUE(back.valid());
+    EXPECT_EQ(back.x() < 1145, GetParam() == wire::Variant::Tournament) << back.x();
+    t.settle(d.slide / 5 + 1);
+    EXPECT_EQ(back.x(), -10000);  // arrived, it leaves the sight of the fan
+}
+
 TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
@@ -179,6 +209,8 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     EXPECT_EQ(board != nullptr, t.variant.hasScoreBoard);
     if (!board) return;
     EXPECT_TRUE(t.find("open_cards").visible());
+    ASSERT_TRUE(t.tap(QStringLiteral("open_cards")));
+    EXPECT_TRUE(t.find("DiscardedCards").valid());  // the hand's discards
     EXPECT_TRUE(t.tap(QStringLiteral("Scoreboard_btn")));
     EXPECT_TRUE(board->isShown());
     // The discards icon shown with it opens the hand's discards.

@@ -41,6 +41,8 @@ struct DealTiming {
     platform::Millis turnGap = 50;
     double firstFaceX = 300;
     platform::Ease turnEase = platform::Ease::Linear;
+    // Tournament's first back overshoots its place a little and settles.
+    platform::Ease slideEase = platform::Ease::Linear;
     // The deal turns the faces and sorts them even while the link is down.
     bool facesWhileLinkDown = false;
     const char* callAllCardsReportAs = "ERRORLOG :callAllCards";
@@ -381,6 +383,7 @@ inline constexpr ViewVariant kTournamentView{
              .turnGap = 0,
              .firstFaceX = 290,
              .turnEase = platform::Ease::QuintIn,
+             .slideEase = platform::Ease::BackOut,
              .facesWhileLinkDown = true},
     .cutCardScale = 1,
     .marksCutCard = false,

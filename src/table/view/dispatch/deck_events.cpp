@@ -205,12 +205,9 @@ void Rummy_View::TimeOutCardCompleted(int code) {
             for (const char* name : {"btnDropCard", "btnFinish", "btnGroup", "NewGrpMC"})
                 layout_.child(QString::fromLatin1(name)).setX(kOffScreen);
             if (st_.hand.FinishPopupQuestion) dntWantToFinish();
-            const bool dropAllowed =
-                !st_.hand.myDrop && (!variant_.dropNeedsMoreThanTwoSeats || st_.facts.CapacityofTable > 2);
-            if (dropAllowed) {
-                layout_.child(QStringLiteral("scorepanel/btnDropGame")).setVisible(true);
-                layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(2);
-            }
+            // The turn's discard is made: the drop is offered again as after the player's own.
+            offerDropAfterDiscard();
+            layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(2);
             gestures_.cancel();
             model_.showDiscardedCards(static_cast<int>(st_.seating.MySeatId), code);
             for (Group& g : hand.groups) {

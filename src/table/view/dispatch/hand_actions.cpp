@@ -132,10 +132,12 @@ void Rummy_View::flyPickToHand(platform::NodeRef flown, rules::Card card, bool c
         return;
     }
     const PickSpot spot = pickSpot(st_.hand.cards, [this](CardKey k) { return handView_.face(k).x(); });
-    const platform::Millis time = spot.joinsSixth ? kSixthGroupFlight
-                                  : closedDeck    ? variant_.closedPickFlight
-                                                  : variant_.openPickFlight;
-    const platform::Ease ease = spot.joinsSixth ? platform::Ease::QuadOut : variant_.pickEase;
+    // A card that becomes the sixth group, or joins its end, always flies the sixth group's way.
+    const bool intoSixth = st_.hand.cards.lastUsedGroup() >= kGroups - 2;
+    const platform::Millis time = intoSixth    ? kSixthGroupFlight
+                                  : closedDeck ? variant_.closedPickFlight
+                                               : variant_.openPickFlight;
+    const platform::Ease ease = intoSixth ? platform::Ease::QuadOut : variant_.pickEase;
     flown.moveToTop();
     flown.setHitSelf(false);
     pickFlight_ = platform::moveTo(flown, {spot.x, kHandRow},

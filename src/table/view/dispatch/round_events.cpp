@@ -68,7 +68,9 @@ void Rummy_View::tosscard() {
     std::vector<TossEntry> toss;
     int starter = 0;
     for (qsizetype i = 1; i < f.size(); ++i) {
-        const QStringList entry = f.at(i).split(QLatin1Char(':'));
+        // A seat and its card are parted by ":" or by ",".
+        const QStringList entry =
+            QString(f.at(i)).replace(QLatin1Char(','), QLatin1Char(':')).split(QLatin1Char(':'));
         QString card = entry.value(1);
         const qsizetype at = card.indexOf(QLatin1Char('@'));
         if (at >= 0) {

@@ -44,9 +44,10 @@ void Deal::OnDeal() {
             layout_.child(QStringLiteral("validness_%1").arg(i)).gotoAndStop(1);
         platform::NodeRef back = board_.add(makeCardBack(display_));
         back.setPosition({kSlideFrom, kHandRow});
-        scope_.hold(platform::moveTo(
-            back, {kSlideTo, kHandRow},
-            {.duration = variant_.deal.slide, .done = [this, back] { callAllCards(back); }}));
+        scope_.hold(platform::moveTo(back, {kSlideTo, kHandRow},
+                                     {.duration = variant_.deal.slide,
+                                      .ease = variant_.deal.slideEase,
+                                      .done = [this, back] { callAllCards(back); }}));
     });
 }
 
