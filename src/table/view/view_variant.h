@@ -159,6 +159,8 @@ struct ViewVariant {
     bool discardShowsDropShadow = false;
     // Point: a hand enabled again takes the lost-link message away.
     bool enablingClearsLinkLost = false;
+    // Point: a card held when the mouse leaves the window is let go there; elsewhere the drag goes on.
+    bool leavingWindowEndsDrag = false;
     // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
     bool refillAtDeckScale = false;
 
@@ -224,6 +226,7 @@ inline constexpr ViewVariant kPointView{
     .dropOfferedAfterOwnDrop = true,
     .groupNeedsWholeTap = true,
     .enablingClearsLinkLost = true,
+    .leavingWindowEndsDrag = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
