@@ -161,8 +161,10 @@ struct ViewVariant {
     bool enablingClearsLinkLost = false;
     // Point: a card held when the mouse leaves the window is let go there; elsewhere the drag goes on.
     bool leavingWindowEndsDrag = false;
-    // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
+    // The backs flying home at a refill are drawn at deck size.
     bool refillAtDeckScale = false;
+    // Another player's card that lands on a table cleared during its flight is reported.
+    bool reportsFlightOffTable = true;
 
     // Whether a player back in a running hand is offered the drop at once: at every table, only at tables
     // of more than two seats, or never (the hand's own drop rule still applies); and with its shadow.
@@ -343,6 +345,7 @@ inline constexpr ViewVariant kPoolView{
     .declareBadgeAtRing = true,
     .declareAlwaysHidesGlow = true,
     .finishSlotScale = 0.75,
+    .reportsFlightOffTable = false,
     .returnDrop = ViewVariant::ReturnDrop::None,
 };
 inline constexpr ViewVariant kTournamentView{
