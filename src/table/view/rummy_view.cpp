@@ -461,6 +461,7 @@ void Rummy_View::disposeView() {
         deal_.cancel();
         watchtimeout_.cancel();
         panels_.cancelTimedClear();
+        deckPicks_.forgetHints();
         deckRow_.clearJoker();
         avatars_.tearDown();
     } catch (const std::exception& e) {
