@@ -76,6 +76,35 @@ TEST_P(Decks, TheOwnClosedDeckPickFliesToANewGroupAndIsReported) {
         << t.sentSinceJoin().join(" ").toStdString();
 }
 
+TEST_P(Decks, APickedCardStartsTheGroupAfterTheLastInUseOrEndsTheSixth) {
+    struct Case {
+        std::vector<int> groupSizes;  // the dealt 13 cards cut into groups of these sizes
+        int into;                     // the group (0 to 5) that ends with the picked card
+        std::size_t sizeThere;
+    } cases[] = {{{13}, 1, 1}, {{3, 3, 3, 2, 2}, 5, 1}, {{3, 2, 2, 2, 2, 2}, 5, 3}};
+    for (const Case& c : cases) {
+        testing::HandRig t(GetParam());
+        Hand& hand = t.hand();
+        std::vector<HandCard> all;
+        for (const Group& g : hand.groups)
+            all.insert(all.end(), g.begin(), g.end());
+        hand.groups = {};
+        auto next = all.begin();
+        for (std::size_t g = 0; g < c.groupSizes.size(); ++g)
+            for (int i = 0; i < c.groupSizes[g]; ++i)
+                hand.groups[g].push_back(*next++);
+        t.view->arrangement().CheckEmptyGroups();
+        t.server("TURN|2|30|15!");
+        t.tapClosedDeck();
+        t.server("RESPCARD|2|C|14!");
+        t.settle(500);
+        ASSERT_EQ(hand.count(), 14);
+        EXPECT_EQ(hand.groups[0].size(), static_cast<std::size_t>(c.groupSizes[0])) << c.into;
+        EXPECT_EQ(hand.groups[c.into].size(), c.sizeThere) << c.into;
+        EXPECT_EQ(hand.groups[c.into].back().card.code(), 14) << c.into;
+    }
+}
+
 TEST_P(Decks, ATimedOutDiscardLandsAPendingPickFirstAndLeavesThirteenCards) {
     TableFixture& t = table();
     t.server("TURN|2|30|15!RESPCARD|2|C|14!");
