@@ -602,8 +602,9 @@ Item {
         }
     }
 
-    // The hand's extras: discards and chat on the left above the hand, the last hand and Deal's scores
-    // on the right, clear of the cards.
+    // The hand's extras: discards and chat on the left above the hand; the last hand on the right
+    // above it, and at Deal tables with the scores in the top row, where a hand of six groups does not
+    // reach.
     IconButton { objectName: "open_cards"; glyph: "cards"; caption: "Discards"; x: 24; y: 420 }
     Only {
         shown: !root.isTournament
@@ -629,7 +630,7 @@ Item {
             objectName: "LastHand_btn"
             kind: "bare"
             width: 120; height: 120
-            x: 1776; y: 600
+            x: root.isDeal ? 1264 : 1776; y: root.isDeal ? 6 : 600
             IconButton {
                 objectName: "LastHandHistoryIcon"
                 visible: root.isDeal
@@ -652,7 +653,7 @@ Item {
             objectName: "Scoreboard_btn"
             kind: "bare"
             width: 120; height: 120
-            x: root.isDeal ? 1776 : 24; y: root.isDeal ? 730 : 535
+            x: root.isDeal ? 1394 : 24; y: root.isDeal ? 6 : 535
             IconButton {
                 objectName: "ScoreBoardIcon"
                 visible: root.isDeal

@@ -199,6 +199,10 @@ void Display::release(QPointF stage, PointerSource source) {
     sendPointer(&impl_->window, source, PointerPhase::Up, stageToWindow(stage));
 }
 
+void Display::leaveWindow() {
+    sendPointer(&impl_->window, PointerSource::Mouse, PointerPhase::Leave, {});
+}
+
 void Display::pressEscape() {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&impl_->window, &e);

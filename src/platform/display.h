@@ -120,6 +120,8 @@ class Display {
     void press(QPointF stage, PointerSource source = PointerSource::Mouse);
     void move(QPointF stage, PointerSource source = PointerSource::Mouse);
     void release(QPointF stage, PointerSource source = PointerSource::Mouse);
+    // The mouse goes off the window.
+    void leaveWindow();
     // Sends Escape, or Tab, as a key press.
     void pressEscape();
     void pressTab();

@@ -17,6 +17,8 @@ enum class PointerKind {
     DragStart,  // the pressed finger moved past the drag threshold; starts at the pressed item
     DragMove,   // the finger moved during a drag; starts at the pressed item
     Drop,       // release after a drag; starts at the item under the finger, the dragged node aside
+    Leave,      // the mouse left the window, or moved out of it while pressed; reaches only the display's
+                // own listeners
 };
 
 enum class PointerSource { Mouse, Touch };

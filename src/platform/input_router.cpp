@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <QStyleHints>
 #include <QTouchEvent>
 #include <algorithm>
@@ -39,6 +40,9 @@ bool Router::handle(QEvent* e) {
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
             return handleTouch(static_cast<QTouchEvent*>(e));
+        case QEvent::Leave:
+            left();
+            return true;
         default:
             return true;  // double clicks are two clicks here
     }
@@ -50,6 +54,12 @@ bool Router::handleMouse(const QMouseEvent* e) {
     const QPointF pos = e->scenePosition();
     if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) down(pos, Source::Mouse);
     if (source_ != Source::Mouse) return true;
+    // A pressed mouse goes on reporting its moves beyond the window's edge, and the window may hear
+    // that it left only at the release: the first move outside tells it.
+    const QWindow* window = stage_->window();
+    const bool inside = !window || QRectF(QPointF(), window->size()).contains(e->position());
+    if (e->type() == QEvent::MouseMove && !inside && !outside_) left();
+    outside_ = !inside;
     if (e->type() == QEvent::MouseMove) moved(pos);
     if (e->type() == QEvent::MouseButtonRelease && e->button() == Qt::LeftButton) up(pos);
     return true;
@@ -74,9 +84,15 @@ bool Router::handleTouch(const QTouchEvent* e) {
     return true;
 }
 
+void Router::left() {
+    outside_ = true;
+    deliver(PointerKind::Leave, nullptr, lastPos_);
+}
+
 void Router::down(QPointF pos, Source source) {
     if (source_ != Source::None) return;  // one pointer at a time
     source_ = source;
+    outside_ = false;
     pressPos_ = lastPos_ = pos;
     dragging_ = false;
     pressed_ = topmostAt(stage_, pos);

@@ -30,6 +30,8 @@ class Router {
   private:
     enum class Source { None, Mouse, Touch };
     bool handleMouse(const QMouseEvent* e);
+    // Tells the display's listeners once that the mouse has gone off the window.
+    void left();
     bool handleTouch(const QTouchEvent* e);
     void down(QPointF pos, Source source);
     void moved(QPointF pos);
@@ -48,6 +50,7 @@ class Router {
     QPointF pressPos_;
     QPointF lastPos_;
     bool dragging_ = false;
+    bool outside_ = false;
     struct Follow {
         QPointer<QQuickItem> item;
         QPointF offset;

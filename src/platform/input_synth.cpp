@@ -46,6 +46,12 @@ void sendTouch(QWindow* window, PointerPhase phase, QPointF pos) {
 }  // namespace
 
 void sendPointer(QWindow* window, PointerSource source, PointerPhase phase, QPointF windowPos) {
+    if (phase == PointerPhase::Leave) {
+        if (source != PointerSource::Mouse) return;
+        QEvent e(QEvent::Leave);
+        QCoreApplication::sendEvent(window, &e);
+        return;
+    }
     if (source == PointerSource::Mouse)
         sendMouse(window, phase, windowPos);
     else

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-enum class PointerPhase { Down, Move, Up };
+// Leave: the mouse goes off the window (a finger cannot).
+enum class PointerPhase { Down, Move, Up, Leave };
 
 void sendPointer(QWindow* window, PointerSource source, PointerPhase phase, QPointF windowPos);
 

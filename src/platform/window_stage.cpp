@@ -18,6 +18,7 @@ bool isPointer(QEvent::Type t) {
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel:
+        case QEvent::Leave:
             return true;
         default:
             return false;

@@ -15,7 +15,7 @@ struct Heard {
     explicit Heard(Display& display)
         : sub(display.pointer.connect([this](PointerEvent& e) { events.push_back(label(e)); })) {}
     static std::string label(const PointerEvent& e) {
-        static const char* kinds[] = {"press", "release", "click", "dragStart", "dragMove", "drop"};
+        static const char* kinds[] = {"press", "release", "click", "dragStart", "dragMove", "drop", "leave"};
         return std::string(kinds[static_cast<int>(e.kind)]) + ":" + e.name.toStdString();
     }
     std::vector<std::string> events;
@@ -137,6 +137,28 @@ TEST_F(InputTest, ASecondPointerIsIgnoredWhileOneIsDown) {
     display.release({800, 800}, PointerSource::Mouse);
     display.release({200, 200}, PointerSource::Touch);
     EXPECT_EQ(heard.events, (Strings{"press:a", "release:a", "click:a"}));
+}
+
+TEST_F(InputTest, TheDisplayHearsOnceThatTheMouseLeftTheWindowAlsoWhilePressed) {
+    Node card = placed("Card", "card", {540, 960});
+    display.leaveWindow();
+    EXPECT_EQ(heard.events, Strings{"leave:"});
+    // A pressed mouse moved off the window's edge is heard as gone at its first move out, once.
+    heard.events.clear();
+    display.press({540, 960});
+    display.move({540, 700});
+    display.move({-100, 700});
+    display.move({-300, 700});
+    display.release({-300, 700});
+    EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), "leave:"), 1);
+    EXPECT_EQ(heard.events[2], "dragMove:card");
+    EXPECT_EQ(heard.events[3], "leave:");
+    // A finger has no such notice.
+    heard.events.clear();
+    display.press({540, 960}, PointerSource::Touch);
+    display.move({-100, 960}, PointerSource::Touch);
+    display.release({-100, 960}, PointerSource::Touch);
+    EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), "leave:"), 0);
 }
 
 TEST_F(InputTest, ADraggedNodeFollowsThePointerWithinBoundsAndReportsTheDropTarget) {

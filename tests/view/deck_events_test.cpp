@@ -2,6 +2,9 @@
 // the closed deck, and the card it discards for a player out of time. No card may be lost or doubled.
 #include <gtest/gtest.h>
 
+#include <QLineF>
+#include <functional>
+
 #include "hand_play_rig.h"
 
 namespace table::view {
@@ -103,6 +106,35 @@ TEST_P(Decks, ATimedOutDiscardOffersTheDropAsTheTablesOwnDiscardDoes) {
     }
 }
 
+TEST_P(Decks, APickedCardStartsTheGroupAfterTheLastInUseOrEndsTheSixth) {
+    struct Case {
+        std::vector<int> groupSizes;  // the dealt 13 cards cut into groups of these sizes
+        int into;                     // the group (0 to 5) that ends with the picked card
+        std::size_t sizeThere;
+    } cases[] = {{{13}, 1, 1}, {{3, 3, 3, 2, 2}, 5, 1}, {{3, 2, 2, 2, 2, 2}, 5, 3}};
+    for (const Case& c : cases) {
+        testing::HandRig t(GetParam());
+        Hand& hand = t.hand();
+        std::vector<HandCard> all;
+        for (const Group& g : hand.groups)
+            all.insert(all.end(), g.begin(), g.end());
+        hand.groups = {};
+        auto next = all.begin();
+        for (std::size_t g = 0; g < c.groupSizes.size(); ++g)
+            for (int i = 0; i < c.groupSizes[g]; ++i)
+                hand.groups[g].push_back(*next++);
+        t.view->arrangement().CheckEmptyGroups();
+        t.server("TURN|2|30|15!");
+        t.tapClosedDeck();
+        t.server("RESPCARD|2|C|14!");
+        t.settle(500);
+        ASSERT_EQ(hand.count(), 14);
+        EXPECT_EQ(hand.groups[0].size(), static_cast<std::size_t>(c.groupSizes[0])) << c.into;
+        EXPECT_EQ(hand.groups[c.into].size(), c.sizeThere) << c.into;
+        EXPECT_EQ(hand.groups[c.into].back().card.code(), 14) << c.into;
+    }
+}
+
 TEST_P(Decks, ATimedOutDiscardLandsAPendingPickFirstAndLeavesThirteenCards) {
     TableFixture& t = table();
     t.server("TURN|2|30|15!RESPCARD|2|C|14!");
@@ -155,6 +187,97 @@ TEST_P(Decks, ATimedOutDiscardWithThirteenCardsOnlyClearsTheSelection) {
     EXPECT_EQ(count(), 13);
     EXPECT_TRUE(t.view->state().hand.cards.selection.empty());
     EXPECT_TRUE(t.sentSinceJoin().mid(before).filter("GROUP").isEmpty());
+}
+
+TEST_P(Decks, EachDeferredReportRunsUnlessAReportCancelsItFirst) {
+    struct Case {
+        const char* what;
+        QString first;
+        int secondAt;
+        std::function<void(testing::HandRig&)> second;
+        std::vector<int> reportedAt;
+    };
+    const auto send = [](const char* cmd) {
+        return [cmd](testing::HandRig& r) { r.server(QString::fromLatin1(cmd)); };
+    };
+    // The first card of the hand, let go 250 units right of its last card: a group of its own.
+    const auto dragIntoNewGroup = [](testing::HandRig& r) {
+        const CardKey first = r.key(0, 0), last = r.key(3, 1);
+        const double perUnit = r.view->handView().face(first).stageBounds().width() / 170;
+        const QPointF to = r.grip(last) + QPointF(250 * perUnit, 0);
+        r.display.press(r.grip(first));
+        r.display.move((r.grip(first) + to) / 2);
+        r.display.move(to);
+        r.display.release(to);
+        r.settle();
+    };
+    const Case cases[] = {
+        // The turn's report was scheduled first and runs first: it cancels the card's.
+        {"turn, then a pick", "TURN|1|30|15!", 300, send("RESPCARD|1|C|3!"), {700}},
+        // The card's report runs first; the turn's, though it lost the slot, still runs.
+        {"turn, then an early pick", "TURN|1|30|15!", 100, send("RESPCARD|1|C|3!"), {600, 700}},
+        {"extra time, then a pick", "EXTRATIME|1|15!", 300, send("RESPCARD|1|O|40!"), {700}},
+        // A regroup of the player's own reports at once and cancels the one waiting.
+        {"turn, then a drag", "TURN|1|30|15!", 200, dragIntoNewGroup, {200}},
+        {"the own turn", "TURN|2|30|15!", 100, send("EXTRATIME|2|15!"), {}},
+    };
+    for (const Case& c : cases) {
+        testing::HandRig r(GetParam());
+        r.server("OPENDECK|40!");
+        const int m = r.mark();
+        std::vector<int> at;
+        int reports = 0;
+        r.server(c.first);
+        for (int ms = 10; ms <= 1500; ms += 10) {
+            r.settle(10);
+            if (ms == c.secondAt) c.second(r);
+            const int now = static_cast<int>(r.sentFrom(m).filter(QStringLiteral("GROUP|")).size());
+            for (; reports < now; ++reports)
+                at.push_back(ms);
+        }
+        EXPECT_EQ(at, c.reportedAt) << c.what;
+    }
+}
+
+TEST_P(Decks, AnotherPlayersClosedPickFliesTheDummyBackToTheSeatAndHomeAgain) {
+    TableFixture& t = table();
+    t.server("OPENDECK|40!");
+    const auto cards = t.view->board().size();
+    const platform::NodeRef dummy = t.find("dummyCard");
+    const QPointF deck = t.find("closeDeck").position();
+    ASSERT_EQ(dummy.position(), deck);
+    t.server("TURN|1|30|15!RESPCARD|1|C|3!");
+    t.settle(100);
+    EXPECT_EQ(t.view->board().size(), cards);  // no card of its own flies
+    EXPECT_GT(QLineF(dummy.position(), deck).length(), 10);
+    EXPECT_LT(dummy.scaleX(), 0.7);
+    t.settle(400);
+    EXPECT_EQ(dummy.position(), deck);
+    EXPECT_EQ(dummy.scaleX(), 0.75);
+    // A reshuffle takes the flying back off the deck until the refill.
+    t.server("RESPCARD|1|C|3!");
+    t.settle(100);
+    t.server("RESHUFFLED!");
+    t.settle(500);
+    EXPECT_LT(dummy.x(), -1000);
+    t.server("OPENDECK|40:3!");
+    EXPECT_EQ(dummy.position(), deck);
+    EXPECT_EQ(dummy.scaleX(), 0.75);
+}
+
+TEST_P(Decks, CardsThatLandOnATableClearedDuringTheirFlightAreReported) {
+    TableFixture& t = table();
+    // The refill's backs fly for two to five seconds; the hand's start is called off and the table
+    // cleared 200 ms later, while another player's pick from the pile is still on its way.
+    t.server("RESHUFFLED!OPENDECK|40!TURN|1|30|15!ERROR|3005!");
+    t.settle(100);
+    t.server("RESPCARD|1|O|40!OPENDECK!");
+    t.settle(6000);
+    const QStringList sent = t.sentSinceJoin();
+    EXPECT_EQ(sent.filter(QStringLiteral("ERRORLOG :ClearRefill|")).size(), 13);
+    // Pool lets such a card go unsaid.
+    EXPECT_EQ(sent.filter(QStringLiteral("ERRORLOG :turnComplete|")).size(),
+              GetParam() == wire::Variant::Pool ? 0 : 1);
 }
 
 TEST_P(Decks, CardsAndSeatsOffTheTableAreReportedWithTheCasesOwnWord) {

@@ -128,7 +128,11 @@ TEST_P(HandPlay, ATapThatMayNotPickSaysWhyForTwoSecondsAndClearsTheSelection) {
     EXPECT_EQ(r.view->panels().message(), MsgState::PickRefused);
     EXPECT_TRUE(r.hand().selection.empty());
     EXPECT_FALSE(r.shown("btnDropCard"));
-    r.settle(DeckPicks::kHintTime);
+    // A second refusal a second later shows its hint until the first one's time is up.
+    r.settle(DeckPicks::kHintTime / 2);
+    r.tapClosedDeck();
+    EXPECT_EQ(r.view->panels().message(), MsgState::PickRefused);
+    r.settle(DeckPicks::kHintTime / 2);
     EXPECT_EQ(r.view->panels().message(), MsgState::None);
     EXPECT_TRUE(r.sentFrom(m).filter("REQCARD").isEmpty());
 }

@@ -88,7 +88,10 @@ TEST_P(EveryTable, AnotherSeatsTurnOrExtraTimeResendsTheGroupingOnceUnlessWatchi
         t.server("TURN|1|30|15!");
         t.settle(699);
         EXPECT_EQ(groups(), before);
-        t.server("EXTRATIME|1|15!");  // takes the one slot: still a single report
+        t.server("EXTRATIME|1|15!");
+        t.settle(1);
+        EXPECT_EQ(groups(), before + (watching ? 0 : 1)) << "watching " << watching;
+        // The turn's report, due first, cancelled the one extra time left in the slot.
         t.settle(700);
         EXPECT_EQ(groups(), before + (watching ? 0 : 1)) << "watching " << watching;
     }
@@ -319,6 +322,37 @@ TEST(TableErrors, AFailingOperationIsReportedUnderItsOwnWordAndTheRestGoesOn) {
         ASSERT_FALSE(t.sentSinceJoin().isEmpty()) << c.word;
         EXPECT_TRUE(t.sentSinceJoin().last().startsWith(QString::fromLatin1(c.word)))
             << t.sentSinceJoin().last().toStdString();
+    }
+}
+
+TEST(TableLook, TheScoreBoardTablesEdgeIconsStandClearOfAHandOfSixGroups) {
+    for (const wire::Variant v : {wire::Variant::Deal, wire::Variant::Tournament}) {
+        TableFixture t(v);
+        t.server(details(v, 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+        t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+        t.settle(t.variant.deal.startDelay + 3000);
+        // The widest hand: 14 cards in six groups.
+        Hand& hand = t.view->state().hand.cards;
+        std::vector<HandCard> all;
+        for (const Group& g : hand.groups)
+            all.insert(all.end(), g.begin(), g.end());
+        all.push_back(HandCard{t.view->state().hand.nextKey++, *rules::Card::fromCode(14)});
+        hand.groups = {};
+        for (std::size_t i = 0; i < all.size(); ++i)
+            hand.groups[std::min<std::size_t>(i / 2, kGroups - 1)].push_back(all[i]);
+        t.view->arrangement().CheckEmptyGroups();
+        t.settle();
+        if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
+            t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
+                                  QStringLiteral("/table-six-groups-%1.png").arg(wire::linkOf(v).name));
+        for (const char* icon : {"open_cards", "open_chat", "LastHand_btn", "Scoreboard_btn", "Addcash_mc"}) {
+            const platform::NodeRef node = t.find(QString::fromLatin1(icon));
+            if (!node || !node.visible()) continue;
+            for (const Group& g : hand.groups)
+                for (const HandCard& c : g)
+                    EXPECT_FALSE(node.stageBounds().intersects(t.view->handView().face(c.key).stageBounds()))
+                        << wire::linkOf(v).name << " " << icon;
+        }
     }
 }
 

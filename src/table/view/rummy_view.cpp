@@ -65,6 +65,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
                  .discard = [this](const HandCard& card) { discardByDrag(card); },
                  .offerFinish = [this](const HandCard& card, int from) { offerFinishByDrag(card, from); },
                  .selectionChanged = [this] { checkSelection(); }}),
+      overtakenReports_(c.display.clock()),
       selectionButtons_(variant, layout_, st_, handView_),
       deckPicks_(c.display.clock(), board_, panels_,
                  {.facts = [this](bool closedDeck) { return pickFacts(closedDeck); },
@@ -280,6 +281,8 @@ void Rummy_View::restScreen() {
         dummycardDeck_.setPosition(kBackInPlace);
         part("dummyCard").addChild(dummycardDeck_);
     }
+    // The dummy back lies under the deck's own back, the same size, until another player takes a card.
+    stopDummyFlight();
     part("dummyCard").setX(kOffScreen);
     if (variant_.seatsHoldChips)
         for (const char* waiting : {"btnjoinwtngList", "btnUNjoinwtngList"})
@@ -450,6 +453,7 @@ void Rummy_View::disposeView() {
         pickFlight_.cancel();
         pickInFlight_.reset();
         pickFlown_ = {};
+        stopDummyFlight();
         handMoves_.clear();
         deckPicks_.disarm();
         openCard_ = {};
@@ -466,6 +470,7 @@ void Rummy_View::disposeView() {
         deal_.cancel();
         watchtimeout_.cancel();
         panels_.cancelTimedClear();
+        deckPicks_.forgetHints();
         deckRow_.clearJoker();
         avatars_.tearDown();
     } catch (const std::exception& e) {
@@ -522,8 +527,10 @@ void Rummy_View::LastCardDetails() {
     }
 }
 
-// A deferred report takes the one slot; the next report, whenever it runs, cancels the one waiting.
+// A deferred report takes the one slot, and every report cancels the one waiting there. The report it
+// took the slot from is not cancelled: it still runs, and cancels in its turn the one in the slot.
 void Rummy_View::reportGroupingAfter(platform::Millis ms) {
+    if (lasttimeout_.active()) overtakenReports_.hold(std::move(lasttimeout_));
     lasttimeout_ = display_.clock().after(ms, [this] { LastCardDetails(); });
 }
 
@@ -582,6 +589,7 @@ void Rummy_View::ClearTableData() {
         pickFlight_.cancel();
         pickInFlight_.reset();
         pickFlown_ = {};
+        stopDummyFlight();
         handMoves_.clear();
         deckPicks_.disarm();
         board_.clear();

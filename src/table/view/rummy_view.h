@@ -186,6 +186,10 @@ class Rummy_View final : public TableView {
     void flyToSeat(bool closedDeck, double seat, const QString& codeField);
     platform::NodeRef seatClip(double seat) const;
     void flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time);
+    // The closed deck's dummy back flies to a seat whose player took from the deck, and home again.
+    void flyDummyToSeat(QPointF to, platform::Millis time);
+    void turnComplete();
+    void stopDummyFlight();
     void landPendingPick();
     void iconsForDealtHand();
     // The hand's own moves: the Discard button's card leaves for the open pile, the Group button gathers
@@ -299,6 +303,8 @@ class Rummy_View final : public TableView {
     HandArrangement arrangement_;
     HandGestures gestures_;
     platform::Pending lasttimeout_;
+    // Deferred reports whose slot a later one took: they run all the same.
+    platform::Scope overtakenReports_;
     // The open pile's top card on the card layer; the own closed-deck pick on its way into the hand;
     // other players' picks and discards in flight.
     platform::NodeRef openCard_;
@@ -324,6 +330,7 @@ class Rummy_View final : public TableView {
     EdgeControls edges_;
     ScorePanel scorePanel_;
     platform::Node dummycardDeck_;
+    platform::Pending dummyFlight_;
     platform::Subscriptions modelSubs_;
     platform::Subscriptions controlSubs_;
     platform::Subscription seatsLaidOut_;

@@ -163,8 +163,12 @@ struct ViewVariant {
     bool discardShowsDropShadow = false;
     // Point: a hand enabled again takes the lost-link message away.
     bool enablingClearsLinkLost = false;
-    // The backs flying home at a refill, and the closed deck's back after it, are drawn at deck size.
+    // Point: a card held when the mouse leaves the window is let go there; elsewhere the drag goes on.
+    bool leavingWindowEndsDrag = false;
+    // The backs flying home at a refill are drawn at deck size.
     bool refillAtDeckScale = false;
+    // Another player's card that lands on a table cleared during its flight is reported.
+    bool reportsFlightOffTable = true;
 
     // Whether a player back in a running hand is offered the drop at once: at every table, only at tables
     // of more than two seats, or never (the hand's own drop rule still applies); and with its shadow.
@@ -228,6 +232,7 @@ inline constexpr ViewVariant kPointView{
     .dropOfferedAfterOwnDrop = true,
     .groupNeedsWholeTap = true,
     .enablingClearsLinkLost = true,
+    .leavingWindowEndsDrag = true,
 };
 inline constexpr ViewVariant kDealView{
     .table = kDealTable,
@@ -344,6 +349,7 @@ inline constexpr ViewVariant kPoolView{
     .declareBadgeAtRing = true,
     .declareAlwaysHidesGlow = true,
     .finishSlotScale = 0.75,
+    .reportsFlightOffTable = false,
     .returnDrop = ViewVariant::ReturnDrop::None,
 };
 inline constexpr ViewVariant kTournamentView{

@@ -10,10 +10,12 @@ platform::NodeRef Board::add(platform::Node card) {
     return cards_.back();
 }
 
-void Board::remove(const platform::NodeRef& card) {
+bool Board::remove(const platform::NodeRef& card) {
     const auto it =
         std::find_if(cards_.begin(), cards_.end(), [&](const platform::Node& c) { return c == card; });
-    if (it != cards_.end()) cards_.erase(it);
+    if (it == cards_.end()) return false;
+    cards_.erase(it);
+    return true;
 }
 
 void Board::clear() {

@@ -15,8 +15,8 @@ class Board {
 
     // Puts `card` on top of the layer and keeps it.
     platform::NodeRef add(platform::Node card);
-    // Takes one card off the layer; a card the board does not hold is left alone.
-    void remove(const platform::NodeRef& card);
+    // Takes one card off the layer; a card the board does not hold is left alone, and false says so.
+    bool remove(const platform::NodeRef& card);
     void clear();
     std::size_t size() const { return cards_.size(); }
     platform::NodeRef named(const QString& name) const;

@@ -52,6 +52,15 @@ void DeckPicks::disarm() {
     arming_.cancel();
 }
 
+// Each refused tap's hint ends on a timer of its own, which clears whatever message shows by then,
+// except the lost link's.
+void DeckPicks::hint(MsgState s) {
+    panels_.show(s);
+    hintEnds_.after(kHintTime, [this] {
+        guardedStep(report, "ERRORLOG :onFinishTween", [this] { panels_.clearUnlessLinkLost(); });
+    });
+}
+
 void DeckPicks::tap(bool closedDeck) {
     guardedStep(report, "ERRORLOG :SingleClickonDeck", [&] {
         const PickVerdict v = pickVerdict(hooks_.facts(closedDeck));
@@ -63,10 +72,10 @@ void DeckPicks::tap(bool closedDeck) {
                 hooks_.take(closedDeck);
                 break;
             case PickVerdict::Refused:
-                panels_.showFor(MsgState::PickRefused, kHintTime);
+                hint(MsgState::PickRefused);
                 break;
             case PickVerdict::JokerRefused:
-                panels_.showFor(MsgState::JokerNotTakeable, kHintTime);
+                hint(MsgState::JokerNotTakeable);
                 break;
             default:
                 break;

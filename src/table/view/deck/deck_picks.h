@@ -62,7 +62,7 @@ class DeckPicks {
     Report report;
 
     DeckPicks(platform::Clock& clock, Board& board, Panels& panels, Hooks hooks)
-        : clock_(clock), board_(board), panels_(panels), hooks_(std::move(hooks)) {}
+        : clock_(clock), board_(board), panels_(panels), hooks_(std::move(hooks)), hintEnds_(clock) {}
 
     // The closed deck's back (named "55") answers taps.
     void armClosed();
@@ -71,12 +71,16 @@ class DeckPicks {
     // The top card just laid is armed 100 ms later, when the turn still lets the player pick.
     void armOpenSoon(platform::NodeRef card, std::function<bool()> mayPick);
     void disarm();
-    // The hint of a refused tap goes after this long.
+    // The table is set up again: no hint of the last one may clear a message of the next.
+    void forgetHints() { hintEnds_.clear(); }
+    // The hint of a refused tap goes after this long, counted from that tap: a second refusal within
+    // the time shows its hint only until the first one's end.
     static constexpr platform::Millis kHintTime = 2000;
     static constexpr platform::Millis kArmDelay = 100;
 
   private:
     void tap(bool closedDeck);
+    void hint(MsgState s);
 
     platform::Clock& clock_;
     Board& board_;
@@ -85,6 +89,7 @@ class DeckPicks {
     platform::Subscription closed_;
     platform::Subscription open_;
     platform::Pending arming_;
+    platform::Scope hintEnds_;
 };
 
 }  // namespace table::view

@@ -87,11 +87,15 @@ void Rummy_View::refillCloseDeck() {
             const auto seconds = QRandomGenerator::global()->bounded(kRefillShortest, kRefillLongest + 1);
             flights_.hold(platform::tween(back, {.x = to.x(), .y = to.y(), .rotation = 360},
                                           {.duration = seconds * 1000, .done = [this, back] {
-                                               if (back) board_.remove(back);
+                                               // A table cleared meanwhile took the back already.
+                                               if (!board_.remove(back))
+                                                   report(
+                                                       QStringLiteral("ERRORLOG :ClearRefill"),
+                                                       QStringLiteral("the back is no longer on the table"));
                                            }}));
         }
-        platform::NodeRef dummy = layout_.child(QStringLiteral("dummyCard"));
-        dummy.setPosition(to);
+        stopDummyFlight();
+        layout_.child(QStringLiteral("dummyCard")).setPosition(to);
         closedeckformation();
         st_.round.reshuffledFlag = false;
     });
@@ -125,22 +129,54 @@ platform::NodeRef Rummy_View::seatClip(double seat) const {
 void Rummy_View::flyAndVanish(platform::NodeRef card, QPointF to, double scale, platform::Millis time) {
     // A card on its way is no card to tap: taps reach the decks beneath it.
     card.setHitSelf(false);
-    flights_.hold(platform::tween(
-        card, {.x = to.x(), .y = to.y(), .scaleX = scale, .scaleY = scale},
-        {.duration = time, .ease = flightEase(variant_), .done = [this, card] { board_.remove(card); }}));
+    flights_.hold(platform::tween(card, {.x = to.x(), .y = to.y(), .scaleX = scale, .scaleY = scale},
+                                  {.duration = time, .ease = flightEase(variant_), .done = [this, card] {
+                                       // A table cleared meanwhile took the card already.
+                                       if (!board_.remove(card) && variant_.reportsFlightOffTable)
+                                           report(QStringLiteral("ERRORLOG :turnComplete"),
+                                                  QStringLiteral("the card is no longer on the table"));
+                                   }}));
 }
 
-// Another player's pick flies from the deck to that player's seat and vanishes there.
+// Another player's pick flies from the deck to that player's seat and vanishes there: from the closed
+// deck its dummy back, which is back on the deck on arrival, from the open pile a card of its own.
 void Rummy_View::flyToSeat(bool closedDeck, double seat, const QString& codeField) {
     const platform::NodeRef target = seatClip(seat);
     const bool pool = variant_.variant() == wire::Variant::Pool;
-    platform::NodeRef card = board_.add(
-        closedDeck ? makeCardBack(display_)
-                   : makeCardFace(display_, conversionFace(cardCode(codeField)), variant_.badgeOffset));
-    card.setPosition(
-        layout_.child(closedDeck ? QStringLiteral("closeDeck") : QStringLiteral("openDeck")).position());
+    if (closedDeck) {
+        flyDummyToSeat(target.position(), pool ? 200 : 400);
+        return;
+    }
+    platform::NodeRef card =
+        board_.add(makeCardFace(display_, conversionFace(cardCode(codeField)), variant_.badgeOffset));
+    card.setPosition(layout_.child(QStringLiteral("openDeck")).position());
     card.setScale(kDeckScale);
-    flyAndVanish(card, target.position(), kSeatScale, pool ? 200 : closedDeck ? 400 : 700);
+    flyAndVanish(card, target.position(), kSeatScale, pool ? 200 : 700);
+}
+
+void Rummy_View::flyDummyToSeat(QPointF to, platform::Millis time) {
+    platform::NodeRef dummy = layout_.child(QStringLiteral("dummyCard"));
+    stopDummyFlight();
+    dummy.setPosition(layout_.child(QStringLiteral("closeDeck")).position());
+    dummyFlight_ =
+        platform::tween(dummy, {.x = to.x(), .y = to.y(), .scaleX = kSeatScale, .scaleY = kSeatScale},
+                        {.duration = time, .ease = flightEase(variant_), .done = [this] {
+                             guardedStep(reporter(), "ERRORLOG :turnComplete", [this] { turnComplete(); });
+                         }});
+}
+
+// The dummy back has reached the seat: it stands on the closed deck again.
+void Rummy_View::turnComplete() {
+    stopDummyFlight();
+    layout_.child(QStringLiteral("dummyCard"))
+        .setPosition(layout_.child(QStringLiteral("closeDeck")).position());
+}
+
+// A dummy back stopped on its way keeps the deck's size for its next showing; where it stands is the
+// caller's.
+void Rummy_View::stopDummyFlight() {
+    dummyFlight_.cancel();
+    layout_.child(QStringLiteral("dummyCard")).setScale(kDeckScale);
 }
 
 void Rummy_View::throwncardno() {

@@ -188,6 +188,8 @@ void Rummy_View::CheckOpenDeck() {
 
 void Rummy_View::reshuffleddetails() {
     st_.round.reshuffledFlag = true;
+    // The closed deck shows no back until the refill, also none landing from another player's pick.
+    stopDummyFlight();
     layout_.child(QStringLiteral("dummyCard")).setX(kOffScreen);
 }
 

@@ -69,6 +69,8 @@ void HandGestures::onCardPress(CardKey key) {
         pointer_ = display_.pointer.connect([this](platform::PointerEvent& e) {
             if (e.kind == platform::PointerKind::DragMove) onMove();
             if (e.kind == platform::PointerKind::Release) onCardRelease();
+            // Where the mouse leaves the window, the card is let go where it is, as at a release.
+            if (e.kind == platform::PointerKind::Leave && variant_.leavingWindowEndsDrag) onCardRelease();
         });
         showNewGroupMarker();
     });
