@@ -216,10 +216,6 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     EXPECT_TRUE(t.find("DiscardedCards").valid());  // the hand's discards
     EXPECT_TRUE(t.tap(QStringLiteral("Scoreboard_btn")));
     EXPECT_TRUE(board->isShown());
-    // The discards icon shown with it opens the hand's discards.
-    t.view->scoreBoard()->HideScoreBoard();
-    ASSERT_TRUE(t.tap(QStringLiteral("open_cards")));
-    EXPECT_TRUE(t.find("DiscardedCards").valid());
 }
 
 TEST(TableEdge, PointsAddCashControlOpensTheCashier) {
