@@ -21,12 +21,11 @@ PickVerdict pickVerdict(const PickFacts& f) {
     return f.joker ? PickVerdict::JokerRefused : PickVerdict::Nothing;
 }
 
-PickSpot pickSpot(const Hand& hand, const std::function<double(CardKey)>& xOf) {
+double pickSpot(const Hand& hand, const std::function<double(CardKey)>& xOf) {
     const int last = hand.lastUsedGroup();
-    if (last < 0) return {kNewGroupGap, false};
+    if (last < 0) return kNewGroupGap;
     const double lastX = xOf(hand.groups[last].back().key);
-    const bool sixth = last == kGroups - 1;
-    return {lastX + (sixth ? kAfterLastCard : kNewGroupGap), sixth};
+    return lastX + (last == kGroups - 1 ? kAfterLastCard : kNewGroupGap);
 }
 
 void DeckPicks::armClosed() {

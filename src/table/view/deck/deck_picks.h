@@ -42,11 +42,7 @@ PickVerdict pickVerdict(const PickFacts& f);
 
 // Where a picked card flies: 220 after the last card of the hand, where its new group starts, or just
 // after the last card once the sixth group is in use and the card joins its end.
-struct PickSpot {
-    double x = 0;
-    bool joinsSixth = false;
-};
-PickSpot pickSpot(const Hand& hand, const std::function<double(CardKey)>& xOf);
+double pickSpot(const Hand& hand, const std::function<double(CardKey)>& xOf);
 
 class DeckPicks {
   public:

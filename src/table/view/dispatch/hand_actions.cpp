@@ -131,7 +131,7 @@ void Rummy_View::flyPickToHand(platform::NodeRef flown, rules::Card card, bool c
         landPendingPick();
         return;
     }
-    const PickSpot spot = pickSpot(st_.hand.cards, [this](CardKey k) { return handView_.face(k).x(); });
+    const double spotX = pickSpot(st_.hand.cards, [this](CardKey k) { return handView_.face(k).x(); });
     // A card that becomes the sixth group, or joins its end, always flies the sixth group's way.
     const bool intoSixth = st_.hand.cards.lastUsedGroup() >= kGroups - 2;
     const platform::Millis time = intoSixth    ? kSixthGroupFlight
@@ -140,7 +140,7 @@ void Rummy_View::flyPickToHand(platform::NodeRef flown, rules::Card card, bool c
     const platform::Ease ease = intoSixth ? platform::Ease::QuadOut : variant_.pickEase;
     flown.moveToTop();
     flown.setHitSelf(false);
-    pickFlight_ = platform::moveTo(flown, {spot.x, kHandRow},
+    pickFlight_ = platform::moveTo(flown, {spotX, kHandRow},
                                    {.duration = time, .ease = ease, .done = [this] { landPendingPick(); }});
 }
 
