@@ -307,9 +307,11 @@ void Table::reportGroups(int seatNo, const Groups& groups) {
     Player* p = player(seatNo);
     // A report may be stale or sent between a pick and a discard; one that is not the hand is ignored.
     if (!p || !sameCards(flatten(groups), p->hand)) return;
-    p->groups.clear();
+    // `groups` may be the player's own groups, handed back as the declaration: build before replacing.
+    Groups kept;
     for (const Cards& g : groups)
-        if (!g.empty()) p->groups.push_back(g);
+        if (!g.empty()) kept.push_back(g);
+    p->groups = std::move(kept);
 }
 
 }  // namespace standin::game

@@ -16,8 +16,14 @@ void expectHandStart(const QStringList& words, int from) {
         from));
 }
 
-// Every hand's results: one RUMMY per player dealt, all before WINNERPOINT, and TBLINFO right after it.
+// Every hand's results: one RUMMY per player dealt, all before WINNERPOINT, and TBLINFO right after it;
+// a row without points, the winner's, shows the thirteen cards of the hand, whoever won it and how.
 void expectResults(const WirePlayer& p) {
+    for (const Heard& r : p.heard(QStringLiteral("RUMMY")))
+        if (r.fields.value(2) == QLatin1String("0")) {
+            EXPECT_EQ(r.fields.mid(4).join(QChar(',')).split(QChar(','), Qt::SkipEmptyParts).size(), 13)
+                << r.fields.join(QChar('|')).toStdString();
+        }
     const QStringList words = p.words();
     for (int w = indexOf(words, QStringLiteral("WINNERPOINT")); w >= 0;
          w = indexOf(words, QStringLiteral("WINNERPOINT"), w + 1)) {
