@@ -105,5 +105,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.isSet(printOption)) printAddresses(op.clientSettings(), seed);
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    // The clients leave their tables rather than retry a server that is gone.
+    op.takeGamesDown();
+    return code;
 }

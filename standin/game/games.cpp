@@ -240,6 +240,11 @@ std::vector<TourneyRow> Games::tournaments() const {
     return rows;
 }
 
+void Games::disableAll() {
+    for (const auto& t : impl_->tables)
+        t->disable();
+}
+
 bool Games::cardsConserved() const {
     return std::all_of(impl_->tables.begin(), impl_->tables.end(),
                        [](const auto& t) { return t->cardsConserved(); });

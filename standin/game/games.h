@@ -98,6 +98,9 @@ class Games {
     bool registerPlayer(const QString& tournamentId, const QString& player, QString* message);
     bool unregisterPlayer(const QString& tournamentId, const QString& player, QString* message);
 
+    // The operator takes its games down: everyone at a table is told the game is disabled and sent away.
+    void disableAll();
+
     // True when every table holds each card of its shoe exactly once: a check for tests.
     bool cardsConserved() const;
     // The cards `player` holds at table `tableId` as the server records them: a check for tests. None
