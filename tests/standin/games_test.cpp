@@ -267,12 +267,8 @@ TEST(SeedTest, TheSameSeedPlaysTheSameGame) {
 
 TEST_F(GamesTest, ATournamentPlayerWhoStopsPlayingIsAwayUntilBack) {
     const QString tid = games.tournaments().front().tournamentId;
-    ASSERT_TRUE(games.registerPlayer(tid, QStringLiteral("lata"), nullptr));
-    QString table;
-    games.onTournamentStart = [&](const QString&, const QString& tableId, const QStringList&) {
-        table = tableId;
-    };
-    ASSERT_TRUE(runUntil([&] { return !table.isEmpty(); }, 2 * 60 * 1000));
+    const QString table = startTournamentFor(QStringLiteral("lata"));
+    ASSERT_FALSE(table.isEmpty());
     WirePlayer me(QStringLiteral("lata"), clock);
     join(me, wire::Variant::Tournament, table, tid);
     ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("AWAY")) == 1; }, 10 * 60 * 1000));
@@ -344,12 +340,8 @@ TEST_F(GamesTest, TheOperatorSuspendsAPlayerOrDisablesATable) {
 // coming back.
 TEST_F(GamesTest, ATournamentPlayerWithoutALinkIsAwayAndHearsItOnReturn) {
     const QString tid = games.tournaments().front().tournamentId;
-    ASSERT_TRUE(games.registerPlayer(tid, QStringLiteral("usha"), nullptr));
-    QString table;
-    games.onTournamentStart = [&](const QString&, const QString& tableId, const QStringList&) {
-        table = tableId;
-    };
-    ASSERT_TRUE(runUntil([&] { return !table.isEmpty(); }, 2 * 60 * 1000));
+    const QString table = startTournamentFor(QStringLiteral("usha"));
+    ASSERT_FALSE(table.isEmpty());
     WirePlayer me(QStringLiteral("usha"), clock), watcher(QStringLiteral("vani"), clock);
     join(me, wire::Variant::Tournament, table, tid);
     join(watcher, wire::Variant::Tournament, table, tid);
