@@ -211,6 +211,9 @@ bool Games::listen(const QHostAddress& address, std::array<quint16, 4> ports) {
                 Table* t = impl_->find(tableId.trimmed());
                 return t && t->setup().variant == v ? t : nullptr;
             });
+        server->onTraffic = [this](const QString& line) {
+            if (onTraffic) onTraffic(line);
+        };
         if (!server->listen(address, ports[static_cast<std::size_t>(i)])) return false;
         impl_->servers[static_cast<std::size_t>(i)] = std::move(server);
     }

@@ -107,6 +107,10 @@ class Games {
     // when there is no such table or the player has no seat there.
     std::optional<std::vector<int>> handOf(const QString& tableId, const QString& player) const;
 
+    // Every command in and out of the game servers, one line each: the clock's time, the game id, the
+    // player's name as it joined, "<" for what the server sent or ">" for what it heard, the command.
+    std::function<void(const QString& line)> onTraffic;
+
     // A tournament starts: the lobby server tells each registered player where to sit.
     std::function<void(const QString& tournamentId, const QString& tableId, const QStringList& players)>
         onTournamentStart;

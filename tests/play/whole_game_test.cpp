@@ -6,6 +6,7 @@
 // must never report an error of its own.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ struct Play : ::testing::Test {
         errorReports().clear();
         previous = qInstallMessageHandler(catchReports);
         QString error;
+        standin.games().onTraffic = [this](const QString& line) { transcript << line; };
         ASSERT_TRUE(standin.start({}, &error)) << error.toStdString();
         client = std::make_unique<RealClient>(standin.clientSettings(), clock);
         client->shell.MainInit();
@@ -47,6 +49,13 @@ struct Play : ::testing::Test {
     void TearDown() override {
         client.reset();
         qInstallMessageHandler(previous);
+        // The talk at the tables, for comparing one run with the next: RUMMY_TRANSCRIPTS names the folder.
+        const QByteArray folder = qgetenv("RUMMY_TRANSCRIPTS");
+        if (folder.isEmpty()) return;
+        QFile file(QString::fromUtf8(folder) + '/' +
+                   QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   ".txt");
+        if (file.open(QIODevice::WriteOnly)) file.write((transcript.join('\n') + '\n').toUtf8());
     }
 
     // The table being played: the first one opened, or the one in front when several are open.
@@ -202,6 +211,7 @@ struct Play : ::testing::Test {
     standin::Operator standin{7, clock};
     std::unique_ptr<RealClient> client;
     QtMessageHandler previous = nullptr;
+    QStringList transcript;
     std::size_t current = 0;
     int turns = 0;
     int hands = 0;
