@@ -88,11 +88,13 @@ struct RealClient {
         display.show();
     }
 
-    // One frame of the clock, then whatever the network has to say: the sockets until a few passes in a
-    // row bring nothing (loopback bytes are readable as soon as they are written), and every web call
-    // under way until it is answered.
-    void frame() {
-        clock.advanceFrame();
+    // `count` frames of the clock, then whatever the network has to say: the sockets until a few passes
+    // in a row bring nothing (loopback bytes are readable as soon as they are written), and every web
+    // call under way until it is answered. Several frames at once pass the time quicker where nothing
+    // waits on the player.
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            clock.advanceFrame();
         constexpr int kQuietPasses = 2;
         constexpr int kMostPasses = 200;
         constexpr int kWebWaitMs = 10000;
@@ -107,6 +109,12 @@ struct RealClient {
                 QThread::usleep(200);
             }
         }
+    }
+    // Turns the clock a frame at a time while the network answers, until `done` or `frames` have gone.
+    bool untilFrames(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i)
+            frame();
+        return done();
     }
     // Turns the clock a frame at a time while the network answers, until `done` or `seconds` real ones.
     bool until(const std::function<bool()>& done, int seconds = 10) {
