@@ -363,8 +363,10 @@ TEST_F(Play, ThreeTablesAtOnce) {
     std::size_t inFront = 2;
     QElapsedTimer t;
     t.start();
+    bool idle = false;
     while (!(done[0] && done[1] && done[2]) && t.elapsed() < 90000) {
-        client->frame();
+        client->frame(idle ? kIdleFrames : 1);
+        idle = true;
         for (std::size_t k = 0; k < 3; ++k) {
             current = k;
             if (k == 0 && handWon()) done[0] = true;
@@ -376,6 +378,7 @@ TEST_F(Play, ThreeTablesAtOnce) {
                 inFront = k;
             }
             playTurn();
+            idle = false;
         }
     }
     EXPECT_TRUE(done[0] && done[1] && done[2]) << done[0] << done[1] << done[2];
