@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
         QStringLiteral("Write the client's settings for these servers to FILE."), QStringLiteral("FILE"));
     const QCommandLineOption printOption(QStringLiteral("print-addresses"),
                                          QStringLiteral("Print the addresses listened on."));
-    options.addOptions({seedOption, portsOption, settingsOption, printOption});
+    const QCommandLineOption traceOption(
+        QStringLiteral("trace"), QStringLiteral("Print every command in and out of the game servers."));
+    options.addOptions({seedOption, portsOption, settingsOption, printOption, traceOption});
     options.process(app);
 
     bool seedOk = true;
@@ -90,6 +92,11 @@ int main(int argc, char** argv) {
     if (!quitOnSignals(app)) return 1;
 
     standin::Operator op(seed);
+    if (options.isSet(traceOption))
+        op.games().onTraffic = [](const QString& line) {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        };
     QString error;
     if (!op.start(*ports, &error)) {
         std::fprintf(stderr, "rummy-standin: %s\n", qPrintable(error));
@@ -105,5 +112,8 @@ int main(int argc, char** argv) {
         }
     }
     if (options.isSet(printOption)) printAddresses(op.clientSettings(), seed);
-    return QCoreApplication::exec();
+    const int code = QCoreApplication::exec();
+    // The clients leave their tables rather than retry a server that is gone.
+    op.takeGamesDown();
+    return code;
 }

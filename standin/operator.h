@@ -37,6 +37,9 @@ class Operator {
     // The client's settings for the servers as started: hosts, ports and the authority to trust.
     const platform::Settings& clientSettings() const { return settings_; }
     const game::Games& games() const { return games_; }
+    game::Games& games() { return games_; }
+    // Before the operator ends: the players at its tables are told that the games are disabled.
+    void takeGamesDown() { games_.disableAll(); }
 
   private:
     platform::Settings settings_;

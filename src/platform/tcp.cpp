@@ -58,6 +58,9 @@ class QtTcpSocket final : public TcpSocket {
     void onConnected() {
         timeout_.cancel();
         wasConnected_ = true;
+        // Commands are small and each one matters at once: a second one must not wait for the peer to
+        // acknowledge the first.
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         guarded("socket connected", [this] { connected.raise(); });
     }
 

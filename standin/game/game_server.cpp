@@ -37,6 +37,7 @@ class GameConnection : public Listener {
     }
 
     void send(const QString& command) override {
+        server_.trace(nick_, "<", command);
         if (const auto frame = wire::encipheredFrame(server_.enc_, command)) {
             socket_->write(*frame);
             socket_->flush();
@@ -67,6 +68,8 @@ class GameConnection : public Listener {
     bool handle(const QStringList& fields) {
         const QString word = fields.value(0).trimmed();
         if (word.isEmpty()) return true;
+        if (word == QLatin1String("JOINTBL")) nick_ = fields.value(1);
+        server_.trace(nick_, ">", fields.join(QChar('|')));
         if (word == QLatin1String("JOINTBL")) {
             // JOINTBL|user|table|game|money type|address or tournament id
             Table* table = server_.findTable_(fields.value(2), fields.value(5));
@@ -94,6 +97,7 @@ class GameConnection : public Listener {
     QTcpSocket* socket_;
     wire::FrameReader reader_;
     Table* table_ = nullptr;
+    QString nick_;  // as the connection joined
 };
 
 GameServer::GameServer(const wire::VariantLink& variant, const wire::CipherKeys& keys, platform::Clock& clock,
@@ -101,6 +105,7 @@ GameServer::GameServer(const wire::VariantLink& variant, const wire::CipherKeys&
     : variant_(variant),
       enc_(keys),
       findTable_(std::move(findTable)),
+      clock_(clock),
       probe_(clock, kProbePeriod, [this] { probe(); }) {
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
 }
@@ -124,6 +129,14 @@ void GameServer::accept() {
 void GameServer::probe() {
     for (const auto& c : connections_)
         if (c->table()) c->send(QStringLiteral("TANGO!"));
+}
+
+void GameServer::trace(const QString& who, const char* way, const QString& command) const {
+    if (onTraffic)
+        onTraffic(QStringLiteral("%1 %2 %3 %4 %5")
+                      .arg(clock_.now())
+                      .arg(variant_.gameId)
+                      .arg(who, QLatin1String(way), command));
 }
 
 void GameServer::forget(Table* table) {

@@ -31,6 +31,9 @@ class GameServer {
                FindTable findTable);
     ~GameServer();
 
+    // Hears every command in and out, for whoever wants to follow the talk at the tables.
+    std::function<void(const QString& line)> onTraffic;
+
     bool listen(const QHostAddress& address, quint16 port);
     quint16 port() const { return server_.serverPort(); }
     // Forgets a table that is going away, so no connection speaks to it any more.
@@ -41,6 +44,7 @@ class GameServer {
     void accept();
     void probe();
     void remove(GameConnection* connection);
+    void trace(const QString& who, const char* way, const QString& command) const;
 
     const wire::VariantLink& variant_;
     wire::EncDec enc_;
@@ -48,6 +52,7 @@ class GameServer {
     QTcpServer server_;
     std::vector<std::unique_ptr<GameConnection>> connections_;
     std::vector<std::unique_ptr<GameConnection>> closing_;
+    platform::Clock& clock_;
     platform::Timer probe_;
 };
 

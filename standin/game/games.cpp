@@ -211,6 +211,9 @@ bool Games::listen(const QHostAddress& address, std::array<quint16, 4> ports) {
                 Table* t = impl_->find(tableId.trimmed());
                 return t && t->setup().variant == v ? t : nullptr;
             });
+        server->onTraffic = [this](const QString& line) {
+            if (onTraffic) onTraffic(line);
+        };
         if (!server->listen(address, ports[static_cast<std::size_t>(i)])) return false;
         impl_->servers[static_cast<std::size_t>(i)] = std::move(server);
     }
@@ -238,6 +241,11 @@ std::vector<TourneyRow> Games::tournaments() const {
         rows.push_back(r);
     }
     return rows;
+}
+
+void Games::disableAll() {
+    for (const auto& t : impl_->tables)
+        t->disable();
 }
 
 bool Games::cardsConserved() const {

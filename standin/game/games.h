@@ -98,11 +98,18 @@ class Games {
     bool registerPlayer(const QString& tournamentId, const QString& player, QString* message);
     bool unregisterPlayer(const QString& tournamentId, const QString& player, QString* message);
 
+    // The operator takes its games down: everyone at a table is told the game is disabled and sent away.
+    void disableAll();
+
     // True when every table holds each card of its shoe exactly once: a check for tests.
     bool cardsConserved() const;
     // The cards `player` holds at table `tableId` as the server records them: a check for tests. None
     // when there is no such table or the player has no seat there.
     std::optional<std::vector<int>> handOf(const QString& tableId, const QString& player) const;
+
+    // Every command in and out of the game servers, one line each: the clock's time, the game id, the
+    // player's name as it joined, "<" for what the server sent or ">" for what it heard, the command.
+    std::function<void(const QString& line)> onTraffic;
 
     // A tournament starts: the lobby server tells each registered player where to sit.
     std::function<void(const QString& tournamentId, const QString& tableId, const QStringList& players)>

@@ -144,6 +144,9 @@ void Table::sendTableInfo() {
 }
 
 void Table::join(Listener* link, const QString& nick) {
+    // One player, one place: a connection of the same name from before is logged out of the table.
+    for (const Watcher& w : std::vector(watchers_))
+        if (w.nick == nick && w.link != link) sendTo(w.link, QStringLiteral("LOGGEDOUT"), {nick});
     watchers_.erase(std::remove_if(watchers_.begin(), watchers_.end(),
                                    [&](const Watcher& w) { return w.link == link || w.nick == nick; }),
                     watchers_.end());
@@ -163,6 +166,11 @@ void Table::join(Listener* link, const QString& nick) {
         sendTo(link, QStringLiteral("ROUNDSTART"),
                {QString::number(std::max<platform::Millis>(0, handStarts_ - clock_.now() - kind_.tossLead))});
     if (phase_ >= Phase::Playing && phase_ <= Phase::Arranging) sendRunningHand(link, seatNo);
+    // Whoever lost the seat, or was marked away, while the link was down learns it now.
+    if (lostOnPoorNetwork_.removeAll(nick) > 0)
+        sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014")});
+    if (const Player* p = player(seatNo); p && p->away)
+        sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014"), QString(), QString::number(seatNo)});
 }
 
 // A returning player sees the hand as it stands: the joker before any card, the own hand, the open pile
@@ -197,18 +205,21 @@ void Table::sendRunningHand(Listener* link, int seatNo) {
     }
 }
 
-void Table::drop(Listener* link) {
+int Table::forget(Listener* link) {
     const int seatNo = seatOf(link);
+    waitingList_.erase(std::remove(waitingList_.begin(), waitingList_.end(), nickOf(link)),
+                       waitingList_.end());
     watchers_.erase(
         std::remove_if(watchers_.begin(), watchers_.end(), [&](const Watcher& w) { return w.link == link; }),
         watchers_.end());
-    waitingList_.erase(std::remove(waitingList_.begin(), waitingList_.end(), nickOf(link)),
-                       waitingList_.end());
-    if (Player* p = player(seatNo)) {
-        p->link = nullptr;
-        if (setup_.variant != wire::Variant::Point)
-            broadcast(QStringLiteral("DISCONNECTPLAYER"), {QString::number(seatNo)});
-    }
+    if (Player* p = player(seatNo)) p->link = nullptr;
+    return seatNo;
+}
+
+void Table::drop(Listener* link) {
+    const int seatNo = forget(link);
+    if (seatNo > 0 && setup_.variant != wire::Variant::Point)
+        broadcast(QStringLiteral("DISCONNECTPLAYER"), {QString::number(seatNo)});
 }
 
 void Table::command(Listener* link, const QStringList& f) {
@@ -237,6 +248,7 @@ void Table::command(Listener* link, const QStringList& f) {
             if (reservedFor_[i] == nickOf(link)) releaseReservation(i + 1);
     } else if (word == QLatin1String("SEATOUT")) {
         // A player who won't reload sits out, keeping the seat, until chips are added.
+        if (Player* p = player(mySeat)) p->satOut = true;
         if (const Player* p = player(mySeat))
             for (const auto& w : std::vector(watchers_))
                 if (w.link != link)

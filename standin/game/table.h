@@ -63,6 +63,7 @@ struct Player {
     bool away = false;        // Tournament: the turns ran out; they pass quickly until the player is back
     bool leaving = false;     // left in the middle of a hand; the seat is freed when it is settled
     bool autoReload = false;
+    bool satOut = false;  // Point: chose to sit out rather than reload; keeps the seat until chips come
     bool pickedThisTurn = false;
     bool pickedThisHand = false;
     int missedTurns = 0;
@@ -90,6 +91,10 @@ class Table {
     void drop(Listener* link);
     // A command from a joined connection.
     void command(Listener* link, const QStringList& fields);
+
+    // The operator disables the table: everyone at it is told and sent away, and the people's seats are
+    // given up. The bots stay.
+    void disable();
 
     // A bot takes a free seat; false when there is none.
     bool seatBot(const QString& nick);
@@ -130,6 +135,9 @@ class Table {
     void broadcast(const QString& word, const QStringList& fields = {});
     void sendTo(Listener* link, const QString& word, const QStringList& fields = {});
     void sendToSeat(int seatNo, const QString& word, const QStringList& fields = {});
+    // Stops speaking to a link: it is no longer at the table, and a seat it held has no link. Returns
+    // that seat, 0 for none.
+    int forget(Listener* link);
     QStringList tableDetails() const;
     QStringList tableInfo() const;
     void sendTableInfo();
@@ -145,6 +153,13 @@ class Table {
     void rejoin(Listener* link, const QStringList& fields);
     bool seatPerson(Listener* link, const QString& nick, int seatNo);
     void chat(Listener* link, const QStringList& fields);
+    // A chat line that is an instruction to the operator, for trying out what the client does when its
+    // stay at a table ends; false when the line is plain chat.
+    bool operatorControl(Listener* link, const QString& text);
+    // Ends a person's stay at the table: the seat, if any, is given up and the link hears no more.
+    void sendAway(Listener* link);
+    // Point: a player left below the table's least who neither reloaded nor sat out gives the seat up.
+    void reloadWindowOver(int seatNo, const QString& nick);
 
     // Hands (table_hand.cpp).
     void considerStart();
@@ -227,6 +242,8 @@ class Table {
     std::vector<int> splitYes_;
     std::vector<int> rejoinOffered_;
     std::vector<int> tournamentOut_;  // Tournament: seats in the order they finished, last first
+    // Point: people whose seat went while their link was down, told why when they come back.
+    QStringList lostOnPoorNetwork_;
 
     platform::Scope handScope_;  // deal steps, turn timers and bots' moves of the running hand
     platform::Scope tableScope_;

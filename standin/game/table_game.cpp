@@ -13,6 +13,8 @@ constexpr double kRejoinShare = 0.8;
 // Pool: a split of the prize is offered to this few players.
 constexpr int kMostSplitters = 3;
 constexpr platform::Millis kSplitVoteTime = 15000;
+// The players' stay at a finished tournament's table ends once its win panel has had its time.
+constexpr platform::Millis kStayAfterTournament = 25000;
 
 }  // namespace
 
@@ -77,6 +79,12 @@ void Table::endGame() {
         }
         phase_ = Phase::Over;
         if (onTournamentOver) onTournamentOver(names);
+        tableScope_.after(kStayAfterTournament, [this] {
+            for (const Watcher& w : std::vector(watchers_)) {
+                sendTo(w.link, QStringLiteral("LOGGEDOUT"), {w.nick});
+                drop(w.link);
+            }
+        });
         return;
     }
     const Player* w = player(winner);

@@ -152,6 +152,11 @@ void Table::startTurn(int seatNo) {
     extraRunning_ = false;
     broadcast(QStringLiteral("TURN"),
               {QString::number(seatNo), QString::number(kind_.turnSeconds), QString::number(p->extraLeft)});
+    // A tournament player whose link is down when the turn comes is away at once, for a poor network.
+    if (setup_.variant == wire::Variant::Tournament && !p->bot && !p->link && !p->away) {
+        p->away = true;
+        broadcast(QStringLiteral("ERROR"), {QStringLiteral("3014"), QString(), QString::number(seatNo)});
+    }
     if (p->away) {
         // An away player's turns pass quickly, without extra time.
         turnTimer_ = clock_.after(kAwayTurn, [this, seatNo] { turnRanOut(seatNo, true); });
@@ -228,6 +233,9 @@ void Table::turnRanOut(int seatNo, bool extraUsed) {
         sendToSeat(seatNo, QStringLiteral("ERROR"), {QStringLiteral("3009")});
         p->missedTurns = 0;
         if (!p->bot) {
+            // Turns missed with the link down: at Point the player hears on return that the seat went
+            // for a poor network.
+            if (!p->link && setup_.variant == wire::Variant::Point) lostOnPoorNetwork_.push_back(p->nick);
             unseat(seatNo);
             return;
         }
@@ -307,9 +315,11 @@ void Table::reportGroups(int seatNo, const Groups& groups) {
     Player* p = player(seatNo);
     // A report may be stale or sent between a pick and a discard; one that is not the hand is ignored.
     if (!p || !sameCards(flatten(groups), p->hand)) return;
-    p->groups.clear();
+    // `groups` may be the player's own groups, handed back as the declaration: build before replacing.
+    Groups kept;
     for (const Cards& g : groups)
-        if (!g.empty()) p->groups.push_back(g);
+        if (!g.empty()) kept.push_back(g);
+    p->groups = std::move(kept);
 }
 
 }  // namespace standin::game

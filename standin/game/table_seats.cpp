@@ -75,9 +75,14 @@ void Table::requestSeat(Listener* link, const QStringList& f) {
 void Table::takeCredit(Listener* link, const QStringList& f) {
     const QString nick = nickOf(link);
     const int seatNo = wholeField(f, 2);
-    const double asked = wire::wireNumber(f, 3);
-    if (seatNo < 1 || seatNo > 6 || reservedFor_[seatNo - 1] != nick || !(asked > 0)) return;
-    const double amount = std::clamp(asked, setup_.minLimit, setup_.maxLimit);
+    const double amount = wire::wireNumber(f, 3);
+    if (seatNo < 1 || seatNo > 6 || reservedFor_[seatNo - 1] != nick) return;
+    // An amount the table does not take (none, or outside its limits) is refused as an invalid balance.
+    if (!(amount >= setup_.minLimit && amount <= setup_.maxLimit)) {
+        sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3007")});
+        releaseReservation(seatNo);
+        return;
+    }
     if (accounts_.balance(nick, setup_.realMoney) < amount) {
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3013")});
         releaseReservation(seatNo);
@@ -101,6 +106,7 @@ void Table::reloadCredit(Listener* link, const QStringList& f) {
     if (amount <= 0) return;
     accounts_.add(p->nick, setup_.realMoney, -amount);
     p->chips += amount;
+    p->satOut = false;
     sendTableInfo();
     considerStart();
 }
@@ -172,8 +178,45 @@ void Table::rejoin(Listener* link, const QStringList&) {
 void Table::chat(Listener* link, const QStringList& f) {
     const QString nick = nickOf(link);
     const QString text = f.value(2);
-    if (nick.isEmpty() || text.trimmed().isEmpty()) return;
+    if (nick.isEmpty() || text.trimmed().isEmpty() || operatorControl(link, text)) return;
     broadcast(QStringLiteral("MSG"), {setup_.id, nick, text});
+}
+
+bool Table::operatorControl(Listener* link, const QString& text) {
+    const QString line = text.trimmed();
+    if (line == QLatin1String("/suspend")) {
+        // Everyone hears it; only the named player's client acts on it.
+        broadcast(QStringLiteral("SUSPEND"), {nickOf(link)});
+        sendAway(link);
+        return true;
+    }
+    if (line == QLatin1String("/disable")) {
+        disable();
+        return true;
+    }
+    return false;
+}
+
+void Table::sendAway(Listener* link) {
+    if (const int seatNo = forget(link); seatNo > 0) unseat(seatNo);
+}
+
+void Table::disable() {
+    broadcast(QStringLiteral("GAMEDISABLE"));
+    // Nobody who is sent away hears of the seats given up after it.
+    std::vector<int> seats;
+    for (const Watcher& w : std::vector(watchers_))
+        if (const int seatNo = forget(w.link); seatNo > 0) seats.push_back(seatNo);
+    for (int seatNo : seats)
+        unseat(seatNo);
+}
+
+void Table::reloadWindowOver(int seatNo, const QString& nick) {
+    Player* p = player(seatNo);
+    if (!p || p->nick != nick || p->bot || p->autoReload || p->satOut || p->chips >= setup_.minLimit) return;
+    Listener* link = p->link;
+    unseat(seatNo);
+    if (!player(seatNo)) sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3012")});
 }
 
 void Table::startTournament(const QStringList& people, const QStringList& bots) {

@@ -13,8 +13,10 @@ using platform::printNumber;
 
 namespace {
 
-// The client counts the reload asked for before a hand down from this many seconds.
+// The client counts the reload asked for before a hand down from this many seconds; the seat waits a
+// little longer for the chips.
 constexpr int kReloadSeconds = 10;
+constexpr platform::Millis kReloadGrace = 2000;
 
 }  // namespace
 
@@ -221,11 +223,17 @@ void Table::afterHand() {
         return;
     }
     if (setup_.variant == wire::Variant::Pool) offerRejoins();
-    // At Point a player left with too few chips for the next hand is asked to reload.
+    // At Point a player left with too few chips for the next hand is asked to reload, the dialog set to
+    // the least that plays; without chips or a seat out by the end of the countdown the seat goes.
     if (setup_.variant == wire::Variant::Point)
-        for (int s : seatsTaken())
-            if (const Player& p = *player(s); !p.bot && !p.autoReload && p.chips < setup_.minLimit)
-                sendToSeat(s, QStringLiteral("RELOADFORNEWROUND"), {QString::number(kReloadSeconds)});
+        for (int s : seatsTaken()) {
+            const Player& p = *player(s);
+            if (p.bot || p.autoReload || p.satOut || p.chips >= setup_.minLimit) continue;
+            sendToSeat(s, QStringLiteral("RELOADWITH"), {QStringLiteral("MIN")});
+            sendToSeat(s, QStringLiteral("RELOADFORNEWROUND"), {QString::number(kReloadSeconds)});
+            tableScope_.after(kReloadSeconds * kSecond + kReloadGrace,
+                              [this, s, nick = p.nick] { reloadWindowOver(s, nick); });
+        }
     handScope_.after(kind_.resultPause, [this] {
         phase_ = Phase::Waiting;
         considerStart();

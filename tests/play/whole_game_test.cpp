@@ -6,13 +6,17 @@
 // must never report an error of its own.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <vector>
 
+#include "game/arrange.h"
 #include "standin/operator.h"
 #include "support/real_client.h"
+#include "table/rules/card.h"
+#include "table/rules/wild.h"
 #include "table/view/view_state.h"
 
 namespace {
@@ -35,6 +39,7 @@ struct Play : ::testing::Test {
         errorReports().clear();
         previous = qInstallMessageHandler(catchReports);
         QString error;
+        standin.games().onTraffic = [this](const QString& line) { transcript << line; };
         ASSERT_TRUE(standin.start({}, &error)) << error.toStdString();
         client = std::make_unique<RealClient>(standin.clientSettings(), clock);
         client->shell.MainInit();
@@ -47,6 +52,13 @@ struct Play : ::testing::Test {
     void TearDown() override {
         client.reset();
         qInstallMessageHandler(previous);
+        // The talk at the tables, for comparing one run with the next: RUMMY_TRANSCRIPTS names the folder.
+        const QByteArray folder = qgetenv("RUMMY_TRANSCRIPTS");
+        if (folder.isEmpty()) return;
+        QFile file(QString::fromUtf8(folder) + '/' +
+                   QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                   ".txt");
+        if (file.open(QIODevice::WriteOnly)) file.write((transcript.join('\n') + '\n').toUtf8());
     }
 
     // The table being played: the first one opened, or the one in front when several are open.
@@ -147,22 +159,62 @@ struct Play : ::testing::Test {
     }
     bool myTurn() { return view() && view()->state().hand.MyTurnActive; }
 
-    // One own turn: the hand is checked, a card is picked from the closed deck, now and then one is moved
-    // along the row, and one is discarded, by drag or by button in turn.
+    // The open card when it joins a meld of the hand and leaves the hand fewer points; never a joker,
+    // which the pile gives only as its first card.
+    std::optional<int> helpfulOpenCard() {
+        const QStringList pile =
+            client->table(current)->model()->getopencardINFOArray().value_or(QStringList());
+        if (pile.isEmpty()) return std::nullopt;
+        const auto card = rules::Card::fromWire(pile.last().toStdString());
+        const rules::WildRank wild = view()->state().hand.wild();
+        if (!card || rules::isJoker(*card, wild)) return std::nullopt;
+        std::vector<int> cards = handOnScreen();
+        const int points = standin::game::bestArrangement(cards, wild).points;
+        cards.push_back(card->code());
+        const standin::game::Arrangement with = standin::game::bestArrangement(cards, wild);
+        const bool joins =
+            std::find(with.leftovers.begin(), with.leftovers.end(), card->code()) == with.leftovers.end();
+        if (!joins || with.points >= points) return std::nullopt;
+        return card->code();
+    }
+    // The card to give up: the highest in no meld that is not a joker nor the card just taken from the
+    // pile; failing one, a card by its place in the row.
+    table::view::CardKey cardToGiveUp(std::optional<int> taken) {
+        const rules::WildRank wild = view()->state().hand.wild();
+        for (int code : standin::game::bestArrangement(handOnScreen(), wild).leftovers) {
+            if (code == taken || rules::isJoker(*rules::Card::fromCode(code), wild)) continue;
+            for (const auto& g : hand().groups)
+                for (const auto& c : g)
+                    if (c.card.code() == code) return c.key;
+        }
+        return cardAt(turns * 7 + 3);
+    }
+    // One own turn: the hand is checked, a card is picked from the open pile when it helps or else from
+    // the closed deck, now and then one is moved along the row, and the card the hand needs least is
+    // discarded, by drag or by button in turn.
     void playTurn() {
         EXPECT_EQ(handOnScreen(), handOnServer()) << "turn " << turns;
         const int before = hand().count();
-        const platform::NodeRef closed = part(QStringLiteral("55"));
-        ASSERT_TRUE(closed.valid());
-        const QPointF at = closed.stageBounds().center();
-        client->display.press(at);
-        client->display.release(at);
-        if (!client->until([&] { return !myTurn() || hand().count() == before + 1; })) return;
+        const std::optional<int> open = helpfulOpenCard();
+        const auto picked = [&] { return !myTurn() || hand().count() == before + 1; };
+        bool fromOpen = false;
+        if (open) {
+            tapAt(view()->layout().child(QStringLiteral("openDeck")).stageBounds().center());
+            fromOpen = client->untilFrames(picked, kAnswerFrames) && myTurn();
+            openPicks += fromOpen ? 1 : 0;
+        }
+        if (!picked()) {
+            const platform::NodeRef closed = part(QStringLiteral("55"));
+            ASSERT_TRUE(closed.valid());
+            tapAt(closed.stageBounds().center());
+            if (!client->untilFrames(picked, kAnswerFrames)) return;
+        }
         if (!myTurn()) return;
+        const std::optional<int> taken = fromOpen ? open : std::nullopt;
         for (int i = 0; i < 40; ++i)
             client->frame();  // the picked card lands
         if (turns % 3 == 1) drag(grip(cardAt(turns)), grip(cardAt(turns + 5)));
-        const table::view::CardKey out = cardAt(turns * 7 + 3);
+        const table::view::CardKey out = cardToGiveUp(taken);
         if (turns % 2 == 0) {
             drag(grip(out), view()->layout().child(QStringLiteral("openDeck")).stageBounds().center());
         } else {
@@ -176,8 +228,12 @@ struct Play : ::testing::Test {
             client->frame();
             tapPart(QStringLiteral("btnDropCard"));
         }
-        client->until([&] { return !myTurn(); });
+        client->untilFrames([&] { return !myTurn(); }, kAnswerFrames);
         ++turns;
+    }
+    void tapAt(QPointF at) {
+        client->display.press(at);
+        client->display.release(at);
     }
     // Plays every own turn until `done`, within `seconds` real ones.
     bool playUntil(const std::function<bool()>& done, int seconds) {
@@ -187,7 +243,7 @@ struct Play : ::testing::Test {
             if (myTurn())
                 playTurn();
             else
-                client->frame();
+                client->frame(kIdleFrames);
             // A hand is counted as it is dealt: the table clears the hand when the hand is over.
             const bool dealt = hand().count() > 0;
             if (dealt && !handWasDealt) ++hands;
@@ -202,7 +258,12 @@ struct Play : ::testing::Test {
     standin::Operator standin{7, clock};
     std::unique_ptr<RealClient> client;
     QtMessageHandler previous = nullptr;
+    QStringList transcript;
     std::size_t current = 0;
+    // Frames to wait for a move's answer, and frames passed at once while the player has nothing to do.
+    static constexpr int kAnswerFrames = 300;
+    static constexpr int kIdleFrames = 6;
+    int openPicks = 0;
     int turns = 0;
     int hands = 0;
     bool handWasDealt = false;
@@ -242,9 +303,10 @@ TEST_F(Play, APoolGameUntilAPlayerIsOut) {
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
-// A tournament from the player's registration in the lobby to the game's winner: the lobby opens the
-// table when it starts, and the player is seated there from the first deal.
-TEST_F(Play, ATournamentFromRegistrationToItsWinner) {
+// A tournament from the player's registration in the lobby to its win panel: the lobby opens the table
+// when it starts, the player is seated there from the first deal, and once the panel is answered and
+// the stay at the finished table ends, the player is back in the lobby.
+TEST_F(Play, ATournamentFromRegistrationToItsWinPanel) {
     ASSERT_TRUE(client->display.tap(QStringLiteral("Tournaments")));
     client->frame();
     ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
@@ -257,12 +319,17 @@ TEST_F(Play, ATournamentFromRegistrationToItsWinner) {
     ASSERT_TRUE(client->display.tap(QStringLiteral("TRegisterYes")));
     ASSERT_TRUE(client->until([&] { return view() && view()->state().seating.MySeatId > 0; }, 30));
     shoot("tournament-table");
-    const auto over = [&] { return client->table()->model()->getshowwinnerINFOArray().has_value(); };
-    EXPECT_TRUE(playUntil(over, 60));
-    for (int i = 0; i < 60; ++i)
-        client->frame();
-    shoot("tournament-winner");
+    ASSERT_TRUE(playUntil([&] { return partShown(QStringLiteral("ShowwinnerDR/Yes_btn")); }, 60));
     EXPECT_GE(hands, 2);
+    client->frame(30);
+    shoot("tournament-win-panel");
+    EXPECT_FALSE(part(QStringLiteral("ShowwinnerDR/won_txt")).text().isEmpty());
+    ASSERT_TRUE(tapPart(QStringLiteral("ShowwinnerDR/Yes_btn")));
+    client->frame();
+    EXPECT_FALSE(partShown(QStringLiteral("ShowwinnerDR")));
+    ASSERT_TRUE(client->untilFrames([&] { return !client->table(); }, 30 * platform::kFramesPerSecond));
+    EXPECT_TRUE(client->until([&] { return client->shows("Tournaments"); }));
+    shoot("tournament-back-in-lobby");
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
@@ -296,8 +363,10 @@ TEST_F(Play, ThreeTablesAtOnce) {
     std::size_t inFront = 2;
     QElapsedTimer t;
     t.start();
+    bool idle = false;
     while (!(done[0] && done[1] && done[2]) && t.elapsed() < 90000) {
-        client->frame();
+        client->frame(idle ? kIdleFrames : 1);
+        idle = true;
         for (std::size_t k = 0; k < 3; ++k) {
             current = k;
             if (k == 0 && handWon()) done[0] = true;
@@ -309,10 +378,13 @@ TEST_F(Play, ThreeTablesAtOnce) {
                 inFront = k;
             }
             playTurn();
+            idle = false;
         }
     }
     EXPECT_TRUE(done[0] && done[1] && done[2]) << done[0] << done[1] << done[2];
     EXPECT_GT(turns, 3);
+    // Now and then the open card helps, and the player takes it.
+    EXPECT_GT(openPicks, 0);
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 

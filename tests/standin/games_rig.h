@@ -38,6 +38,19 @@ class GamesTest : public ::testing::Test {
         return done();
     }
 
+    // Registers `nick` for the first tournament and runs the clock until it starts; its table, empty
+    // when it did not start.
+    QString startTournamentFor(const QString& nick) {
+        if (!games.registerPlayer(games.tournaments().front().tournamentId, nick, nullptr)) return {};
+        QString table;
+        games.onTournamentStart = [&](const QString&, const QString& tableId, const QStringList&) {
+            table = tableId;
+        };
+        runUntil([&] { return !table.isEmpty(); }, 2 * 60 * 1000);
+        games.onTournamentStart = nullptr;
+        return table;
+    }
+
     void join(WirePlayer& p, wire::Variant v, const QString& table,
               const QString& last = QStringLiteral("null")) {
         ASSERT_TRUE(p.connectTo(games.port(v)));

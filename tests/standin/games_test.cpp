@@ -16,8 +16,14 @@ void expectHandStart(const QStringList& words, int from) {
         from));
 }
 
-// Every hand's results: one RUMMY per player dealt, all before WINNERPOINT, and TBLINFO right after it.
+// Every hand's results: one RUMMY per player dealt, all before WINNERPOINT, and TBLINFO right after it;
+// a row without points, the winner's, shows the thirteen cards of the hand, whoever won it and how.
 void expectResults(const WirePlayer& p) {
+    for (const Heard& r : p.heard(QStringLiteral("RUMMY")))
+        if (r.fields.value(2) == QLatin1String("0")) {
+            EXPECT_EQ(r.fields.mid(4).join(QChar(',')).split(QChar(','), Qt::SkipEmptyParts).size(), 13)
+                << r.fields.join(QChar('|')).toStdString();
+        }
     const QStringList words = p.words();
     for (int w = indexOf(words, QStringLiteral("WINNERPOINT")); w >= 0;
          w = indexOf(words, QStringLiteral("WINNERPOINT"), w + 1)) {
@@ -216,6 +222,12 @@ TEST_F(GamesTest, TournamentFromRegistrationToItsWinPanel) {
     EXPECT_EQ(me.count(QStringLiteral("SCOREBOARD")), 2);
     expectResults(me);
     EXPECT_EQ(games.tournaments().front().status, QStringLiteral("Complete"));
+    // Once the win panel has had its time, the stay at the table ends.
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("LOGGEDOUT")) == 1; }, 60 * 1000));
+    EXPECT_GE(
+        me.heard(QStringLiteral("LOGGEDOUT")).front().at - me.heard(QStringLiteral("SHOWWINNER")).front().at,
+        20 * 1000);
+    EXPECT_EQ(me.heard().back().fields, (QStringList{QStringLiteral("LOGGEDOUT"), me.nick()}));
 }
 
 }  // namespace
@@ -255,12 +267,8 @@ TEST(SeedTest, TheSameSeedPlaysTheSameGame) {
 
 TEST_F(GamesTest, ATournamentPlayerWhoStopsPlayingIsAwayUntilBack) {
     const QString tid = games.tournaments().front().tournamentId;
-    ASSERT_TRUE(games.registerPlayer(tid, QStringLiteral("lata"), nullptr));
-    QString table;
-    games.onTournamentStart = [&](const QString&, const QString& tableId, const QStringList&) {
-        table = tableId;
-    };
-    ASSERT_TRUE(runUntil([&] { return !table.isEmpty(); }, 2 * 60 * 1000));
+    const QString table = startTournamentFor(QStringLiteral("lata"));
+    ASSERT_FALSE(table.isEmpty());
     WirePlayer me(QStringLiteral("lata"), clock);
     join(me, wire::Variant::Tournament, table, tid);
     ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("AWAY")) == 1; }, 10 * 60 * 1000));
@@ -289,6 +297,72 @@ TEST_F(GamesTest, ATournamentPlayerWhoStopsPlayingIsAwayUntilBack) {
     settle();
     ASSERT_EQ(me.count(QStringLiteral("IAMBACK")), 1);
     EXPECT_EQ(me.heard(QStringLiteral("IAMBACK")).front().fields.value(1), seat);
+}
+
+// The operator's chat controls end a stay: "/suspend" the speaker's own, "/disable" everyone's at the
+// table; taking the games down disables every table.
+TEST_F(GamesTest, TheOperatorSuspendsAPlayerOrDisablesATable) {
+    WirePlayer me(QStringLiteral("pooja"), clock), friendly(QStringLiteral("rekha"), clock);
+    for (WirePlayer* p : {&me, &friendly}) {
+        join(*p, wire::Variant::Deal, QStringLiteral("1502"));
+        p->send(QStringLiteral("SEATRESERVEDREQ"), {p->nick(), QString::number(p == &me ? 5 : 6), "1502"});
+    }
+    settle();
+    ASSERT_EQ(me.seat(), 5);
+    me.send(QStringLiteral("MSG"), {QStringLiteral("1502"), QStringLiteral("/suspend")});
+    settle();
+    for (const WirePlayer* p : {&me, &friendly}) {
+        EXPECT_EQ(p->count(QStringLiteral("MSG")), 0);
+        ASSERT_EQ(p->count(QStringLiteral("SUSPEND")), 1);
+        EXPECT_EQ(p->heard(QStringLiteral("SUSPEND")).front().fields.value(1), me.nick());
+    }
+    EXPECT_EQ(me.heard().back().word(), QStringLiteral("SUSPEND"));
+    EXPECT_FALSE(games.handOf(QStringLiteral("1502"), me.nick()));
+    EXPECT_TRUE(games.handOf(QStringLiteral("1502"), friendly.nick()));
+
+    WirePlayer watcher(QStringLiteral("sita"), clock);
+    join(watcher, wire::Variant::Deal, QStringLiteral("1502"));
+    friendly.send(QStringLiteral("MSG"), {QStringLiteral("1502"), QStringLiteral(" /disable ")});
+    settle();
+    for (const WirePlayer* p : {&friendly, &watcher}) {
+        EXPECT_EQ(p->heard().back().word(), QStringLiteral("GAMEDISABLE"));
+    }
+    EXPECT_FALSE(games.handOf(QStringLiteral("1502"), friendly.nick()));
+
+    WirePlayer pointPlayer(QStringLiteral("tara"), clock);
+    join(pointPlayer, wire::Variant::Point, QStringLiteral("1202"));
+    games.disableAll();
+    settle();
+    EXPECT_EQ(pointPlayer.heard().back().word(), QStringLiteral("GAMEDISABLE"));
+}
+
+// A tournament player whose link is down when the turn comes is reported away at once, and hears it on
+// coming back.
+TEST_F(GamesTest, ATournamentPlayerWithoutALinkIsAwayAndHearsItOnReturn) {
+    const QString tid = games.tournaments().front().tournamentId;
+    const QString table = startTournamentFor(QStringLiteral("usha"));
+    ASSERT_FALSE(table.isEmpty());
+    WirePlayer me(QStringLiteral("usha"), clock), watcher(QStringLiteral("vani"), clock);
+    join(me, wire::Variant::Tournament, table, tid);
+    join(watcher, wire::Variant::Tournament, table, tid);
+    const QString seat = QString::number(me.seat());
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("CARDS")) == 1; }, 60 * 1000));
+    me.disconnect();
+    const auto away = [&] {
+        for (const Heard& h : watcher.heard(QStringLiteral("ERROR")))
+            if (h.fields.value(1) == QLatin1String("3014")) return h.fields.value(3) == seat;
+        return false;
+    };
+    ASSERT_TRUE(runUntil(away, 10 * 60 * 1000));
+    EXPECT_EQ(watcher.count(QStringLiteral("AWAY")), 0);
+
+    WirePlayer back(QStringLiteral("usha"), clock);
+    join(back, wire::Variant::Tournament, table, tid);
+    EXPECT_EQ(back.heard().back().fields,
+              (QStringList{QStringLiteral("ERROR"), QStringLiteral("3014"), QString(), seat}));
+    back.send(QStringLiteral("IAMBACK"), {back.nick()});
+    settle();
+    EXPECT_EQ(watcher.heard(QStringLiteral("IAMBACK")).back().fields.value(1), seat);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(TurnsTest, CommandsThatAreNotThePlayersToGiveChangeNothing) {
     }
 }
 
-TEST_F(TurnsTest, APlayerLeftWithTooFewChipsIsAskedToReloadOrSitsOut) {
+TEST_F(TurnsTest, APlayerLeftWithTooFewChipsIsAskedToReloadAndSitsOutOrLosesTheSeat) {
     WirePlayer me(QStringLiteral("jaya"), clock), other(QStringLiteral("kamal"), clock);
     sitDown(me, QStringLiteral("80"));
     join(other, wire::Variant::Point, QStringLiteral("1201"));
@@ -164,11 +164,14 @@ TEST_F(TurnsTest, APlayerLeftWithTooFewChipsIsAskedToReloadOrSitsOut) {
     ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("WINNERPOINT")) == 1; }, 30 * kMinute));
     ASSERT_NE(me.heard(QStringLiteral("WINNERPOINT")).front().fields.value(2), QStringLiteral("2"));
     settle();
+    // The dialog is set to the least that plays, then the reload is asked for.
     ASSERT_EQ(me.count(QStringLiteral("RELOADFORNEWROUND")), 1);
-    EXPECT_EQ(me.words().indexOf(QStringLiteral("RELOADFORNEWROUND")),
-              me.words().lastIndexOf(QStringLiteral("TBLINFO")) + 1);
+    const int info = static_cast<int>(me.words().lastIndexOf(QStringLiteral("TBLINFO")));
+    EXPECT_EQ(me.words().mid(info + 1, 2), (QStringList{"RELOADWITH", "RELOADFORNEWROUND"}));
+    EXPECT_EQ(me.heard(QStringLiteral("RELOADWITH")).front().fields.value(1), QStringLiteral("MIN"));
 
-    // Sitting out keeps the seat; the others see it, and no hand starts without the chips.
+    // Sitting out keeps the seat past the countdown; the others see it, and no hand starts without the
+    // chips.
     me.send(QStringLiteral("SEATOUT"), {QStringLiteral("2")});
     settle();
     ASSERT_EQ(other.count(QStringLiteral("SEATOUT")), 1);
@@ -176,9 +179,87 @@ TEST_F(TurnsTest, APlayerLeftWithTooFewChipsIsAskedToReloadOrSitsOut) {
     runUntil([] { return false; }, kMinute);
     EXPECT_EQ(me.seat(), 2);
     EXPECT_EQ(me.count(QStringLiteral("ROUNDSTART")), 1);
+    EXPECT_EQ(me.count(QStringLiteral("ERROR")), 0);
     // Chips added later bring the player back into the next hand.
     me.send(QStringLiteral("RELOADCREDIT"), {QStringLiteral("200")});
     ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("CARDS")) == 2; }, kMinute));
+    me.send(QStringLiteral("LOGGEDOUTPLAYER"), {me.nick()});
+    ASSERT_TRUE(
+        runUntil([&] { return me.seat() == 0 && other.heard().back().word() == "TBLINFO"; }, kMinute));
+
+    // Neither chips nor a seat out by the end of the countdown: the seat goes, then the player is told
+    // the table balance is too low, and the chips left go back to the account.
+    WirePlayer late(QStringLiteral("lila"), clock);
+    sitDown(late, QStringLiteral("80"));
+    late.autoPlay = true;
+    ASSERT_TRUE(runUntil([&] { return late.count(QStringLiteral("RELOADFORNEWROUND")) == 1; }, 60 * kMinute));
+    const platform::Millis asked = late.heard(QStringLiteral("RELOADFORNEWROUND")).front().at;
+    const double left =
+        late.heard(QStringLiteral("TBLINFO")).back().fields.value(2).split(':').value(2).toDouble();
+    ASSERT_TRUE(runUntil([&] { return late.count(QStringLiteral("ERROR")) == 1; }, kMinute));
+    EXPECT_GE(late.heard(QStringLiteral("ERROR")).front().at - asked, 10 * 1000);
+    EXPECT_EQ(late.heard(QStringLiteral("ERROR")).front().fields.value(1), QStringLiteral("3012"));
+    EXPECT_EQ(late.words().mid(late.words().size() - 2), (QStringList{"TBLINFO", "ERROR"}));
+    EXPECT_EQ(late.seat(), 0);
+    EXPECT_EQ(accounts.balance(late.nick(), false), 10000 - 80 + left);
+}
+
+TEST_F(TurnsTest, ABuyInTheTableDoesNotTakeIsAnInvalidBalanceAndFreesTheSeat) {
+    WirePlayer me(QStringLiteral("mala"), clock);
+    join(me, wire::Variant::Point, QStringLiteral("1201"));
+    for (const char* amount : {"79", "800.5", "0", "-100", "junk", ""}) {
+        SCOPED_TRACE(amount);
+        const int errors = me.count(QStringLiteral("ERROR"));
+        me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("2")});
+        settle();
+        me.send(QStringLiteral("TAKECREDIT"), {QStringLiteral("1201"), QStringLiteral("2"),
+                                               QString::fromLatin1(amount), QStringLiteral("0")});
+        settle();
+        ASSERT_EQ(me.count(QStringLiteral("ERROR")), errors + 1);
+        EXPECT_EQ(me.heard(QStringLiteral("ERROR")).back().fields.value(1), QStringLiteral("3007"));
+        EXPECT_EQ(me.heard().back().fields,
+                  (QStringList{QStringLiteral("SEATUNRESERVED"), QStringLiteral("2")}));
+        EXPECT_EQ(me.seat(), 0);
+    }
+    EXPECT_EQ(accounts.balance(me.nick(), false), 10000);
+}
+
+TEST_F(TurnsTest, ASeatLostWhileTheLinkIsDownIsToldAsAPoorNetworkOnReturn) {
+    WirePlayer me(QStringLiteral("neha"), clock);
+    sitDown(me);
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("CARDS")) == 1; }, kMinute));
+    me.disconnect();
+    // Three turns and their extra time run out with nobody there.
+    runUntil([] { return false; }, 10 * kMinute);
+    WirePlayer back(QStringLiteral("neha"), clock);
+    join(back, wire::Variant::Point, QStringLiteral("1201"));
+    EXPECT_EQ(back.seat(), 0);
+    const auto errors = back.heard(QStringLiteral("ERROR"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front().fields.value(1), QStringLiteral("3014"));
+    EXPECT_LT(back.words().lastIndexOf(QStringLiteral("TBLINFO")),
+              back.words().indexOf(QStringLiteral("ERROR")));
+    // Told once: the next return is a plain one.
+    back.disconnect();
+    settle();
+    WirePlayer again(QStringLiteral("neha"), clock);
+    join(again, wire::Variant::Point, QStringLiteral("1201"));
+    EXPECT_EQ(again.count(QStringLiteral("ERROR")), 0);
+}
+
+TEST_F(TurnsTest, JoiningAgainFromElsewhereLogsTheFirstConnectionOutOfTheTable) {
+    WirePlayer first(QStringLiteral("omkar"), clock), second(QStringLiteral("omkar"), clock);
+    sitDown(first);
+    join(second, wire::Variant::Point, QStringLiteral("1201"));
+    ASSERT_EQ(first.count(QStringLiteral("LOGGEDOUT")), 1);
+    EXPECT_EQ(first.heard(QStringLiteral("LOGGEDOUT")).front().fields.value(1), first.nick());
+    EXPECT_EQ(second.count(QStringLiteral("LOGGEDOUT")), 0);
+    // The seat follows the newer connection, and the older one hears nothing more.
+    EXPECT_EQ(second.seat(), 2);
+    const int heard = static_cast<int>(first.heard().size());
+    second.send(QStringLiteral("MSG"), {QStringLiteral("1201"), QStringLiteral("here now")});
+    settle();
+    EXPECT_EQ(static_cast<int>(first.heard().size()), heard);
 }
 
 TEST_F(TurnsTest, AReloadAddsChipsUpToTheTableMost) {

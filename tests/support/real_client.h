@@ -1,13 +1,18 @@
 #pragma once
 // The application as main() puts it together, off screen, on a manual clock turned by the test, for
-// tests that run it against the stand-in operator.
+// tests that run it against the stand-in operator. Each frame lets the network say all it has to say
+// before the clock moves on, so that a run goes the same way frame by frame on any machine.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "lobby/lobby_mc.h"
 #include "platform/credentials.h"
@@ -24,6 +29,37 @@
 
 namespace testing_support {
 
+// The web service with a count of the calls under way: their replies come from a thread of the network
+// library's own, at a moment no frame count can tell.
+class CountedWeb final : public platform::WebService {
+  public:
+    explicit CountedWeb(platform::WebService& inner) : inner_(inner) {}
+
+    [[nodiscard]] platform::WebRequest post(const QString& path, const QByteArray& json,
+                                            platform::WebReply reply) override {
+        auto call = std::make_shared<Call>();
+        call->inner = inner_.post(path, json, std::move(reply));
+        std::erase_if(calls_, [](const std::weak_ptr<Call>& c) { return c.expired(); });
+        calls_.push_back(call);
+        return platform::WebRequest(call);
+    }
+    bool busy() const {
+        return std::any_of(calls_.begin(), calls_.end(), [](const std::weak_ptr<Call>& c) {
+            const auto call = c.lock();
+            return call && call->pending();
+        });
+    }
+
+  private:
+    struct Call final : platform::WebCall {
+        platform::WebRequest inner;
+        void cancel() override { inner.cancel(); }
+        bool pending() const override { return inner.pending(); }
+    };
+    platform::WebService& inner_;
+    std::vector<std::weak_ptr<Call>> calls_;
+};
+
 struct RealClient {
     RealClient(const platform::Settings& s, platform::Clock& c)
         : settings(s),
@@ -31,8 +67,8 @@ struct RealClient {
           store(dir.filePath(QStringLiteral("store.json"))),
           credentials(QStringLiteral("rummy-standin-run")),
           device([](const QUrl&) { return true; }),
-          web(settings.webHost, settings.caFile),
-          avatarWeb(settings.tournamentAvatarHost, settings.caFile),
+          httpsWeb(settings.webHost, settings.caFile),
+          httpsAvatarWeb(settings.tournamentAvatarHost, settings.caFile),
           tables(table::compiledInTables({clock,
                                           display,
                                           *net,
@@ -52,10 +88,33 @@ struct RealClient {
         display.show();
     }
 
-    // One frame of the clock, then whatever the network has to say.
-    void frame() {
-        clock.advanceFrame();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // `count` frames of the clock, then whatever the network has to say: the sockets until a few passes
+    // in a row bring nothing (loopback bytes are readable as soon as they are written), and every web
+    // call under way until it is answered. Several frames at once pass the time quicker where nothing
+    // waits on the player.
+    void frame(int count = 1) {
+        for (int i = 0; i < count; ++i)
+            clock.advanceFrame();
+        constexpr int kQuietPasses = 2;
+        constexpr int kMostPasses = 200;
+        constexpr int kWebWaitMs = 10000;
+        QEventLoop loop;
+        QElapsedTimer waited;
+        waited.start();
+        for (int quiet = 0, pass = 0; quiet < kQuietPasses && pass < kMostPasses; ++pass) {
+            quiet = loop.processEvents(QEventLoop::AllEvents) ? 0 : quiet + 1;
+            if ((web.busy() || avatarWeb.busy()) && waited.elapsed() < kWebWaitMs) {
+                quiet = 0;
+                pass = 0;
+                QThread::usleep(200);
+            }
+        }
+    }
+    // Turns the clock a frame at a time while the network answers, until `done` or `frames` have gone.
+    bool untilFrames(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i)
+            frame();
+        return done();
     }
     // Turns the clock a frame at a time while the network answers, until `done` or `seconds` real ones.
     bool until(const std::function<bool()>& done, int seconds = 10) {
@@ -101,8 +160,10 @@ struct RealClient {
     platform::LocalStore store;
     platform::CredentialStore credentials;
     platform::Device device;
-    platform::HttpsWebService web;
-    platform::HttpsWebService avatarWeb;
+    platform::HttpsWebService httpsWeb;
+    platform::HttpsWebService httpsAvatarWeb;
+    CountedWeb web{httpsWeb};
+    CountedWeb avatarWeb{httpsAvatarWeb};
     table::TableModules tables;
     shell::Main shell;
 };
