@@ -178,8 +178,8 @@ struct Play : ::testing::Test {
         return card->code();
     }
     // The card to give up: the highest in no meld that is not a joker nor the card just taken from the
-    // pile; failing one, a card by its place in the row.
-    table::view::CardKey cardToGiveUp(std::optional<int> taken) {
+    // pile (-1 for none); failing one, a card by its place in the row.
+    table::view::CardKey cardToGiveUp(int taken) {
         const rules::WildRank wild = view()->state().hand.wild();
         for (int code : standin::game::bestArrangement(handOnScreen(), wild).leftovers) {
             if (code == taken || rules::isJoker(*rules::Card::fromCode(code), wild)) continue;
@@ -210,7 +210,7 @@ struct Play : ::testing::Test {
             if (!client->untilFrames(picked, kAnswerFrames)) return;
         }
         if (!myTurn()) return;
-        const std::optional<int> taken = fromOpen ? open : std::nullopt;
+        const int taken = fromOpen ? *open : -1;
         for (int i = 0; i < 40; ++i)
             client->frame();  // the picked card lands
         if (turns % 3 == 1) drag(grip(cardAt(turns)), grip(cardAt(turns + 5)));
