@@ -44,6 +44,8 @@ inline void shoot(platform::Display& display, const QString& name) {
     if (!shotsWanted()) return;
     const QString folder = qEnvironmentVariable("RUMMY_SHOTS");
     QDir().mkpath(folder);
+    // A window never shown hears nothing of its new size, and its stage would keep the old one.
+    display.show();
     const QSize own = display.windowSize();
     const bool portrait = display.orientation() == platform::Orientation::Portrait;
     for (const ShotSize& s : kShotSizes) {
