@@ -472,10 +472,11 @@ Item {
     }
 
     // ---------------------------------------------------------------- the table's identity
-    // Right of the active-tables switcher, which stays over the table's top left corner.
+    // Right of the active-tables switcher, which stays over the table's top left corner, and clear of
+    // the top seat and its dealer button.
     Rectangle {
         x: 416; y: 6
-        width: 410; height: 116
+        width: 374; height: 116
         radius: 20
         color: "#99071310"
         border.width: 2
@@ -483,26 +484,26 @@ Item {
     }
     Only {
         shown: root.isPoint || root.isPool
-        Fact { x: 432; y: 14; width: 386; caption: ""; name: "tableNameTxt" }
+        Fact { x: 432; y: 14; width: 350; caption: ""; name: "tableNameTxt" }
     }
     Only {
         shown: root.isPoint
-        Fact { x: 432; y: 50; width: 196; caption: "Table"; name: "tblNumberTxt" }
-        Fact { x: 632; y: 50; width: 186; caption: "Hand"; name: "HandNumberTxt" }
-        Fact { x: 432; y: 84; width: 196; caption: "Point"; name: "PointValueTxt" }
-        Fact { x: 632; y: 84; width: 186; caption: "Min"; name: "tblinfo_amtTxt" }
+        Fact { x: 432; y: 50; width: 176; caption: "Table"; name: "tblNumberTxt" }
+        Fact { x: 612; y: 50; width: 170; caption: "Hand"; name: "HandNumberTxt" }
+        Fact { x: 432; y: 84; width: 176; caption: "Point"; name: "PointValueTxt" }
+        Fact { x: 612; y: 84; width: 170; caption: "Min"; name: "tblinfo_amtTxt" }
     }
     Only {
         shown: root.isDeal
-        Fact { x: 432; y: 14; width: 386; caption: "Table"; name: "TableID" }
-        Fact { x: 432; y: 50; width: 196; caption: "Entry"; name: "entryFee" }
-        Fact { x: 632; y: 50; width: 186; caption: "Prize"; name: "priceValue" }
+        Fact { x: 432; y: 14; width: 350; caption: "Table"; name: "TableID" }
+        Fact { x: 432; y: 50; width: 176; caption: "Entry"; name: "entryFee" }
+        Fact { x: 612; y: 50; width: 170; caption: "Prize"; name: "priceValue" }
     }
     Only {
         shown: root.isPool
-        Fact { x: 432; y: 50; width: 196; caption: "Table"; name: "TblID" }
-        Fact { x: 432; y: 84; width: 196; caption: "Entry"; name: "TblEntryFee" }
-        Fact { x: 632; y: 84; width: 186; caption: "Prize"; name: "TblPrizeAmt" }
+        Fact { x: 432; y: 50; width: 176; caption: "Table"; name: "TblID" }
+        Fact { x: 432; y: 84; width: 176; caption: "Entry"; name: "TblEntryFee" }
+        Fact { x: 612; y: 84; width: 170; caption: "Prize"; name: "TblPrizeAmt" }
         PlainText {
             objectName: "disconnectionTxt"
             x: 1120; y: 900; width: 380; height: 40
@@ -515,7 +516,7 @@ Item {
         shown: root.isTournament
         PlainText {
             objectName: "tblinfotxt"
-            x: 432; y: 14; width: 386; height: 64
+            x: 432; y: 14; width: 350; height: 64
             wrapMode: Text.Wrap
             maximumLineCount: 2
             font.pixelSize: 24
@@ -527,8 +528,8 @@ Item {
         shown: !root.isPoint
         Rectangle {
             objectName: "HandNumberBox"
-            x: 632; y: root.isPool ? 50 : 84
-            width: 186; height: 32
+            x: 612; y: root.isPool ? 50 : 84
+            width: 170; height: 32
             radius: 16
             color: "#33e9b44c"
             PlainText {
