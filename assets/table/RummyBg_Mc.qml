@@ -504,8 +504,10 @@ Item {
         Fact { x: 432; y: 50; width: 176; caption: "Table"; name: "TblID" }
         Fact { x: 432; y: 84; width: 176; caption: "Entry"; name: "TblEntryFee" }
         Fact { x: 612; y: 84; width: 170; caption: "Prize"; name: "TblPrizeAmt" }
+        // The link's notes for whoever reads the tree; on the felt they showed only as a stray mark.
         PlainText {
             objectName: "disconnectionTxt"
+            visible: false
             x: 1120; y: 900; width: 380; height: 40
             font.pixelSize: 26
             font.bold: true
