@@ -73,7 +73,11 @@ TEST_P(HandStart, FromTheDetailsToTheFirstTurn) {
     EXPECT_EQ(t.find("first_Move/msg_txt").text(), "bob will start the game");
     EXPECT_EQ(t.find("DealerBtn").position(), t.seat(1).position() + QPointF(-60, -30));
     EXPECT_EQ(t.view->layout().child(c.handIdPart).text(), c.handIdText);
-    t.settle(t.variant.deal.startDelay + 3000);
+    const QString shot = QStringLiteral("%1-%2").arg(wire::linkOf(c.variant).name).arg(c.seats);
+    testing_support::shoot(t.display, "toss-" + shot);
+    t.settle(t.variant.deal.startDelay + 500);
+    testing_support::shoot(t.display, "dealing-" + shot);
+    t.settle(2500);
     t.server("OPENDECK|20!TURN|1|30|15!");
 
     // Every player in sight with their name, the own seat at the bottom, the free seats away.
