@@ -2,11 +2,13 @@
 // `activeDisble1` to `activeDisble3`, their turn glows `turnGlowMC1` to `turnGlowMC3` (1 off, 2 on) and
 // the mark of the table in front, `currentTableMC` (state k marks entry k).
 // The switcher's own state picks its look:
-//   1 lobby: a column of three entries, 260 by 620, placed at (810, 1290) unscaled; an entry with no
+//   1 lobby: a column of three entries, 260 by 470, placed at (810, 1290) unscaled, so that it ends
+//     above the lobby's bottom buttons; an entry with no
 //     table shows its cover ("No table") over it, and the cover takes the tap;
-//   2 table: a row of three tabs, 540 by 190 in table units, placed at (80, 5) and scaled as a table
-//     is (0.565 across, 1.78 down); an entry shows as an empty slot, and its cover shows the open table
-//     there. In this look a cover only draws: it has no box, so a tap goes to the entry under it.
+//   2 table: a row of three numbered tabs, 268 by 106 in table units, placed at (80, 5) and scaled as a
+//     table is (0.565 across, 1.78 down), small enough to leave the table's own buttons and facts beside
+//     it in sight; an entry shows as an empty slot, and its cover shows the open table there. In this
+//     look a cover only draws: it has no box, so a tap goes to the entry under it.
 // Glows and the mark never take a tap.
 import QtQuick
 import QtQuick.Shapes
@@ -20,14 +22,14 @@ Item {
     property int stateCount: 3
     property var stateLabels: ({ lobby: 1, table: 2 })
     readonly property bool wide: stateNo === 2
-    width: wide ? 540 : 260
-    height: wide ? 190 : 620
+    width: wide ? 268 : 260
+    height: wide ? 106 : 470
 
     // Where entry k (0 to 2) sits in each look.
-    readonly property int tileW: wide ? 160 : 228
-    readonly property int tileH: wide ? 130 : 150
-    function tileX(k) { return wide ? 18 + k * (tileW + 12) : 16; }
-    function tileY(k) { return wide ? 16 : 74 + k * (tileH + 30); }
+    readonly property int tileW: wide ? 80 : 228
+    readonly property int tileH: wide ? 80 : 120
+    function tileX(k) { return wide ? 8 + k * (tileW + 6) : 16; }
+    function tileY(k) { return wide ? 8 : 64 + k * (tileH + 16); }
 
     // A table seen from above: a felt oval in a gold rim, two cards fanned on it and four chairs.
     component TableIcon: Item {
@@ -68,7 +70,7 @@ Item {
         property int number: 1
         Rectangle {
             anchors.fill: parent
-            radius: 22
+            radius: root.wide ? 14 : 22
             border.width: 3
             border.color: Theme.rim
             gradient: Gradient {
@@ -77,16 +79,27 @@ Item {
             }
         }
         TableIcon {
+            visible: !root.wide
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.wide ? 16 : 26
+            y: 14
         }
         PlainText {
+            visible: !root.wide
             x: 8
-            y: root.wide ? 78 : 96
+            y: 72
             width: parent.width - 16
-            height: root.wide ? 42 : 52
+            height: 44
             text: "Table " + parent.number
-            font.pixelSize: root.wide ? Theme.caption : Theme.label
+            font.pixelSize: Theme.label
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
+        }
+        PlainText {
+            visible: root.wide
+            anchors.fill: parent
+            text: String(parent.number)
+            font.pixelSize: Theme.heading
             font.bold: true
             horizontalAlignment: Text.AlignHCenter
             color: Theme.text
@@ -95,13 +108,13 @@ Item {
 
     Panel {
         anchors.fill: parent
-        radius: 30
+        radius: root.wide ? 18 : 30
     }
     PlainText {
         visible: !root.wide
-        x: 20; y: 14
+        x: 20; y: 10
         width: root.width - 40
-        height: 50
+        height: 46
         text: "MY TABLES"
         font.pixelSize: Theme.small
         font.bold: true
@@ -131,7 +144,7 @@ Item {
             Rectangle {
                 visible: root.wide
                 anchors.fill: parent
-                radius: 22
+                radius: 14
                 color: "#66000000"
                 border.width: 3
                 border.color: Theme.feltLight
@@ -173,18 +186,18 @@ Item {
                     border.color: "#3a5a4e"
                 }
                 PlainText {
-                    x: 8; y: 24
+                    x: 8; y: 10
                     width: parent.width - 16
-                    height: 60
+                    height: 56
                     text: "\u2014"
                     font.pixelSize: Theme.heading
                     horizontalAlignment: Text.AlignHCenter
                     color: "#4d6f62"
                 }
                 PlainText {
-                    x: 8; y: 96
+                    x: 8; y: 72
                     width: parent.width - 16
-                    height: 52
+                    height: 44
                     text: "No table"
                     font.pixelSize: Theme.label
                     horizontalAlignment: Text.AlignHCenter
@@ -222,8 +235,8 @@ Item {
                 Rectangle {
                     visible: glow.on
                     anchors.fill: parent
-                    anchors.margins: -4 - index * 5
-                    radius: 26 + index * 5
+                    anchors.margins: -4 - index * (root.wide ? 2 : 5)
+                    radius: (root.wide ? 18 : 26) + index * 5
                     color: "transparent"
                     border.width: 5
                     border.color: Theme.goldLight
@@ -232,20 +245,20 @@ Item {
             }
             Rectangle {
                 visible: glow.on
-                width: root.wide ? 130 : 170
-                height: root.wide ? 34 : 40
+                width: root.wide ? root.tileW : 170
+                height: root.wide ? 24 : 40
                 radius: height / 2
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: root.wide ? -16 : -18
+                y: root.wide ? root.tileH - 12 : -18
                 color: Theme.gold
                 border.width: 2
                 border.color: Theme.goldLight
                 PlainText {
                     anchors.fill: parent
                     text: "YOUR TURN"
-                    font.pixelSize: root.wide ? 22 : Theme.small - 2
+                    font.pixelSize: root.wide ? 15 : Theme.small - 2
                     font.bold: true
-                    font.letterSpacing: 1
+                    font.letterSpacing: root.wide ? 0 : 1
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.textOnGold
                 }
@@ -284,10 +297,10 @@ Item {
         }
         Rectangle {
             visible: root.wide
-            x: 20; y: root.tileH + 12
-            width: root.tileW - 40
-            height: 10
-            radius: 5
+            x: 12; y: root.tileH + 6
+            width: root.tileW - 24
+            height: 8
+            radius: 4
             color: Theme.goldLight
         }
     }

@@ -53,9 +53,12 @@ Item {
             border.width: 3
             border.color: "#59ffffff"
         }
+        // Narrower than the place, so that a card lying there, smaller than a hand's, covers it all.
         PlainText {
             anchors.fill: parent
             anchors.margins: 10
+            anchors.leftMargin: 28
+            anchors.rightMargin: 28
             text: parent.caption
             wrapMode: Text.Wrap
             font.pixelSize: 26
@@ -469,9 +472,11 @@ Item {
     }
 
     // ---------------------------------------------------------------- the table's identity
+    // Right of the active-tables switcher, which stays over the table's top left corner, and clear of
+    // the top seat and its dealer button.
     Rectangle {
-        x: 290; y: 6
-        width: 490; height: 116
+        x: 416; y: 6
+        width: 374; height: 116
         radius: 20
         color: "#99071310"
         border.width: 2
@@ -479,28 +484,30 @@ Item {
     }
     Only {
         shown: root.isPoint || root.isPool
-        Fact { x: 306; y: 14; width: 460; caption: ""; name: "tableNameTxt" }
+        Fact { x: 432; y: 14; width: 350; caption: ""; name: "tableNameTxt" }
     }
     Only {
         shown: root.isPoint
-        Fact { x: 306; y: 50; caption: "Table"; name: "tblNumberTxt" }
-        Fact { x: 540; y: 50; caption: "Hand"; name: "HandNumberTxt" }
-        Fact { x: 306; y: 84; caption: "Point"; name: "PointValueTxt" }
-        Fact { x: 540; y: 84; caption: "Min"; name: "tblinfo_amtTxt" }
+        Fact { x: 432; y: 50; width: 176; caption: "Table"; name: "tblNumberTxt" }
+        Fact { x: 612; y: 50; width: 170; caption: "Hand"; name: "HandNumberTxt" }
+        Fact { x: 432; y: 84; width: 176; caption: "Point"; name: "PointValueTxt" }
+        Fact { x: 612; y: 84; width: 170; caption: "Min"; name: "tblinfo_amtTxt" }
     }
     Only {
         shown: root.isDeal
-        Fact { x: 306; y: 14; width: 460; caption: "Table"; name: "TableID" }
-        Fact { x: 306; y: 50; caption: "Entry"; name: "entryFee" }
-        Fact { x: 540; y: 50; caption: "Prize"; name: "priceValue" }
+        Fact { x: 432; y: 14; width: 350; caption: "Table"; name: "TableID" }
+        Fact { x: 432; y: 50; width: 176; caption: "Entry"; name: "entryFee" }
+        Fact { x: 612; y: 50; width: 170; caption: "Prize"; name: "priceValue" }
     }
     Only {
         shown: root.isPool
-        Fact { x: 306; y: 50; caption: "Table"; name: "TblID" }
-        Fact { x: 306; y: 84; caption: "Entry"; name: "TblEntryFee" }
-        Fact { x: 540; y: 84; caption: "Prize"; name: "TblPrizeAmt" }
+        Fact { x: 432; y: 50; width: 176; caption: "Table"; name: "TblID" }
+        Fact { x: 432; y: 84; width: 176; caption: "Entry"; name: "TblEntryFee" }
+        Fact { x: 612; y: 84; width: 170; caption: "Prize"; name: "TblPrizeAmt" }
+        // The link's notes for whoever reads the tree; on the felt they showed only as a stray mark.
         PlainText {
             objectName: "disconnectionTxt"
+            visible: false
             x: 1120; y: 900; width: 380; height: 40
             font.pixelSize: 26
             font.bold: true
@@ -511,7 +518,7 @@ Item {
         shown: root.isTournament
         PlainText {
             objectName: "tblinfotxt"
-            x: 306; y: 14; width: 460; height: 64
+            x: 432; y: 14; width: 350; height: 64
             wrapMode: Text.Wrap
             maximumLineCount: 2
             font.pixelSize: 24
@@ -523,8 +530,8 @@ Item {
         shown: !root.isPoint
         Rectangle {
             objectName: "HandNumberBox"
-            x: 540; y: root.isPool ? 50 : 84
-            width: 226; height: 32
+            x: 612; y: root.isPool ? 50 : 84
+            width: 170; height: 32
             radius: 16
             color: "#33e9b44c"
             PlainText {
@@ -545,7 +552,16 @@ Item {
 
     // ---------------------------------------------------------------- buttons of the table
     IconButton { objectName: "lobbyBtn"; glyph: "home"; caption: "Lobby"; x: 16; y: 6 }
-    IconButton { objectName: "leavetabletButton"; glyph: "leave"; caption: "Leave"; x: 150; y: 6 }
+    // Clear of the active-tables switcher: beside the buttons at the top right, or, where sound and
+    // vibration take that place (Pool, Tournament), under the lobby's.
+    IconButton {
+        objectName: "leavetabletButton"
+        glyph: "leave"
+        caption: "Leave"
+        readonly property bool underLobby: root.isPool || root.isTournament
+        x: underLobby ? 16 : 1394
+        y: underLobby ? 150 : 6
+    }
     IconButton {
         objectName: "resize_icon"
         property int stateCount: 3

@@ -11,11 +11,12 @@
 #include <QtEndian>
 #include <vector>
 
+#include "support/shots.h"
+
 namespace platform::testing {
 namespace {
 
 constexpr QSize kPortrait{1080, 1920};
-constexpr QSize kLandscape{1920, 1080};
 // A table's layout (1920 by 1080 units) fills the portrait stage at this scale.
 constexpr double kTableScaleX = 0.565;
 constexpr double kTableScaleY = 1.78;
@@ -96,17 +97,10 @@ class AssetsTest : public ::testing::Test {
         n.setScaleY(kTableScaleY);
     }
 
-    // Writes what the window shows to RUMMY_SHOTS/<file>.png, at full design size.
+    // Writes what the window shows to RUMMY_SHOTS, as a lobby's picture or a table's.
     void shoot(const QString& file, bool landscape = false) {
-        const QString dir = qEnvironmentVariable("RUMMY_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
         display.setOrientation(landscape ? Orientation::Landscape : Orientation::Portrait);
-        display.resize(landscape ? kLandscape : kPortrait);
-        QCoreApplication::processEvents();
-        const QImage shot = display.grab();
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(dir + "/" + file + ".png"));
+        testing_support::shoot(display, file);
     }
 
     Clock clock{Clock::Mode::Manual};
@@ -206,7 +200,7 @@ TEST_F(AssetsTest, SoundsAreInTheResources) {
 
 // Pictures of every look, for a person to judge; only with RUMMY_SHOTS set.
 TEST_F(AssetsTest, Pictures) {
-    if (qEnvironmentVariableIsEmpty("RUMMY_SHOTS")) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
+    if (!testing_support::shotsWanted()) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
 
     {
         Node sheet = placed("LookSheet");

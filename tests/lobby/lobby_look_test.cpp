@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "lobby_fixture.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -32,11 +33,8 @@ QByteArray pointRows(int count) {
 // Lets the screen settle for `frames` (a new list's bar fades), then writes what it shows.
 void shoot(LobbyRig& rig, const char* name, int frames = 30) {
     rig.frames(frames);
-    const QImage shot = rig.display.grab();
-    EXPECT_FALSE(shot.isNull());
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") +
-                  QStringLiteral("/lobby-%1.png").arg(QLatin1String(name)));
+    EXPECT_FALSE(rig.display.grab().isNull());
+    testing_support::shoot(rig.display, QStringLiteral("lobby-%1").arg(QLatin1String(name)));
 }
 
 TEST(LobbyLook, EmptyShortAndLongLists) {

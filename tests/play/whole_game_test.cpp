@@ -15,6 +15,7 @@
 #include "game/arrange.h"
 #include "standin/operator.h"
 #include "support/real_client.h"
+#include "support/shots.h"
 #include "table/rules/card.h"
 #include "table/rules/wild.h"
 #include "table/view/view_state.h"
@@ -44,10 +45,13 @@ struct Play : ::testing::Test {
         client = std::make_unique<RealClient>(standin.clientSettings(), clock);
         client->shell.MainInit();
         ASSERT_TRUE(client->until([&] { return client->shows("Login_btn"); }));
+        shoot("login");
         client->type("Uname_txt", "asha");
         client->type("Psw_txt", "secret");
+        shoot("login-filled");
         ASSERT_TRUE(client->display.tap("Login_btn"));
         ASSERT_TRUE(client->until([&] { return client->shell.lobbyScreen() && client->shows("row0"); }));
+        shoot("lobby");
     }
     void TearDown() override {
         client.reset();
@@ -96,6 +100,7 @@ struct Play : ::testing::Test {
         for (int i = 0; i < 120; ++i)
             client->frame();
         shoot(QStringLiteral("table-") + tab);
+        playing = QString::fromLatin1(tab);
     }
     // Taps the first free seat; at Point the buy-in dialog opens and takes `buyIn`.
     void takeSeat(const char* buyIn = nullptr) {
@@ -117,11 +122,7 @@ struct Play : ::testing::Test {
         ASSERT_TRUE(client->until([&] { return view()->state().seating.MySeatId > 0; }));
     }
 
-    // A picture of the screen for a person to judge, with RUMMY_SHOTS naming the folder.
-    void shoot(const QString& name) {
-        const QByteArray folder = qgetenv("RUMMY_SHOTS");
-        if (!folder.isEmpty()) client->display.grab().save(QString::fromUtf8(folder) + '/' + name + ".png");
-    }
+    void shoot(const QString& name) { testing_support::shoot(client->display, name); }
 
     table::view::Hand& hand() { return view()->state().hand.cards; }
     std::vector<int> handOnScreen() {
@@ -213,6 +214,7 @@ struct Play : ::testing::Test {
         const int taken = fromOpen ? *open : -1;
         for (int i = 0; i < 40; ++i)
             client->frame();  // the picked card lands
+        if (turns == 0) shoot(QStringLiteral("turn-") + playing);
         if (turns % 3 == 1) drag(grip(cardAt(turns)), grip(cardAt(turns + 5)));
         const table::view::CardKey out = cardToGiveUp(taken);
         if (turns % 2 == 0) {
@@ -264,6 +266,7 @@ struct Play : ::testing::Test {
     static constexpr int kAnswerFrames = 300;
     static constexpr int kIdleFrames = 6;
     int openPicks = 0;
+    QString playing;  // the lobby tab of the table being played, for the pictures' names
     int turns = 0;
     int hands = 0;
     bool handWasDealt = false;
@@ -275,6 +278,9 @@ TEST_F(Play, APointHandFromTheBuyInToItsResults) {
     takeSeat("200");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(playUntil([&] { return handWon(); }, 60));
+    for (int i = 0; i < 60; ++i)
+        client->frame();
+    shoot("results-PointRummy");
     EXPECT_GT(turns, 0);
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
@@ -358,6 +364,14 @@ TEST_F(Play, ThreeTablesAtOnce) {
         ids << tableId();
         ++current;
     }
+    shoot("switcher-three-tables");
+    ASSERT_TRUE(client->display.tap(QStringLiteral("lobbyBtn")));
+    ASSERT_TRUE(client->until([&] { return client->shows("PointRummy"); }));
+    ASSERT_TRUE(client->display.tap(QStringLiteral("ActiveTables")));
+    client->frame();
+    shoot("switcher-three-tables-lobby");
+    ASSERT_TRUE(client->display.tap(QStringLiteral("active3")));
+    client->frame();
     // Point is done at its hand's results, Deal and Pool when their game lets the player's seat go.
     bool done[3] = {false, false, false};
     std::size_t inFront = 2;

@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "support/shots.h"
+
 namespace platform::testing {
 namespace {
 
@@ -270,17 +272,7 @@ class TableArtTest : public ::testing::Test {
         return n;
     }
 
-    // Writes what the window shows to RUMMY_SHOTS/<file>.png at the table's full size.
-    void shoot(const QString& file) {
-        const QString dir = qEnvironmentVariable("RUMMY_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        display.resize(kLandscape);
-        QCoreApplication::processEvents();
-        const QImage shot = display.grab();
-        ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(dir + "/" + file + ".png"));
-    }
+    void shoot(const QString& file) { testing_support::shoot(display, file); }
 
     // Fills the seats with players in every seat look.
     static void seatPlayers(Node& table) {
@@ -337,6 +329,28 @@ class TableArtTest : public ::testing::Test {
     }
 
     // The wild badge on a card, where the hand's cards carry it.
+    // All 54 faces and the back in rows across the table, the wild badge on two of them; the sheet
+    // comes first in what is returned.
+    std::vector<Node> faceSheet() {
+        std::vector<Node> nodes;
+        Node sheet = display.container("sheet");
+        sheet.setScaleX(kTableScaleX);
+        sheet.setScaleY(kTableScaleY);
+        display.stage().addChild(sheet);
+        for (int face = 2; face <= 55; ++face) {
+            Node card = display.create("CardSet", QString::number(face));
+            const int i = face - 2;
+            card.setPosition({140.0 + (i % 14) * 118, 170.0 + (i / 14) * 250});
+            card.setScale(0.68);
+            card.gotoAndStop(face);
+            sheet.addChild(card);
+            if (face == 9 || face == 35) nodes.push_back(badgeOn(card));
+            nodes.push_back(std::move(card));
+        }
+        nodes.insert(nodes.begin(), std::move(sheet));
+        return nodes;
+    }
+
     Node badgeOn(Node& card) {
         Node badge = display.create("jokerSymbol");
         badge.setPosition({card.width() / 2 - 45.25, card.height() / 2 + 78.2});
@@ -386,7 +400,7 @@ class TableArtTest : public ::testing::Test {
             table.child(name).setText(text);
     }
 
-    static bool shots() { return !qEnvironmentVariableIsEmpty("RUMMY_SHOTS"); }
+    static bool shots() { return testing_support::shotsWanted(); }
 
     Clock clock{Clock::Mode::Manual};
     Display display{clock};
@@ -546,29 +560,23 @@ TEST_F(TableArtTest, TheVariantShowsItsOwnParts) {
     }
 }
 
+// Every face draws at the sizes of a small phone's window, where a court card's finest parts come out a
+// pixel or two wide (tiny rounded rectangles there once crashed the software renderer).
+TEST_F(TableArtTest, EveryFaceDrawsOnASmallPhone) {
+    const std::vector<Node> cards = faceSheet();
+    for (const QSize size : {QSize(640, 360), QSize(320, 180), QSize(854, 480)}) {
+        testing_support::resizeNow(display, size);
+        EXPECT_FALSE(display.grab().isNull()) << size.width();
+    }
+}
+
 // Pictures of every look, for a person to judge; only with RUMMY_SHOTS set.
 TEST_F(TableArtTest, Pictures) {
     if (!shots()) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
     {
         // All 54 faces and the back on the table's felt, as large as a hand shows them.
         Node table = onTable("RummyBg_Mc");
-        Node sheet = display.container("sheet");
-        sheet.setScaleX(kTableScaleX);
-        sheet.setScaleY(kTableScaleY);
-        display.stage().addChild(sheet);
-        std::vector<Node> cards;
-        for (int face = 2; face <= 55; ++face) {
-            Node card = display.create("CardSet", QString::number(face));
-            const int i = face - 2;
-            card.setPosition({140.0 + (i % 14) * 118, 170.0 + (i / 14) * 250});
-            card.setScale(0.68);
-            card.gotoAndStop(face);
-            sheet.addChild(card);
-            if (face == 9 || face == 35) {
-                cards.push_back(badgeOn(card));
-            }
-            cards.push_back(std::move(card));
-        }
+        const std::vector<Node> cards = faceSheet();
         shoot("CardSet");
     }
     {

@@ -28,10 +28,7 @@ struct ChatTable : TableFixture {
     bool open() { return chat().isOpen() && chat().box().parent().valid(); }
     void type(const QString& text) { find("chat_mc/chat_txt").setText(text); }
     QStringList lines() { return sentSinceJoin().filter(QRegularExpression("^MSG\\|")); }
-    void shoot(const QString& name) {
-        if (qEnvironmentVariableIsSet("RUMMY_SHOTS"))
-            display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") + QLatin1Char('/') + name + ".png");
-    }
+    void shoot(const QString& name) { testing_support::shoot(display, name); }
 };
 
 class Chat : public ::testing::TestWithParam<wire::Variant> {};

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "support/shots.h"
 #include "table/view/sideflows/discards_list.h"
 #include "view_fixture.h"
 
@@ -90,9 +91,7 @@ TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
     t.server("OPENDECK|18!");
     EXPECT_EQ(cardsIn(t, 3), 2);
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(' ').toStdString();
-    const QImage shot = t.display.grab();
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-six.png");
+    testing_support::shoot(t.display, "discards-six");
     // A second tap takes it away at once.
     ASSERT_TRUE(t.tap("open_cards"));
     EXPECT_FALSE(t.find("DiscardedCards").valid());
@@ -169,7 +168,7 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     const double pitch = resultsLookOf(V::Tournament).discardNamePitch;
     const double next = t.find("DiscardedCards/discards2").y() - first.y();
     EXPECT_EQ(next, pitch + 55);
-    const QImage top = t.display.grab();
+    testing_support::shoot(t.display, "discards-long");
     // The rows are taller than the panel: a drag up shows the last of them, and no further.
     platform::NodeRef area = list.rows().node();
     const QPointF from = area.toStage({800, 600});
@@ -188,10 +187,7 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     t.server("THROWNCARD|6|3!OPENDECK|3!");
     EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
     EXPECT_EQ(list.rows().content().y(), list.rows().offset());
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS")) {
-        top.save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-long.png");
-        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-long-scrolled.png");
-    }
+    testing_support::shoot(t.display, "discards-long-scrolled");
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ void seated(TableFixture& t) {
              "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|4:cy:500:1:1:true!");
 }
 void shoot(TableFixture& t, const QString& name) {
-    if (qEnvironmentVariableIsSet("RUMMY_SHOTS"))
-        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") + QLatin1Char('/') + name + ".png");
+    testing_support::shoot(t.display, name);
 }
 platform::NodeRef winPanel(TableFixture& t) {
     return t.view->layout().child(QStringLiteral("ShowwinnerDR"));

@@ -50,10 +50,7 @@ bool pressSelects(TableFixture& t) {
 }
 
 void shoot(TableFixture& t, const QString& name) {
-    const QImage shot = t.display.grab();
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + "/" + name + ".png");
-    EXPECT_FALSE(shot.isNull());
+    testing_support::shoot(t.display, name);
 }
 
 QString nameOf(V v) {

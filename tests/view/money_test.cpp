@@ -500,14 +500,11 @@ TEST_P(BalanceErrors, ALowBalanceIsToldUntilItsOkAndTheNextSetUpWatches) {
 
 // Pictures of the credit dialog in each of its looks, for a person to judge; only with RUMMY_SHOTS set.
 TEST(PointMoney, Pictures) {
-    const QString dir = qEnvironmentVariable("RUMMY_SHOTS");
-    if (dir.isEmpty()) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
-    QDir().mkpath(dir);
+    if (!testing_support::shotsWanted()) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
     PointTable t;
-    t.display.resize({1920 / 2, 1080 / 2});
     auto shoot = [&](const char* file) {
         t.settle();
-        EXPECT_TRUE(t.display.grab().save(dir + "/" + file + ".png"));
+        testing_support::shoot(t.display, file);
     };
     t.tap("SeatNo_1");
     t.server("BANK|asha|98765432.25!SEATRESERVEDRES|1|30!");
@@ -541,16 +538,15 @@ TEST(PointMoney, Pictures) {
     shoot("credit-notreloaded");
 
     TableFixture full(wire::Variant::Point);
-    full.display.resize({1920 / 2, 1080 / 2});
     full.server(
         "TABLEDETAILS|6|Emerald|100|1000|1|5|50!TBLINFO|1:Arjun:500:1:1:true|"
         "2:Meera_Krishnamurthy_2001:98765432.5:1:1:true|3:Kabir:310:1:1:true|4:Zoya:45:1:1:true|"
         "5:Rohan:500:1:1:true|6:Ishaan:120:1:1:true!");
     full.settle();
-    EXPECT_TRUE(full.display.grab().save(dir + "/waiting-join.png"));
+    testing_support::shoot(full.display, "waiting-join");
     full.tap("btnjoinwtngList");
     full.server("WAITRANK|3!");
-    EXPECT_TRUE(full.display.grab().save(dir + "/waiting-rank.png"));
+    testing_support::shoot(full.display, "waiting-rank");
 }
 
 }  // namespace

@@ -84,8 +84,7 @@ TEST(TournamentPresence, ThePlayerAwayComesBackWithOneTap) {
     t.server("AWAY|2|4!");
     EXPECT_EQ(t.find("iamback_mc").state(), 2);
     EXPECT_FALSE(t.find("btnDropGame").visible());
-    if (qEnvironmentVariableIsSet("RUMMY_SHOTS"))
-        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") + "/away-Tournament.png");
+    testing_support::shoot(t.display, "away-Tournament");
     t.server("AWAY|2!");  // the prompt already shows: it stays, and still one tap sends one word
     t.server("IAMBACK|2!");
     EXPECT_EQ(t.away(2), "");

@@ -122,10 +122,7 @@ INSTANTIATE_TEST_SUITE_P(View, TableEnds,
                          });
 
 void shoot(TableFixture& t, const QString& name) {
-    const QImage shot = t.display.grab();
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + "/" + name + ".png");
-    EXPECT_FALSE(shot.isNull());
+    testing_support::shoot(t.display, name);
 }
 
 QString cell(const TableFixture& t, int row, const char* part) {

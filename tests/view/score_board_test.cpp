@@ -141,10 +141,7 @@ TEST(ScoreBoardLook, SixPlayersWithLongNames) {
     t.view->scoreBoard()->ShowScoreBoard();
     EXPECT_EQ(text(t, "Plynm5_txt"), "Evangelina-Konstantinopoulou");  // the box cuts it short, not the text
     EXPECT_EQ(text(t, "PlyTotal6_txt"), "24652");
-    const QImage shot = t.display.grab();
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/score-board-six.png"));
-    EXPECT_FALSE(shot.isNull());
+    testing_support::shoot(t.display, "score-board-six");
 }
 
 TEST(ScoreBoardLook, AGameOfMoreDealsThanTheBoardShowsScrollsItsLines) {
@@ -160,7 +157,7 @@ TEST(ScoreBoardLook, AGameOfMoreDealsThanTheBoardShowsScrollsItsLines) {
     ScoreBoard& b = *t.view->scoreBoard();
     b.ShowScoreBoard();
     EXPECT_EQ(text(t, "Deal_txt").split('\n').size(), 21);
-    const QImage top = t.display.grab();
+    testing_support::shoot(t.display, "score-board-many-deals");
     // A drag up brings the last deals under the names, and stops with the last line at the foot.
     platform::NodeRef view = t.find("ScoreBoardMC/scoreView");
     t.display.press(view.toStage({700, 400}));
@@ -171,11 +168,7 @@ TEST(ScoreBoardLook, AGameOfMoreDealsThanTheBoardShowsScrollsItsLines) {
     EXPECT_EQ(b.scrolled(), 44 * 12 - 44 * 21);
     EXPECT_EQ(t.find("ScoreBoardMC/scoreLines").y(), b.scrolled());
     EXPECT_EQ(text(t, "PlyTotal2_txt"), "244");  // the totals stay in sight
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS")) {
-        top.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/score-board-many-deals.png"));
-        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
-                              QStringLiteral("/score-board-scrolled.png"));
-    }
+    testing_support::shoot(t.display, "score-board-scrolled");
     // Closed and opened again, the board starts at its top.
     b.HideScoreBoard();
     b.ShowScoreBoard();

@@ -225,10 +225,7 @@ TEST_P(Show, AFailingCaseIsReportedUnderItsOwnWord) {
 
 // Pictures of the end of a hand as the player sees it, for the eye: saved when RUMMY_SHOTS names a folder.
 void save(PlayedHand& t, const QString& name) {
-    const QImage shot = t.display.grab();
-    ASSERT_FALSE(shot.isNull());
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+    testing_support::shoot(t.display, name);
 }
 
 TEST_P(Show, Pictures) {

@@ -73,7 +73,11 @@ TEST_P(HandStart, FromTheDetailsToTheFirstTurn) {
     EXPECT_EQ(t.find("first_Move/msg_txt").text(), "bob will start the game");
     EXPECT_EQ(t.find("DealerBtn").position(), t.seat(1).position() + QPointF(-60, -30));
     EXPECT_EQ(t.view->layout().child(c.handIdPart).text(), c.handIdText);
-    t.settle(t.variant.deal.startDelay + 3000);
+    const QString shot = QStringLiteral("%1-%2").arg(wire::linkOf(c.variant).name).arg(c.seats);
+    testing_support::shoot(t.display, "toss-" + shot);
+    t.settle(t.variant.deal.startDelay + 500);
+    testing_support::shoot(t.display, "dealing-" + shot);
+    t.settle(2500);
     t.server("OPENDECK|20!TURN|1|30|15!");
 
     // Every player in sight with their name, the own seat at the bottom, the free seats away.
@@ -157,10 +161,8 @@ TEST_P(EveryVariant, LeavingInTheMiddleOfADealIsSafe) {
 }
 
 // Pictures of every panel state and theme, for the eye: saved when RUMMY_SHOTS names a folder.
-void save(const QImage& shot, const QString& name) {
-    ASSERT_FALSE(shot.isNull());
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QLatin1Char('/') + name + QStringLiteral(".png"));
+void save(TableFixture& t, const QString& name) {
+    testing_support::shoot(t.display, name);
 }
 
 struct Shot {
@@ -200,14 +202,14 @@ TEST(TableShots, EveryDecisionAndMessage) {
             t.view->panels().decide(d);
             t.settle();
             EXPECT_EQ(t.view->panels().decision(), d);
-            save(t.display.grab(), QStringLiteral("decision-%1-%2").arg(s.name).arg(static_cast<int>(d)));
+            save(t, QStringLiteral("decision-%1-%2").arg(s.name).arg(static_cast<int>(d)));
         }
         t.view->panels().decide(DecisionState::None);
         for (const MsgState m : messages) {
             t.view->panels().show(m);
             t.settle();
             EXPECT_EQ(t.view->panels().message(), m);
-            save(t.display.grab(), QStringLiteral("message-%1-%2").arg(s.name).arg(static_cast<int>(m)));
+            save(t, QStringLiteral("message-%1-%2").arg(s.name).arg(static_cast<int>(m)));
         }
     }
 }
@@ -222,10 +224,10 @@ TEST(TableShots, EveryTheme) {
         for (int n = 1; n <= themes; ++n) {
             ASSERT_TRUE(t.tap(QStringLiteral("theme_%1").arg(n)));
             EXPECT_EQ(t.view->layout().child("tblBG").state(), n);
-            save(t.display.grab(), QStringLiteral("theme-%1-%2").arg(s.name).arg(n));
+            save(t, QStringLiteral("theme-%1-%2").arg(s.name).arg(n));
         }
         t.tap("btn_settings");
-        save(t.display.grab(), QStringLiteral("theme-%1-closed").arg(s.name));
+        save(t, QStringLiteral("theme-%1-closed").arg(s.name));
         EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty())
             << t.sentSinceJoin().join(" ").toStdString();
     }

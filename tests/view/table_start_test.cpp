@@ -200,9 +200,7 @@ TEST_P(EveryTable, ADealtHandOpensTheEdgeIconsOfItsTable) {
     t.server(details(GetParam(), 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
     t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
     t.settle(t.variant.deal.startDelay + 3000);
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
-                              QStringLiteral("/table-dealt-%1.png").arg(wire::linkOf(GetParam()).name));
+    testing_support::shoot(t.display, QStringLiteral("table-dealt-%1").arg(wire::linkOf(GetParam()).name));
     // Deal and Pool offer the last hand's history.
     const bool lastHand = GetParam() == wire::Variant::Deal || GetParam() == wire::Variant::Pool;
     EXPECT_EQ(
@@ -364,10 +362,7 @@ TEST(TableLook, AStartedHandAtASixSeatTable) {
     t.view->state().round.actualGameStart = true;
     t.server("OPENDECK|20!TURN|4|30|15!");
     t.settle(3000);
-    const QImage shot = t.display.grab();
-    if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
-        shot.save(qEnvironmentVariable("RUMMY_SHOTS") + QStringLiteral("/table-point-six.png"));
-    EXPECT_FALSE(shot.isNull());
+    testing_support::shoot(t.display, "table-point-six");
     EXPECT_TRUE(t.view->openCard().valid());
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(" ").toStdString();
 }

@@ -10,6 +10,7 @@
 #include "link/wire_helpers.h"
 #include "platform/display.h"
 #include "support/fake_network.h"
+#include "support/shots.h"
 #include "table/core/controller.h"
 #include "table/core/model.h"
 #include "table/view/rummy_view.h"

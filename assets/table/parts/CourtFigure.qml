@@ -15,6 +15,14 @@ Item {
 
     readonly property color skin: "#f2cfae"
     readonly property color hair: "#6b3f1d"
+    readonly property real jewelRadius: 3.5
+
+    // A round jewel centred on (x, y), as a path.
+    function jewel(x, y) {
+        const r = jewelRadius
+        return "M" + (x - r) + " " + y + " A" + r + " " + r + " 0 1 1 " + (x + r) + " " + y +
+               " A" + r + " " + r + " 0 1 1 " + (x - r) + " " + y + " Z "
+    }
 
     component Fill: ShapePath {
         property alias path: svg.path
@@ -91,17 +99,20 @@ Item {
             fillColor: "transparent"
             PathSvg { path: "M44 61 C47 64 53 64 56 61" }
         }
-    }
-    // Jewels on the king's crown and the queen's tiara.
-    Repeater {
-        model: root.rank === 11 ? 0 : (root.rank === 13 ? 3 : 1)
-        Rectangle {
-            width: 7; height: 7; radius: 3.5
-            x: root.rank === 13 ? 36 + index * 11 : 46.5
-            y: root.rank === 13 ? 25 : 24
-            color: root.rank === 13 && index === 1 ? Theme.ruby : "#2f6fb5"
-            border.color: Theme.ink
-            border.width: 1
+        // Jewels on the king's crown and the queen's tiara. They are paths, not rounded rectangles: a
+        // rectangle this small, drawn a pixel or two wide on a small screen, crashes the software
+        // renderer.
+        Fill {
+            strokeWidth: 1
+            fillColor: root.rank === 11 ? "transparent" : "#2f6fb5"
+            strokeColor: root.rank === 11 ? "transparent" : Theme.ink
+            path: root.rank === 13 ? root.jewel(39.5, 28.5) + root.jewel(61.5, 28.5) : root.jewel(50, 27.5)
+        }
+        Fill {
+            strokeWidth: 1
+            fillColor: root.rank === 13 ? Theme.ruby : "transparent"
+            strokeColor: root.rank === 13 ? Theme.ink : "transparent"
+            path: root.jewel(50.5, 28.5)
         }
     }
 }

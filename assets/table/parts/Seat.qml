@@ -22,6 +22,8 @@ Item {
     readonly property real originY: 70
     width: 346
     height: 140
+    // The plate ends short of the box, so that the seat at the table's right edge shows all of it.
+    readonly property real plateW: 222
 
     readonly property bool taken: stateNo >= 2 && stateNo <= 8 && stateNo !== 7
     readonly property bool open: stateNo === 7
@@ -37,7 +39,7 @@ Item {
             id: plate
             x: root.originX + 44
             y: root.originY - 50
-            width: 236
+            width: root.plateW
             height: 100
             radius: 22
             border.width: 3
@@ -136,7 +138,7 @@ Item {
             visible: nameText.text.length === 0
             x: root.originX + 44
             y: root.originY - 40
-            width: 236
+            width: root.plateW
             height: 80
             radius: 40
             color: "#99071310"
@@ -162,7 +164,7 @@ Item {
         PlainText {
             x: root.originX + 70
             y: root.originY - 40
-            width: 210
+            width: root.plateW - 26
             height: 80
             visible: nameText.text.length === 0
             text: "Free seat"
@@ -181,7 +183,7 @@ Item {
             objectName: "pl" + root.seatNo + "_txt"
             x: root.originX + 70
             y: root.originY - 46
-            width: 198
+            width: root.plateW - 38
             height: 36
             font.pixelSize: 32
             font.bold: true
@@ -191,7 +193,7 @@ Item {
             objectName: "pl" + root.seatNo + "_amt"
             x: root.originX + 70
             y: root.originY - 12
-            width: 198
+            width: root.plateW - 38
             height: 32
             font.pixelSize: 30
             font.bold: true
@@ -201,7 +203,7 @@ Item {
             objectName: "pl" + root.seatNo + "_status"
             x: root.originX + 70
             y: root.originY + 18
-            width: 160
+            width: root.plateW - 76
             height: 28
             font.pixelSize: 24
             color: Theme.textMuted
@@ -212,7 +214,7 @@ Item {
             property int stateCount: 32
             property bool loops: true
             property bool hitSelf: false
-            x: root.originX + 224
+            x: root.originX + root.plateW - 12
             y: root.originY + 18
             width: 48
             height: 28
@@ -237,7 +239,7 @@ Item {
         visible: root.stateNo === 5
         Rectangle {
             x: root.originX + 44; y: root.originY - 50
-            width: 236; height: 100
+            width: root.plateW; height: 100
             radius: 22
             color: "#73000000"
         }

@@ -1,0 +1,69 @@
+#pragma once
+// Pictures of the screen for a person to judge. With RUMMY_SHOTS naming a folder, each picture is saved
+// twice, in the window's orientation: as a small phone shows it (640 by 360) and at full size (1920 by
+// 1080), NAME-small.png and NAME-full.png. Without it nothing is drawn or saved, so tests stay quick.
+// scripts/shots takes the whole set with either renderer.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "platform/display.h"
+
+namespace testing_support {
+
+inline bool shotsWanted() {
+    return !qEnvironmentVariableIsEmpty("RUMMY_SHOTS");
+}
+
+// The window's sizes that every picture is taken at, as a landscape window; a portrait one turns them.
+struct ShotSize {
+    const char* suffix;
+    QSize landscape;
+};
+inline constexpr ShotSize kShotSizes[] = {{"small", {640, 360}}, {"full", {1920, 1080}}};
+
+// Resizes the window and waits for the size to hold: a real window system answers later.
+inline void resizeNow(platform::Display& display, QSize size) {
+    display.resize(size);
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (display.windowSize() != size && waited.elapsed() < 2000);
+}
+
+// Saves what the window shows now at each size, then gives the window its own size back, so that the
+// test's taps land where they did.
+inline void shoot(platform::Display& display, const QString& name) {
+    if (!shotsWanted()) return;
+    const QString folder = qEnvironmentVariable("RUMMY_SHOTS");
+    QDir().mkpath(folder);
+    // A window never shown hears nothing of its new size, and its stage would keep the old one.
+    display.show();
+    const QSize own = display.windowSize();
+    const bool portrait = display.orientation() == platform::Orientation::Portrait;
+    for (const ShotSize& s : kShotSizes) {
+        const QSize size = portrait ? s.landscape.transposed() : s.landscape;
+        resizeNow(display, size);
+        // With OpenGL the window's surface takes the new size some frames after the resize.
+        QImage shot = display.grab();
+        QElapsedTimer waited;
+        waited.start();
+        while (shot.size() != size && waited.elapsed() < 2000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            shot = display.grab();
+        }
+        ASSERT_FALSE(shot.isNull()) << name.toStdString();
+        EXPECT_TRUE(shot.save(QStringLiteral("%1/%2-%3.png").arg(folder, name, QLatin1String(s.suffix))))
+            << name.toStdString();
+    }
+    resizeNow(display, own);
+}
+
+}  // namespace testing_support
