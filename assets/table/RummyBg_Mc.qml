@@ -553,12 +553,13 @@ Item {
     // ---------------------------------------------------------------- buttons of the table
     IconButton { objectName: "lobbyBtn"; glyph: "home"; caption: "Lobby"; x: 16; y: 6 }
     // Clear of the active-tables switcher: beside the buttons at the top right, or, where sound and
-    // vibration take that place (Pool, Tournament), under the lobby's.
+    // vibration (Pool, Tournament) or the last hand and the scores (Deal) take that place, under the
+    // lobby's.
     IconButton {
         objectName: "leavetabletButton"
         glyph: "leave"
         caption: "Leave"
-        readonly property bool underLobby: root.isPool || root.isTournament
+        readonly property bool underLobby: !root.isPoint
         x: underLobby ? 16 : 1394
         y: underLobby ? 150 : 6
     }
