@@ -58,6 +58,9 @@ class QtTcpSocket final : public TcpSocket {
     void onConnected() {
         timeout_.cancel();
         wasConnected_ = true;
+        // Commands are small and each one matters at once: none waits for the one before to be
+        // acknowledged.
+        socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         guarded("socket connected", [this] { connected.raise(); });
     }
 
