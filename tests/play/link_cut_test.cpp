@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "link/cipher.h"
+#include "operator/lobby_player.h"
 #include "standin/operator.h"
 #include "support/cut_network.h"
 #include "support/real_client.h"
@@ -470,6 +471,73 @@ TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
                           << net->armed().join(' ').toStdString();
     EXPECT_GE(net->cuts(), 10);
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// Leaving the table in the middle of a drag, and a logout by the lobby server while a picked card flies
+// in: the table goes at once and nothing of it runs afterwards. No frame is asked for at rest, and the
+// clock runs on for minutes with nothing of the table firing, which the sanitizers would catch in its
+// freed memory.
+TEST_P(LinkCut, LeavingOrALogoutInTheMiddleOfPlayLeavesNothingOfTheTableRunning) {
+    const auto open = [&] {
+        switch (GetParam()) {
+            case V::Point:
+                return openTable("CashGames", "PointRummy", 0);
+            case V::Deal:
+                return openTable("PracticeGames", "DealRummy", 0);
+            case V::Pool:
+                return openTable("PracticeGames", "PoolRummy101", 1);
+            case V::Tournament:
+                return registerForTournament();
+        }
+    };
+    const auto gone = [&] {
+        frames(30);
+        EXPECT_TRUE(client->shell.TableRootArray().empty());
+        client->clock.advance(5 * 60 * 1000);
+        frames(30);
+        EXPECT_EQ(client->clock.frameSubscribers(), 0);
+        EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+    };
+    const auto ownTurn = [&] {
+        ASSERT_TRUE(client->until([&] { return myTurn() && hand().count() == 13; }, 30));
+        frames(5);
+    };
+    if (GetParam() != V::Tournament) {
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        takeSeat();
+        ASSERT_FALSE(HasFatalFailure());
+        ownTurn();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(pick());
+        frames(40);
+        const QPointF from = grip(cardAt(2)), to = grip(cardAt(9));
+        client->display.press(from);
+        client->frame();
+        client->display.move((from + to) / 2);
+        client->frame();
+        ASSERT_EQ(hand().count(), 14);
+        // The leave question's Yes, as the table's buttons hand it on.
+        client->table()->model()->setButton(QStringLiteral("leavetableYes"));
+        client->display.move(to);
+        client->display.release(to);
+        gone();
+        ASSERT_TRUE(client->until([&] { return client->shows("row0"); }));
+    }
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    if (GetParam() != V::Tournament) takeSeat();
+    ASSERT_FALSE(HasFatalFailure());
+    ownTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pick());
+    // The same name logs in elsewhere, the card still flying: the lobby server logs this client out.
+    standin::testing::LobbyPlayer elsewhere(standin.clientSettings().lobbyHost,
+                                            standin.clientSettings().lobbyPort, QStringLiteral("asha"));
+    ASSERT_FALSE(client->shell.TableRootArray().empty());
+    ASSERT_TRUE(elsewhere.logIn());
+    ASSERT_TRUE(client->until([&] { return client->shell.TableRootArray().empty(); }));
+    gone();
 }
 
 }  // namespace
