@@ -1,6 +1,7 @@
 #include "link/game_connection.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "link/command.h"
 #include "link/game_events.h"
@@ -46,6 +47,7 @@ void Rummy_GMSocketConnection::newGameSocketConnection() {
 
 void Rummy_GMSocketConnection::RemoveGameSocketConnection() {
     if (!socket_) return;
+    joined_ = false;
     socketSubs_.clear();
     socket_->close();
     reader_.clear();
@@ -55,6 +57,7 @@ void Rummy_GMSocketConnection::RemoveGameSocketConnection() {
 
 void Rummy_GMSocketConnection::SockConnected() {
     failed_ = false;
+    joined_ = true;
     raise(game::SOCKETCONNECTED);
     connTmr_.stop();
     SendJoinGm();
@@ -69,16 +72,23 @@ void Rummy_GMSocketConnection::SendJoinGm() {
 }
 
 void Rummy_GMSocketConnection::CloseEvent() {
+    joined_ = false;
     raise(game::SOCKETDISCONNECTED);
     RemoveGameSocketConnection();
     connTmr_.stop();
     newGameSocketConnection();
 }
 
+// A line that breaks once it was open has lost the table as surely as a close by the server: the table
+// hears of the loss now, so that it freezes and closes its questions, rather than playing on into a dead
+// line until the retry connects. The retry then follows as after any failed attempt.
 void Rummy_GMSocketConnection::SockError() {
+    const bool wasJoined = std::exchange(joined_, false);
     failed_ = true;
     connTmr_.start();
-    raise(game::TRYINGCONNECTION);
+    const std::shared_ptr<bool> alive = alive_;
+    if (wasJoined) raise(game::SOCKETDISCONNECTED);
+    if (*alive) raise(game::TRYINGCONNECTION);
 }
 
 void Rummy_GMSocketConnection::ChkConn() {
@@ -88,6 +98,7 @@ void Rummy_GMSocketConnection::ChkConn() {
 
 void Rummy_GMSocketConnection::closeSocket() {
     platform::guarded("game close", [this] {
+        joined_ = false;
         connTmr_.stop();
         socketSubs_.clear();
         reader_.clear();

@@ -83,6 +83,8 @@ class Rummy_GMSocketConnection : public EventSource {
     platform::Timer connTmr_;
     FrameReader reader_;
     bool failed_ = false;
+    // The line was open and joined: a failure now is a lost link.
+    bool joined_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -259,6 +259,12 @@ std::optional<std::vector<int>> Games::handOf(const QString& tableId, const QStr
     return t->handOf(player);
 }
 
+std::optional<std::vector<int>> Games::runningHandOf(const QString& tableId, const QString& player) const {
+    const Table* t = impl_->find(tableId);
+    if (!t) return std::nullopt;
+    return t->runningHandOf(player);
+}
+
 QString Games::freeTable(const QString& likeTableId) const {
     Table* like = impl_->find(likeTableId.trimmed());
     if (!like) return {};

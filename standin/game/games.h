@@ -106,6 +106,9 @@ class Games {
     // The cards `player` holds at table `tableId` as the server records them: a check for tests. None
     // when there is no such table or the player has no seat there.
     std::optional<std::vector<int>> handOf(const QString& tableId, const QString& player) const;
+    // The cards `player` holds in the hand being played at `tableId`, as a returning player would be
+    // sent them: none between hands, after the player's drop, or without a seat. A check for tests.
+    std::optional<std::vector<int>> runningHandOf(const QString& tableId, const QString& player) const;
 
     // Every command in and out of the game servers, one line each: the clock's time, the game id, the
     // player's name as it joined, "<" for what the server sent or ">" for what it heard, the command.

@@ -317,6 +317,15 @@ std::optional<Cards> Table::handOf(const QString& nick) const {
     return seats_[seat - 1]->hand;
 }
 
+std::optional<Cards> Table::runningHandOf(const QString& nick) const {
+    if (phase_ < Phase::Playing || phase_ > Phase::Arranging) return std::nullopt;
+    const int seat = seatOf(nick);
+    if (!seat) return std::nullopt;
+    const Player& p = *seats_[seat - 1];
+    if (!p.inHand || p.dropped) return std::nullopt;
+    return p.hand;
+}
+
 bool Table::cardsConserved() const {
     if (phase_ < Phase::Playing || phase_ > Phase::Results || cut_ < 0) return true;
     Cards all = closed_;

@@ -109,6 +109,8 @@ class Table {
     bool cardsConserved() const;
     // The cards a seated player holds in the running hand; none when the player has no seat.
     std::optional<Cards> handOf(const QString& nick) const;
+    // The cards of a seated player still in the running hand: what a return to the table brings back.
+    std::optional<Cards> runningHandOf(const QString& nick) const;
 
     // The moves, checked as the server checks every player's; false when refused.
     bool pick(int seatNo, bool fromOpen);

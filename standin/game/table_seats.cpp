@@ -47,7 +47,11 @@ void Table::requestSeat(Listener* link, const QStringList& f) {
     const QString nick = nickOf(link);
     const int seatNo = wholeField(f, 2);
     if (nick.isEmpty() || seatNo < 1 || seatNo > setup_.maxPlayers) return;
-    if (seats_[seatNo - 1] || !reservedFor_[seatNo - 1].isEmpty() || seatOf(nick) > 0) return;
+    // A player who asks again for the seat held for them (their link was lost with the buy-in open) is
+    // answered again; anyone else finds it taken.
+    const bool askedAgain = reservedFor_[seatNo - 1] == nick;
+    if (seats_[seatNo - 1] || (!reservedFor_[seatNo - 1].isEmpty() && !askedAgain) || seatOf(nick) > 0)
+        return;
     if (setup_.variant == wire::Variant::Point) {
         reservedFor_[seatNo - 1] = nick;
         sendTo(link, QStringLiteral("SEATRESERVEDRES"),

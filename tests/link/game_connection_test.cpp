@@ -118,6 +118,25 @@ TEST_P(EveryVariant, EveryConnectJoinsOnceAfterTheConnectedEvent) {
     EXPECT_EQ(t.sent(), QStringList{join});
 }
 
+// An open line that fails has lost the table as a close would, and the table hears so at once; the
+// retry then waits its period. An attempt that never connected is only retried.
+TEST_P(EveryVariant, AnOpenLineThatFailsIsLostAndRetriedAfterItsPeriod) {
+    Table t(GetParam());
+    t.join();
+    t.net.last().fail();
+    EXPECT_EQ(t.types(), (QStringList{game::SOCKETDISCONNECTED, game::TRYINGCONNECTION}));
+    EXPECT_EQ(t.net.attempts(), 1);
+    t.clock.advance(Rummy_GMSocketConnection::kRetryPeriod);
+    EXPECT_EQ(t.net.attempts(), 2);
+    t.heard.clear();
+    t.net.last().fail();
+    EXPECT_EQ(t.types(), QStringList{game::TRYINGCONNECTION});
+    t.net.last().accept();
+    t.net.last().peerClose();
+    EXPECT_EQ(t.types(),
+              (QStringList{game::TRYINGCONNECTION, game::SOCKETCONNECTED, game::SOCKETDISCONNECTED}));
+}
+
 TEST_P(EveryVariant, ADownServerIsRetriedWithoutEndUntilTheTableIsLeft) {
     Table t(GetParam());
     t.net.unreachable = true;

@@ -61,9 +61,12 @@ class CountedWeb final : public platform::WebService {
 };
 
 struct RealClient {
-    RealClient(const platform::Settings& s, platform::Clock& c)
+    // The network is the real one unless the test hands in its own.
+    RealClient(const platform::Settings& s, platform::Clock& c,
+               std::unique_ptr<platform::Network> network = {})
         : settings(s),
           clock(c),
+          net(network ? std::move(network) : platform::makeQtNetwork(c)),
           store(dir.filePath(QStringLiteral("store.json"))),
           credentials(QStringLiteral("rummy-standin-run")),
           device([](const QUrl&) { return true; }),
@@ -156,7 +159,7 @@ struct RealClient {
     platform::Clock& clock;
     QTemporaryDir dir;
     platform::Display display{clock};
-    std::unique_ptr<platform::Network> net = platform::makeQtNetwork(clock);
+    std::unique_ptr<platform::Network> net;
     platform::LocalStore store;
     platform::CredentialStore credentials;
     platform::Device device;

@@ -69,7 +69,8 @@ TEST_P(Link, AfterALossByCloseOrFailureTheResendRebuildsTheTableAndHandWhole) {
         inHand(t);
         ASSERT_EQ(t.view->state().hand.cards.count(), 13);
         lose(t, cut);
-        if (cut == Cut::Close) {
+        // A line that fails is as lost as one the server closed.
+        {
             EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
             EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
             if (v == V::Point) {
@@ -80,7 +81,7 @@ TEST_P(Link, AfterALossByCloseOrFailureTheResendRebuildsTheTableAndHandWhole) {
                 EXPECT_EQ(t.view->state().hand.cards.count(), 0);
                 EXPECT_EQ(t.view->board().size(), 0u);
             }
-            shoot(t, QStringLiteral("link-lost-%1").arg(nameOf(v)));
+            if (cut == Cut::Close) shoot(t, QStringLiteral("link-lost-%1").arg(nameOf(v)));
             // A timed message clear falling due meanwhile leaves the mark of the lost link.
             t.settle(8000);
             EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
@@ -118,6 +119,27 @@ void offerFinish(TableFixture& t) {
     hand.finishFrom = 0;
     hand.FinishPopupQuestion = true;
     t.view->panels().decide(DecisionState::Finish);
+}
+
+// The finish offered with a picked card when the line fails: the offer goes with the link, so the
+// resend's hand loses the very card the server then times out.
+TEST_P(Link, AFailedLineWithTheFinishOfferedLeavesTheServersHandAfterItsTimedOutCard) {
+    const V v = GetParam();
+    TableFixture t(v);
+    const QString hand = "GROUP|4,5,6,7|13,26,39|0,1,2|40,41,42,50!";
+    t.server(details(v, 6) + kSeated);
+    t.server("JOKER|31!OPENDECK|20!" + hand + "TURN|2|30|15!");
+    offerFinish(t);
+    lose(t, Cut::Failure);
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
+    reconnect(t, Cut::Failure);
+    t.server(details(v, 6) + kSeated);
+    t.server("JOKER|31!" + hand + "OPENDECK|20!TURN|2|1|15!TIMEOUTCARD|50!THROWNCARD|2|50!OPENDECK|20:50!");
+    t.settle(1000);
+    EXPECT_EQ(t.view->state().hand.cards.codes(),
+              (Codes{{{4, 5, 6, 7}, {13, 26, 39}, {0, 1, 2}, {40, 41, 42}}}));
+    EXPECT_TRUE(t.sent().filter("ERRORLOG").isEmpty()) << t.sent().join(' ').toStdString();
 }
 
 TEST(PointLink, ALossDuringTheOwnTurnWithdrawsTheFinishAndTheTurnRunsOn) {
@@ -210,6 +232,8 @@ TEST_P(Link, ALossWithTheResultsShowingAndTheReturnTakeThemAway) {
     if (v == V::Point) shoot(t, "link-lost-results-Point");
     reconnect(t, Cut::Close);
     EXPECT_FALSE(t.find("History_MC").valid());
+    EXPECT_EQ(t.view->results().rowsReceived(), 0u);
+    EXPECT_EQ(t.view->results().rowsCursor(), v == V::Point ? 152 : 147);
 }
 
 TEST_P(Link, ALossWithTheWinPanelOpenClosesItAndAsksForNoSeat) {

@@ -15,6 +15,8 @@ struct ResultsLook {
     // Rows: the first stands at this height, each next one a pitch lower.
     double firstRowY = 290;
     double pitch;
+    // Where the rows' y cursor stands again once the link is back.
+    double returnRowsY = 147;
     // Columns of a row (x on the 1920 by 1080 table).
     double nameX;
     double resultX;
@@ -68,6 +70,7 @@ struct ResultsLook {
 
 inline constexpr ResultsLook kPointResults{.faceState = 1,
                                            .pitch = 120,
+                                           .returnRowsY = 152,
                                            .nameX = 137,
                                            .resultX = 459,
                                            .winMarkX = 500,

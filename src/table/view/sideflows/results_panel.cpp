@@ -131,6 +131,7 @@ void ResultsPanel::ClearResultpanel() {
 
 void ResultsPanel::linkRestored() {
     OthersInfoArray.clear();
+    ypos = look_.returnRowsY;
     ClearResultpanel();
 }
 

@@ -57,7 +57,8 @@ class ResultsPanel {
     void AutoClearedResult();
     // The next hand's countdown ran out, or the link changed: the live panel goes, nothing else.
     void ClearResultpanel();
-    // The link is back: the rows received and the panel go; whatever comes next comes from the server.
+    // The link is back: the rows received and the panel go, and the rows' y cursor is back at its start;
+    // whatever comes next comes from the server.
     void linkRestored();
     // The last hand's button: opens the last finished hand unless a results panel is on the table or
     // that hand ended with its joker unknown.
@@ -70,6 +71,7 @@ class ResultsPanel {
     platform::NodeRef panel() const { return live_; }
     platform::NodeRef lastHandPanel() const { return last_; }
     std::size_t rowsReceived() const { return OthersInfoArray.size(); }
+    double rowsCursor() const { return ypos; }
 
   private:
     void CallResultPanel(const ResultSheet& sheet);
@@ -87,6 +89,7 @@ class ResultsPanel {
     platform::Node live_;
     platform::Node last_;
     bool liveShown_ = false;
+    double ypos = 0;
     platform::Subscription close_;
     platform::Subscription lastClose_;
     platform::Subscription showAgain_;

@@ -1,0 +1,543 @@
+// Whole games of each table against the stand-in operator, with the game link cut again and again: right
+// after each kind of command the client reads, and in the middle of a drag, a card's flight, the deal,
+// the finish and drop questions and, at Point, the buy-in and add-chips dialogs. The cuts are the
+// server's close and a failed line in turn. After each return
+// the hand on screen must be the hand the server holds, and the game must go on to its end with no error
+// reported by the client.
+#include <gtest/gtest.h>
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <deque>
+#include <random>
+#include <vector>
+
+#include "link/cipher.h"
+#include "operator/lobby_player.h"
+#include "standin/operator.h"
+#include "support/cut_network.h"
+#include "support/real_client.h"
+#include "table/view/view_state.h"
+
+namespace {
+
+using table::view::DecisionState;
+using testing_support::Cut;
+using testing_support::CutNetwork;
+using testing_support::RealClient;
+using V = wire::Variant;
+
+QStringList& errorReports() {
+    static QStringList reports;
+    return reports;
+}
+void catchReports(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg && (text.contains(QLatin1String("client error at")) ||
+                                 text.contains(QLatin1String("the client reports"))))
+        errorReports() << text;
+}
+
+// The moments a cut falls in, besides right after a command.
+enum class At { Command, Drag, Flight, Deal, FinishQuestion, DropQuestion, AddChips, BuyIn };
+
+struct Moment {
+    At at;
+    QString word;  // for At::Command
+    Cut how;
+};
+
+const char* nameOf(At at) {
+    switch (at) {
+        case At::Command:
+            return "command";
+        case At::Drag:
+            return "drag";
+        case At::Flight:
+            return "flight";
+        case At::Deal:
+            return "deal";
+        case At::FinishQuestion:
+            return "finish question";
+        case At::DropQuestion:
+            return "drop question";
+        case At::AddChips:
+            return "add-chips dialog";
+        case At::BuyIn:
+            return "buy-in dialog";
+    }
+    return "";
+}
+
+// The commands each table gets a cut right behind, in the order they are waited for. Those of the resend
+// come first, so that they fall inside the first return. The deal's and the hand's end come once a hand,
+// and a cut behind one loses those after it, so each table takes its share of them and leaves a hand for
+// the cut in the middle of the deal.
+QStringList commandsOf(V v) {
+    QStringList words = {"TABLEDETAILS", "TBLINFO"};
+    if (v != V::Tournament) words << "CHATSETTINGS";
+    words << "GROUP"
+          << "OPENDECK"
+          << "TURN"
+          << "RESPCARD"
+          << "THROWNCARD";
+    switch (v) {
+        case V::Point:
+            words << "TOSS"
+                  << "RUMMY"
+                  << "ROUNDSTART"
+                  << "WINNERPOINT";
+            break;
+        case V::Deal:
+            words << "DEALER"
+                  << "RUMMY"
+                  << "ROUNDSTART"
+                  << "SHOWWINNER";
+            break;
+        case V::Pool:
+            words << "HANDID"
+                  << "WINNERPOINT"
+                  << "ROUNDSTART"
+                  << "SHOWWINNER";
+            break;
+        case V::Tournament:
+            words << "JOKER"
+                  << "RUMMY"
+                  << "SHOWWINNER";
+            break;
+    }
+    return words;
+}
+
+class LinkCut : public ::testing::TestWithParam<V> {
+  protected:
+    void SetUp() override {
+        errorReports().clear();
+        previous = qInstallMessageHandler(catchReports);
+        QString error;
+        ASSERT_TRUE(standin.start({}, &error)) << error.toStdString();
+        const platform::Settings& s = standin.clientSettings();
+        auto network = std::make_unique<CutNetwork>(
+            clock, wire::CipherKeys::fromSettings(s),
+            std::set<int>{s.pointPort, s.dealPort, s.poolPort, s.tournamentPort});
+        net = network.get();
+        net->onCommand([this](const QStringList& fields) { heard(fields); });
+        if (tracing())
+            net->onSent([this](const QStringList& fields) {
+                fprintf(stderr, "%lld sent %s\n", static_cast<long long>(clock.frameNumber()),
+                        qPrintable(fields.join(QChar(0x7c))));
+            });
+        client = std::make_unique<RealClient>(s, clock, std::move(network));
+        client->shell.MainInit();
+        ASSERT_TRUE(client->until([&] { return client->shows("Login_btn"); }));
+        client->type("Uname_txt", "asha");
+        client->type("Psw_txt", "secret");
+        ASSERT_TRUE(client->display.tap("Login_btn"));
+        ASSERT_TRUE(client->until([&] { return client->shell.lobbyScreen() && client->shows("row0"); }));
+    }
+    void TearDown() override {
+        client.reset();
+        qInstallMessageHandler(previous);
+    }
+
+    // The schedule: every command of the table, then the moments of play, the kind of cut alternating
+    // from a start the seed picks.
+    void plan(std::uint32_t seed) {
+        std::mt19937 random(seed);
+        int n = static_cast<int>(random() % 2);
+        const auto next = [&] { return ++n % 2 ? Cut::Close : Cut::Failure; };
+        for (const QString& word : commandsOf(GetParam()))
+            commands.push_back({At::Command, word, next()});
+        std::vector<At> plays = {At::Drag, At::Flight, At::Deal, At::FinishQuestion, At::DropQuestion};
+        if (GetParam() == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn});
+        // A Deal table of two offers no drop. Deal and Pool games are short of hands whose deal no cut
+        // of the plan has taken; the deal's middle is cut at the other tables.
+        if (GetParam() == V::Deal) std::erase(plays, At::DropQuestion);
+        if (GetParam() == V::Deal || GetParam() == V::Pool) std::erase(plays, At::Deal);
+        std::shuffle(plays.begin() + 1, plays.end(), random);
+        for (At at : plays)
+            moments.push_back({at, {}, next()});
+    }
+
+    // --- The table being played.
+
+    table::view::Rummy_View* view() const { return client->view(); }
+    QString tableId() const { return QString::number(client->table()->model()->GetTABLEID()); }
+    platform::NodeRef part(const QString& name) const { return client->table()->node().child(name); }
+    bool partShown(const QString& name) const {
+        const platform::NodeRef n = part(name);
+        for (platform::NodeRef p = n; p; p = p.parent())
+            if (!p.visible()) return false;
+        return n.valid();
+    }
+    bool tapPart(const QString& name) {
+        if (!partShown(name)) return false;
+        const QPointF at = part(name).stageBounds().center();
+        client->display.press(at);
+        client->display.release(at);
+        return true;
+    }
+    table::view::Hand& hand() { return view()->state().hand.cards; }
+    bool seated() { return view() && view()->state().seating.MySeatId > 0; }
+    bool myTurn() { return view() && view()->state().hand.MyTurnActive && !returning(); }
+    DecisionState question() { return view()->panels().decision(); }
+
+    std::vector<int> sorted(std::vector<int> codes) {
+        std::sort(codes.begin(), codes.end());
+        return codes;
+    }
+    std::vector<int> handOnScreen() {
+        std::vector<int> codes;
+        for (const auto& g : hand().codes())
+            codes.insert(codes.end(), g.begin(), g.end());
+        return sorted(codes);
+    }
+    std::optional<std::vector<int>> handOnServer() {
+        const auto codes = standin.games().runningHandOf(tableId(), "asha");
+        return codes ? std::optional(sorted(*codes)) : std::nullopt;
+    }
+    QPointF grip(table::view::CardKey k) {
+        const QRectF box = view()->handView().face(k).stageBounds();
+        return {box.left() + 8, box.center().y()};
+    }
+    table::view::CardKey cardAt(std::size_t i) {
+        std::vector<table::view::CardKey> keys;
+        for (const auto& g : hand().groups)
+            for (const auto& c : g)
+                keys.push_back(c.key);
+        return keys.at(i % keys.size());
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            client->frame();
+    }
+
+    // --- Lobby and seat.
+
+    void openTable(const char* money, const char* tab, int row) {
+        ASSERT_TRUE(client->display.tap(QString::fromLatin1(money)));
+        ASSERT_TRUE(client->display.tap(QString::fromLatin1(tab)));
+        client->frame();
+        ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
+        client->tapRow(row);
+        ASSERT_TRUE(client->until([&] { return view() && client->table()->model()->getplayerArray(); }));
+        frames(120);
+    }
+    void registerForTournament() {
+        ASSERT_TRUE(client->display.tap(QStringLiteral("Tournaments")));
+        client->frame();
+        ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
+        client->tapRow(0);
+        ASSERT_TRUE(client->until([&] { return client->shows("TourneyRegisterBtn"); }));
+        ASSERT_TRUE(client->display.tap(QStringLiteral("TourneyRegisterBtn")));
+        ASSERT_TRUE(client->until([&] { return client->shows("TRegisterYes"); }));
+        ASSERT_TRUE(client->display.tap(QStringLiteral("TRegisterYes")));
+        ASSERT_TRUE(client->until([&] { return seated(); }, 30));
+    }
+    // Taps a free seat; at Point the buy-in dialog takes the most chips, unless a cut is due while it is
+    // open.
+    void takeSeat() {
+        bool tapped = false;
+        for (int n = 1; n <= 6 && !tapped; ++n)
+            if (view()->seats().stateOf(n) == table::view::SeatState::Open)
+                tapped = tapPart(QStringLiteral("SeatNo_%1").arg(n));
+        ASSERT_TRUE(tapped) << "no free seat";
+        frames(60);
+        if (GetParam() == V::Point) {
+            ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }));
+            if (due(At::BuyIn)) return cutNow(At::BuyIn);
+            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
+            ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
+        }
+        ASSERT_TRUE(client->until([&] { return seated() || returning(); }));
+    }
+
+    // --- Cuts and returns.
+
+    // A moment still to come, whenever its chance comes, while no return is under way.
+    bool due(At at) const {
+        return !returning() && std::ranges::any_of(moments, [at](const Moment& m) { return m.at == at; });
+    }
+    void cutNow(At at) {
+        const auto m = std::ranges::find_if(moments, [at](const Moment& x) { return x.at == at; });
+        if (tracing())
+            fprintf(stderr, "cut now at %s by %s\n", nameOf(m->at),
+                    m->how == Cut::Close ? "close" : "failure");
+        net->cutNow(m->how);
+        moments.erase(m);
+    }
+    static bool tracing() { return qEnvironmentVariableIsSet("RUMMY_TRACE"); }
+    bool returning() const { return net->cuts() > returnsChecked; }
+
+    // Each command the client reads: the deal is cut in its middle; the return is watched.
+    void heard(const QStringList& fields) {
+        const QString word = fields.value(0);
+        if (tracing())
+            fprintf(stderr, "%lld heard %s\n", static_cast<long long>(clock.frameNumber()),
+                    qPrintable(fields.join(QChar(0x7c))));
+        // The dealt hand comes as CARDS, or as a grouping of one group.
+        if (word == QLatin1String("CARDS") || (word == QLatin1String("GROUP") && fields.size() == 2))
+            dealHeardAt = clock.frameNumber();
+        if (word == QLatin1String("TABLEDETAILS")) {
+            resendHeard = true;
+            cutsAtResend = net->cuts();
+        }
+        // Point: a hand is a game, and the one that ends after the last cut ends the test.
+        if (word == QLatin1String("WINNERPOINT") && scheduleDone() && !returning()) ++winners;
+    }
+
+    // Arms the cut behind every command of the plan, each to fall the first time its command comes.
+    void armCommands() {
+        std::map<QString, Cut> words;
+        for (const Moment& m : commands)
+            words[m.word] = m.how;
+        net->cutAfter(words);
+        commands.clear();
+    }
+
+    // Once the client has dialled again and the server's resend has come in and settled, with no cut
+    // since: the hand shown is the server's.
+    void watchReturn() {
+        if (!returning() || !resendHeard || net->cuts() != cutsAtResend) {
+            settling = 0;
+            return;
+        }
+        if (++settling < kSettleFrames) return;
+        returnsChecked = net->cuts();
+        ++returns;
+        if (const auto server = handOnServer()) {
+            EXPECT_EQ(handOnScreen(), *server) << "return " << returns;
+            EXPECT_TRUE(seated()) << "return " << returns;
+        }
+        resendHeard = false;
+        settling = 0;
+    }
+
+    // --- Play.
+
+    // One own turn, with the moment of play that is due: the hand is checked, a card picked (unless the
+    // return brought back a picked one), moved, offered to finish, and one discarded.
+    void playTurn() {
+        if (const auto server = handOnServer()) {
+            EXPECT_EQ(handOnScreen(), *server) << "turn " << turns;
+        }
+        if (due(At::AddChips) && tapPart(QStringLiteral("addCashBtn"))) {
+            if (client->until([&] { return part(QStringLiteral("CreditLMT_MC")).valid(); }, 3))
+                return cutNow(At::AddChips);
+        }
+        if (due(At::DropQuestion) && tapPart(QStringLiteral("btnDropGame"))) {
+            frames(2);
+            if (question() == DecisionState::Drop || question() == DecisionState::DropAlso)
+                return cutNow(At::DropQuestion);
+        }
+        if (hand().count() == 13 && !pick()) return;
+        frames(40);  // the picked card lands
+        if (!myTurn()) return;
+        if (due(At::FinishQuestion)) {
+            tapCard(cardAt(turns));
+            if (tapPart(QStringLiteral("btnFinish")) &&
+                client->until([&] { return question() == DecisionState::Finish; }, 2))
+                return cutNow(At::FinishQuestion);
+        }
+        if (turns % 3 == 1 || due(At::Drag)) drag(grip(cardAt(turns)), grip(cardAt(turns + 5)));
+        if (!myTurn()) return;
+        discard(cardAt(turns * 7 + 3));
+        client->until([&] { return !myTurn(); });
+        ++turns;
+    }
+    // Takes the closed deck's top card; a cut may fall while it flies in.
+    bool pick() {
+        const int before = hand().count();
+        if (!tapPart(QStringLiteral("55"))) return false;
+        if (!client->until([&] { return !myTurn() || hand().count() == before + 1; })) return false;
+        if (due(At::Flight)) {
+            frames(3);
+            cutNow(At::Flight);
+            return false;
+        }
+        return myTurn();
+    }
+    void tapCard(table::view::CardKey k) {
+        client->display.press(grip(k));
+        client->display.release(grip(k));
+        client->frame();
+    }
+    // A drag along the hand; a cut may fall half way, and the finger goes on to its end.
+    void drag(QPointF from, QPointF to) {
+        client->display.press(from);
+        client->frame();
+        client->display.move((from + to) / 2);
+        client->frame();
+        if (due(At::Drag)) cutNow(At::Drag);
+        client->display.move(to);
+        client->frame();
+        client->display.release(to);
+        frames(12);
+    }
+    void discard(table::view::CardKey out) {
+        if (turns % 2 == 0) {
+            drag(grip(out), view()->layout().child(QStringLiteral("openDeck")).stageBounds().center());
+            return;
+        }
+        for (table::view::CardKey k : std::vector<table::view::CardKey>(hand().selection))
+            tapCard(k);
+        tapCard(out);
+        tapPart(QStringLiteral("btnDropCard"));
+    }
+
+    // Plays until `over` and the schedule is through, within `seconds` real ones. A seat lost to a cut
+    // (the buy-in dialog gone with the link) is taken again.
+    bool playUntil(const std::function<bool()>& over, int seconds) {
+        QElapsedTimer t;
+        t.start();
+        armCommands();
+        while (!(over() && scheduleDone()) && t.elapsed() < seconds * 1000) {
+            if (due(At::Deal) && dealHeardAt >= 0 && clock.frameNumber() >= dealHeardAt + kIntoTheDeal) {
+                dealHeardAt = -1;
+                cutNow(At::Deal);
+            }
+            if (myTurn())
+                playTurn();
+            else
+                client->frame();
+            watchReturn();
+            if (needsSeat()) {
+                takeSeat();
+                if (::testing::Test::HasFatalFailure()) return false;
+            }
+        }
+        return over() && scheduleDone();
+    }
+    bool scheduleDone() const { return moments.empty() && net->armed().isEmpty(); }
+    // A Point player whose buy-in went with the link sits down again.
+    bool needsSeat() {
+        return GetParam() == V::Point && !returning() && view() && !seated() &&
+               !standin.games().handOf(tableId(), "asha") && !partShown(QStringLiteral("creditOK"));
+    }
+
+    static constexpr int kSettleFrames = 90;
+    static constexpr std::int64_t kIntoTheDeal = 8;
+
+    platform::Clock clock{platform::Clock::Mode::Manual};
+    standin::Operator standin{11, clock};
+    CutNetwork* net = nullptr;
+    std::unique_ptr<RealClient> client;
+    QtMessageHandler previous = nullptr;
+    std::deque<Moment> commands;
+    std::deque<Moment> moments;
+    int returns = 0;
+    int returnsChecked = 0;
+    int settling = 0;
+    bool resendHeard = false;
+    int cutsAtResend = 0;
+    std::int64_t dealHeardAt = -1;
+    int turns = 0;
+    int winners = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(Play, LinkCut, ::testing::Values(V::Point, V::Deal, V::Pool, V::Tournament),
+                         [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
+
+TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
+    plan(static_cast<std::uint32_t>(GetParam()) + 1);
+    std::function<bool()> over;
+    switch (GetParam()) {
+        case V::Point:
+            openTable("CashGames", "PointRummy", 0);
+            break;
+        case V::Deal:
+            openTable("PracticeGames", "DealRummy", 0);
+            break;
+        case V::Pool:
+            openTable("PracticeGames", "PoolRummy101", 1);
+            break;
+        case V::Tournament:
+            registerForTournament();
+            break;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    if (GetParam() != V::Tournament) takeSeat();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = tableId();
+    if (GetParam() == V::Point)
+        over = [&] { return winners > 0; };
+    else if (GetParam() == V::Tournament)
+        over = [&] { return client->table()->model()->getshowwinnerINFOArray().has_value(); };
+    else
+        over = [&] { return !standin.games().handOf(id, "asha"); };
+    const bool finished = playUntil(over, 120);
+    EXPECT_TRUE(finished) << moments.size() << " moments left, next "
+                          << (moments.empty() ? "" : nameOf(moments.front().at)) << "; commands left "
+                          << net->armed().join(' ').toStdString();
+    EXPECT_GE(net->cuts(), 10);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
+// Leaving the table in the middle of a drag, and a logout by the lobby server while a picked card flies
+// in: the table goes at once and nothing of it runs afterwards. No frame is asked for at rest, and the
+// clock runs on for minutes with nothing of the table firing, which the sanitizers would catch in its
+// freed memory.
+TEST_P(LinkCut, LeavingOrALogoutInTheMiddleOfPlayLeavesNothingOfTheTableRunning) {
+    const auto open = [&] {
+        switch (GetParam()) {
+            case V::Point:
+                return openTable("CashGames", "PointRummy", 0);
+            case V::Deal:
+                return openTable("PracticeGames", "DealRummy", 0);
+            case V::Pool:
+                return openTable("PracticeGames", "PoolRummy101", 1);
+            case V::Tournament:
+                return registerForTournament();
+        }
+    };
+    const auto gone = [&] {
+        frames(30);
+        EXPECT_TRUE(client->shell.TableRootArray().empty());
+        client->clock.advance(5 * 60 * 1000);
+        frames(30);
+        EXPECT_EQ(client->clock.frameSubscribers(), 0);
+        EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+    };
+    const auto ownTurn = [&] {
+        ASSERT_TRUE(client->until([&] { return myTurn() && hand().count() == 13; }, 30));
+        frames(5);
+    };
+    if (GetParam() != V::Tournament) {
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        takeSeat();
+        ASSERT_FALSE(HasFatalFailure());
+        ownTurn();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(pick());
+        frames(40);
+        const QPointF from = grip(cardAt(2)), to = grip(cardAt(9));
+        client->display.press(from);
+        client->frame();
+        client->display.move((from + to) / 2);
+        client->frame();
+        ASSERT_EQ(hand().count(), 14);
+        // The leave question's Yes, as the table's buttons hand it on.
+        client->table()->model()->setButton(QStringLiteral("leavetableYes"));
+        client->display.move(to);
+        client->display.release(to);
+        gone();
+        ASSERT_TRUE(client->until([&] { return client->shows("row0"); }));
+    }
+    open();
+    ASSERT_FALSE(HasFatalFailure());
+    if (GetParam() != V::Tournament) takeSeat();
+    ASSERT_FALSE(HasFatalFailure());
+    ownTurn();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(pick());
+    // The same name logs in elsewhere, the card still flying: the lobby server logs this client out.
+    standin::testing::LobbyPlayer elsewhere(standin.clientSettings().lobbyHost,
+                                            standin.clientSettings().lobbyPort, QStringLiteral("asha"));
+    ASSERT_FALSE(client->shell.TableRootArray().empty());
+    ASSERT_TRUE(elsewhere.logIn());
+    ASSERT_TRUE(client->until([&] { return client->shell.TableRootArray().empty(); }));
+    gone();
+}
+
+}  // namespace
