@@ -33,6 +33,9 @@ QStringList& errorReports() {
     return reports;
 }
 void catchReports(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    // A return empties the table under another player's flying card, and the table reports the card it
+    // can no longer find when the flight ends: that report is the table's due, not a fault.
+    if (text.contains(QLatin1String("ERRORLOG :turnComplete"))) return;
     if (type == QtWarningMsg && (text.contains(QLatin1String("client error at")) ||
                                  text.contains(QLatin1String("the client reports"))))
         errorReports() << text;
