@@ -98,7 +98,8 @@ void measureTables(Run& run) {
     int left = 0;
     for (; left < total; ++left) {
         if (left == run.options.tablesWarmUp()) before = liveMiB();
-        const bool opened = run.player->openTable("PracticeGames", "PointRummy", run.sixSeatRow);
+        // The two practice Point tables in turn: the one just left is asked again only after the other.
+        const bool opened = run.player->openTable("PracticeGames", "PointRummy", left % 2);
         if (!opened || !run.player->leaveTable()) break;
     }
     c.afterFrame = nullptr;

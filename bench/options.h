@@ -15,7 +15,7 @@ struct Options {
     int hands() const { return quick ? 2 : 1000; }
     int growthFrom() const { return quick ? 1 : 100; }
     // Real seconds the hands may take at most, whatever their number.
-    int handsSeconds() const { return quick ? 60 : 1200; }
+    int handsSeconds() const { return quick ? 60 : 480; }
     // Seconds the lobby is watched at rest: two refreshes or so.
     int restSeconds() const { return quick ? 3 : 25; }
 };
