@@ -24,6 +24,8 @@ constexpr double kTurnTailGoalMs = 2;
 constexpr double kGrowthGoalMiB = 5;
 constexpr int kLongList = 200;
 constexpr int kSixSeats = 6;
+// How far a held card is first lifted: past the drag threshold.
+constexpr double kLift = 60;
 // The Point buy-in: the most the practice table takes, so that the seat lasts.
 constexpr const char* kBuyIn = "800";
 
@@ -134,19 +136,37 @@ void measureDrag(Run& run) {
     if (!c.until([&] { return run.player->hand().count() >= 13; }, 60))
         return run.report.skipped(what, goal, QStringLiteral("no hand dealt"));
     c.frames(60);
-    const QPointF from = run.player->grip(3);
-    c.display.press(from);
-    c.frame();
+    // Only frames with the card held count: a hand that ends, or a turn that runs out, takes it away,
+    // and it is taken up again.
     std::vector<double> samples;
-    bool dragged = false;
-    for (int i = 0; i < run.options.dragFrames(); ++i) {
+    QPointF anchor;
+    const auto takeUp = [&] {
+        anchor = run.player->grip(3);
+        c.display.press(anchor);
+        c.frame();
+        c.display.move(anchor + QPointF(0, -kLift));
+    };
+    takeUp();
+    const int most = run.options.dragFrames() * 4;
+    for (int i = 0; i < most && static_cast<int>(samples.size()) < run.options.dragFrames(); ++i) {
+        if (!c.display.dragging()) {
+            if (run.player->hand().count() == 0) {
+                c.frame();
+                continue;
+            }
+            c.display.release(anchor);
+            c.frames(12);
+            if (run.player->hand().count() == 0) continue;
+            takeUp();
+        }
         const double phase = i / 15.0;
-        samples.push_back(
-            dragFrame(c, from + QPointF(400 * std::sin(phase), -120 * std::abs(std::sin(phase)))));
-        dragged = dragged || c.display.dragging();
+        const QPointF at = anchor + QPointF(400 * std::sin(phase), -120 * std::abs(std::sin(phase)));
+        const double took = dragFrame(c, at);
+        if (c.display.dragging()) samples.push_back(took);
     }
-    c.display.release(from);
+    c.display.release(anchor);
     c.frames(12);
+    const bool dragged = !samples.empty();
     if (!dragged) return run.report.skipped(what, goal, QStringLiteral("the card did not follow"));
     const double mid = median(samples), tail = percentile(samples, 0.99);
     run.report.add(
