@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QScreen>
+#include <utility>
 
 #include "platform/display_assets.h"
 #include "platform/display_node_access.h"
@@ -128,6 +129,14 @@ void Display::resize(QSize size) {
 
 QImage Display::grab() {
     return impl_->window.grabWindow();
+}
+
+void Display::drawFrame() {
+    StageWindow& window = impl_->window;
+    const bool held = std::exchange(window.drawsOnlyWhenGrabbed, false);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+    window.drawsOnlyWhenGrabbed = held;
 }
 
 QPointF Display::stageToWindow(QPointF stage) const {

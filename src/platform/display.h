@@ -79,6 +79,9 @@ class Display {
     void resize(QSize size);
     // What the window shows now, drawn at once (works off screen with the software renderer).
     QImage grab();
+    // Draws what changed since the last frame, as the window does on its own under a real clock; under
+    // a manual one the window draws only so, or when grabbed.
+    void drawFrame();
     QPointF stageToWindow(QPointF stage) const;
     QPointF windowToStage(QPointF window) const;
 

@@ -1,0 +1,234 @@
+#include "in_process.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "client.h"
+#include "measures.h"
+#include "player.h"
+#include "standin/operator.h"
+#include "table/view/view_state.h"
+
+namespace bench {
+namespace {
+
+constexpr double kListGoalMs = 100;
+constexpr double kOpenGoalMs = 100;
+constexpr double kDragMedianGoalMs = 4;
+constexpr double kDragTailGoalMs = 8;
+constexpr double kTurnTailGoalMs = 2;
+constexpr double kGrowthGoalMiB = 5;
+constexpr int kLongList = 200;
+constexpr int kSixSeats = 6;
+// How far a held card is first lifted: past the drag threshold.
+constexpr double kLift = 60;
+// The Point buy-in: the most the practice table takes, so that the seat lasts.
+constexpr const char* kBuyIn = "800";
+
+struct Run {
+    Run(const Options& o, Report& r) : options(o), report(r) {}
+    const Options& options;
+    Report& report;
+    platform::Clock clock{platform::Clock::Mode::Manual};
+    standin::Operator standin{7, clock};
+    std::unique_ptr<Client> client;
+    std::unique_ptr<Player> player;
+    int sixSeatRow = -1;
+};
+
+void note(const char* text) {
+    std::fprintf(stderr, "rummy-bench: %s\n", text);
+}
+
+// A list of 200 tables, from its answer's arrival to the frame that shows it.
+void measureList(Run& run) {
+    Client& c = *run.client;
+    std::vector<double> samples;
+    // The lobby's first list is in before the bench asks again.
+    c.until([&] { return c.web.listArrived.isValid(); });
+    c.web.rows = kLongList;
+    for (int i = 0; i < run.options.listRepeats(); ++i) {
+        c.web.listArrived.invalidate();
+        if (!c.display.tap(QStringLiteral("RefreshLobbyBtn"))) break;
+        if (!c.until([&] { return c.web.listArrived.isValid(); })) break;
+        c.display.drawFrame();
+        samples.push_back(static_cast<double>(c.web.listArrived.nsecsElapsed()) / 1e6);
+        if (!c.display.find(QStringLiteral("row%1").arg(kLongList - 1)).valid()) samples.pop_back();
+    }
+    c.web.rows = 0;
+    c.display.tap(QStringLiteral("RefreshLobbyBtn"));
+    c.until([&] { return !c.display.find(QStringLiteral("row%1").arg(kLongList - 1)).valid(); });
+    const QString what = QStringLiteral("Drawing a list of %1 tables (median, worst)").arg(kLongList);
+    if (samples.empty())
+        return run.report.skipped(what, ms(kListGoalMs), QStringLiteral("no long list shown"));
+    run.report.add({what, ms(median(samples)) + ", " + ms(percentile(samples, 1)), ms(kListGoalMs),
+                    median(samples) <= kListGoalMs});
+}
+
+// Finds the practice Point tab's row of a six-seat table, leaving every table it opens.
+bool findSixSeats(Run& run) {
+    for (int row = 0; row < 4 && run.sixSeatRow < 0; ++row) {
+        if (!run.player->openTable("PracticeGames", "PointRummy", row)) return false;
+        if (run.player->view()->state().facts.CapacityofTable == kSixSeats) run.sixSeatRow = row;
+        if (!run.player->leaveTable()) return false;
+    }
+    return run.sixSeatRow >= 0;
+}
+
+// Tables opened and left one after another: from the lobby's open request to the table's first frame,
+// and the memory kept over all of them.
+void measureTables(Run& run) {
+    Client& c = *run.client;
+    QElapsedTimer requested;
+    platform::Subscription sub =
+        c.shell.lobbyScreen()->opengame.connect([&](const lobby::OpenGameRequest&) { requested.start(); });
+    std::vector<double> samples;
+    // The first frame is drawn as soon as the table is there.
+    c.afterFrame = [&] {
+        if (requested.isValid() && c.table(0)) {
+            c.display.drawFrame();
+            samples.push_back(static_cast<double>(requested.nsecsElapsed()) / 1e6);
+            requested.invalidate();
+        }
+    };
+    double before = 0;
+    const int total = run.options.tablesWarmUp() + run.options.tablesOpened();
+    int left = 0;
+    for (; left < total; ++left) {
+        if (left == run.options.tablesWarmUp()) before = liveMiB();
+        // The two practice Point tables in turn: the one just left is asked again only after the other.
+        const bool opened = run.player->openTable("PracticeGames", "PointRummy", left % 2);
+        if (!opened || !run.player->leaveTable()) break;
+    }
+    c.afterFrame = nullptr;
+    const double after = liveMiB();
+    const QString open = QStringLiteral("Open request to the table's first frame (median, p99)");
+    if (samples.empty()) return run.report.skipped(open, ms(kOpenGoalMs), QStringLiteral("no table opened"));
+    run.report.add({open, ms(median(samples)) + ", " + ms(percentile(samples, 0.99)), ms(kOpenGoalMs),
+                    median(samples) <= kOpenGoalMs});
+    const QString growth =
+        QStringLiteral("Growth over %1 tables opened and left").arg(left - run.options.tablesWarmUp());
+    if (left < total)
+        return run.report.skipped(growth, mib(kGrowthGoalMiB), QStringLiteral("stopped at %1").arg(left));
+    run.report.add({growth, mib(after - before), mib(kGrowthGoalMiB), after - before <= kGrowthGoalMiB});
+}
+
+// One frame of a drag: the finger's move, the clock's frame with whatever the network brings, the draw.
+double dragFrame(Client& c, QPointF at) {
+    QElapsedTimer t;
+    t.start();
+    c.display.move(at);
+    c.clock.advanceFrame();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    c.display.drawFrame();
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// A card held and swept to and fro above the hand at the six-seat table.
+void measureDrag(Run& run) {
+    Client& c = *run.client;
+    const QString what = QStringLiteral("A frame while dragging a card, six seats (median, p99)");
+    const QString goal = ms(kDragMedianGoalMs) + ", " + ms(kDragTailGoalMs);
+    if (!c.until([&] { return run.player->hand().count() >= 13; }, 60))
+        return run.report.skipped(what, goal, QStringLiteral("no hand dealt"));
+    c.frames(60);
+    // Only frames with the card held count: a hand that ends, or a turn that runs out, takes it away,
+    // and it is taken up again.
+    std::vector<double> samples;
+    QPointF anchor;
+    const auto takeUp = [&] {
+        anchor = run.player->grip(3);
+        c.display.press(anchor);
+        c.frame();
+        c.display.move(anchor + QPointF(0, -kLift));
+    };
+    takeUp();
+    const int most = run.options.dragFrames() * 4;
+    for (int i = 0; i < most && static_cast<int>(samples.size()) < run.options.dragFrames(); ++i) {
+        if (!c.display.dragging()) {
+            if (run.player->hand().count() == 0) {
+                c.frame();
+                continue;
+            }
+            c.display.release(anchor);
+            c.frames(12);
+            if (run.player->hand().count() == 0) continue;
+            takeUp();
+        }
+        const double phase = i / 15.0;
+        const QPointF at = anchor + QPointF(400 * std::sin(phase), -120 * std::abs(std::sin(phase)));
+        const double took = dragFrame(c, at);
+        if (c.display.dragging()) samples.push_back(took);
+    }
+    c.display.release(anchor);
+    c.frames(12);
+    const bool dragged = !samples.empty();
+    if (!dragged) return run.report.skipped(what, goal, QStringLiteral("the card did not follow"));
+    const double mid = median(samples), tail = percentile(samples, 0.99);
+    run.report.add(
+        {what, ms(mid) + ", " + ms(tail), goal, mid <= kDragMedianGoalMs && tail <= kDragTailGoalMs});
+}
+
+// Hands played at the six-seat table: each game server delivery timed, and the memory kept between
+// the first hands counted and the last.
+void measureHands(Run& run) {
+    Client& c = *run.client;
+    Player& p = *run.player;
+    c.net.deliveries().clear();
+    int hands = 0;
+    bool dealt = false;
+    double from = 0;
+    QElapsedTimer t;
+    t.start();
+    while (hands < run.options.hands() && t.elapsed() < run.options.handsSeconds() * 1000) {
+        c.frame();
+        p.playTurnIfMine();
+        // A hand is counted as it is dealt: the table clears the hand when the hand is over.
+        const bool holding = p.hand().count() > 0;
+        if (holding && !dealt && ++hands == run.options.growthFrom()) from = liveMiB();
+        dealt = holding;
+        if (p.view()->state().seating.MySeatId <= 0 && p.hand().count() == 0) p.takeSeat(kBuyIn);
+    }
+    const double to = liveMiB();
+    const std::vector<double>& d = c.net.deliveries();
+    const QString turn = QStringLiteral("A turn's command, socket to items (p99 of %1, worst)").arg(d.size());
+    run.report.add({turn, ms(percentile(d, 0.99)) + ", " + ms(percentile(d, 1)), ms(kTurnTailGoalMs),
+                    percentile(d, 0.99) <= kTurnTailGoalMs});
+    const QString growth = QStringLiteral("Growth from hand %1 to hand %2 (%3 s)")
+                               .arg(run.options.growthFrom())
+                               .arg(hands)
+                               .arg(t.elapsed() / 1000);
+    if (hands <= run.options.growthFrom())
+        return run.report.skipped(growth, mib(kGrowthGoalMiB), QStringLiteral("too few hands"));
+    run.report.add({growth, mib(to - from), mib(kGrowthGoalMiB), to - from <= kGrowthGoalMiB});
+}
+
+}  // namespace
+
+bool measureInProcess(const Options& options, Report& report) {
+    Run run(options, report);
+    QString error;
+    if (!run.standin.start({}, &error)) {
+        std::fprintf(stderr, "rummy-bench: the stand-in did not start: %s\n", qPrintable(error));
+        return false;
+    }
+    run.client = std::make_unique<Client>(run.standin.clientSettings(), run.clock);
+    run.player = std::make_unique<Player>(*run.client);
+    if (!run.player->logIn()) return note("the login did not reach the lobby"), false;
+    measureList(run);
+    if (!findSixSeats(run)) return note("no six-seat Point table opened"), false;
+    if (!run.player->openTable("PracticeGames", "PointRummy", run.sixSeatRow) ||
+        !run.player->takeSeat(kBuyIn))
+        return note("no seat at the six-seat table"), false;
+    measureDrag(run);
+    measureHands(run);
+    if (!run.player->leaveTable()) return note("the six-seat table was not left"), false;
+    measureTables(run);
+    return true;
+}
+
+}  // namespace bench

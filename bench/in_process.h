@@ -1,0 +1,13 @@
+#pragma once
+// The figures measured against the stand-in in this process, on one manual clock: the bench turns time
+// frame by frame, so a thousand hands take minutes, and draws the frames it measures itself.
+
+#include "options.h"
+#include "report.h"
+
+namespace bench {
+
+// False when the run could not get as far as its figures.
+bool measureInProcess(const Options& options, Report& report);
+
+}  // namespace bench

@@ -1,0 +1,30 @@
+// rummy-bench: the real client, built for release and drawn by the software renderer at the phone's
+// full size, measured against the stand-in operator. It prints each figure beside its goal. With
+// --quick it walks every path briefly, to show that it still runs.
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "in_process.h"
+#include "processes.h"
+
+int main(int argc, char** argv) {
+    // What is measured is the software renderer, off screen unless a display is asked for.
+    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("rummy-bench"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    bench::Options options;
+    options.quick = args.removeAll(QStringLiteral("--quick")) > 0;
+    if (args.value(0) == QLatin1String("--child")) return bench::runChild(args.mid(1), options);
+    if (!args.isEmpty()) {
+        std::fprintf(stderr, "usage: rummy-bench [--quick]\n");
+        return 2;
+    }
+    bench::Report report;
+    bench::measureInProcesses(options, report);
+    const bool ran = bench::measureInProcess(options, report);
+    report.print();
+    return ran ? 0 : 1;
+}
