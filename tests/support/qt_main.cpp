@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QThreadPool>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
@@ -11,5 +12,10 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QUICK_BACKEND").isEmpty()) qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Threads that Qt's network and host lookups leave behind end before the leak check stops the
+    // world at exit: a thread ending under it can bring the check down.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThreadPool::globalInstance()->waitForDone(2000);
+    return failed;
 }

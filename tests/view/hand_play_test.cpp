@@ -84,6 +84,23 @@ TEST_P(HandPlay, AnOpenPickFliesAtOnceAndTheServersNewPileLeavesItAlone) {
     EXPECT_EQ(r.hand().count(), 13);
 }
 
+TEST_P(HandPlay, ADiscardDraggedOntoThePilesCardIsNoTapOnThePile) {
+    HandRig& r = t();
+    r.server("OPENDECK|40!TURN|2|30|15!");
+    r.settle(1000);  // the pile's card takes taps
+    r.tapClosedDeck();
+    // The server tells the pile again after the pick, which arms its card once more.
+    r.server("RESPCARD|2|C|14!OPENDECK|40!");
+    r.settle(400);
+    ASSERT_EQ(r.hand().count(), 14);
+    const int m = r.mark();
+    r.drag(r.grip(r.key(4, 0)), r.centreOf("openDeck"));
+    // The finger lifted over the pile's card after a drag: no pick, and no word about picking.
+    EXPECT_EQ(r.view->panels().message(), MsgState::None);
+    r.settle(1000);
+    EXPECT_EQ(r.sentFrom(m), (QStringList{"THROWNCARD|2|14!", "GROUP|101|2|" + kDealt + "!"}));
+}
+
 TEST_P(HandPlay, ACardStillFlyingOntoThePileTakesNoTap) {
     HandRig& r = t();
     r.server("OPENDECK|40!TURN|1|30|15!RESPCARD|1|C|12!THROWNCARD|1|12!OPENDECK|40:12!TURN|2|30|15!");

@@ -1,11 +1,22 @@
 #include "table/view/deck/deck_picks.h"
 
+#include "platform/input_event.h"
+
 namespace table::view {
 namespace {
 constexpr int kRestingHand = 13;
 constexpr double kLeastSecondsToPick = 2;
 constexpr double kNewGroupGap = 220;
 constexpr double kAfterLastCard = 26;
+
+// A finger lifted over a deck after dragging a hand card there is a discard, not a tap on the deck: only
+// a release whose press began on the deck itself picks.
+bool pressedOn(const platform::PointerEvent& e, const platform::NodeRef& deck) {
+    for (platform::NodeRef n = e.pressed; n; n = n.parent())
+        if (n == deck) return true;
+    return false;
+}
+
 }  // namespace
 
 PickVerdict pickVerdict(const PickFacts& f) {
@@ -31,12 +42,17 @@ double pickSpot(const Hand& hand, const std::function<double(CardKey)>& xOf) {
 void DeckPicks::armClosed() {
     closed_.reset();
     if (platform::NodeRef back = board_.named(QStringLiteral("55")))
-        closed_ = back.onRelease([this](platform::PointerEvent&) { tap(true); });
+        closed_ = back.onRelease([this, back](platform::PointerEvent& e) {
+            if (pressedOn(e, back)) tap(true);
+        });
 }
 
 void DeckPicks::armOpen(platform::NodeRef card) {
     open_.reset();
-    if (card) open_ = card.onRelease([this](platform::PointerEvent&) { tap(false); });
+    if (card)
+        open_ = card.onRelease([this, card](platform::PointerEvent& e) {
+            if (pressedOn(e, card)) tap(false);
+        });
 }
 
 void DeckPicks::armOpenSoon(platform::NodeRef card, std::function<bool()> mayPick) {
