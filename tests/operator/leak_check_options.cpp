@@ -1,0 +1,6 @@
+// The stand-in's pictures load Qt's image plugins, which are unloaded at exit and leave thread-local
+// storage behind that the leak check's scan of it trips over. Only this program leaves that storage out
+// of the scan; the heap, the stacks and the registers are still checked. Read only by a sanitizer build.
+extern "C" const char* __lsan_default_options() {
+    return "use_tls=0";
+}
