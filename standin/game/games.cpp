@@ -101,7 +101,7 @@ struct Games::Impl {
         return out;
     }
 
-    Table* addTable(TableSetup setup) {
+    Table* addTable(const TableSetup& setup) {
         auto table = std::make_unique<Table>(setup, accounts, clock, seedFor(setup.id));
         const int bots = setup.variant == wire::Variant::Tournament ? 0 : setup.maxPlayers == 2 ? 1 : 3;
         for (int i = 0; i < bots; ++i)

@@ -16,8 +16,6 @@ constexpr platform::Millis kAwayTurn = 2000;
 
 }  // namespace
 
-using platform::printNumber;
-
 void Table::considerStart() {
     if (phase_ != Phase::Waiting) return;
     if (setup_.variant == wire::Variant::Tournament && !gameRunning_) return;
@@ -293,7 +291,7 @@ bool Table::pick(int seatNo, bool fromOpen) {
 Player* Table::cardLeavingTurn(int seatNo, int code) {
     Player* p = player(seatNo);
     if (!p || phase_ != Phase::Playing || turn_ != seatNo ||
-        p->hand.size() != static_cast<std::size_t>(kHandSize + 1) || !takeCard(p->hand, code))
+        p->hand.size() != static_cast<std::size_t>(kHandSize) + 1 || !takeCard(p->hand, code))
         return nullptr;
     for (Cards& g : p->groups)
         if (takeCard(g, code)) break;

@@ -15,8 +15,6 @@ constexpr platform::Millis kReservationGrace = 2000;
 
 }  // namespace
 
-using platform::printNumber;
-
 bool Table::seatPerson(Listener* link, const QString& nick, int seatNo) {
     if (seatNo < 1 || seatNo > setup_.maxPlayers || seats_[seatNo - 1] || seatOf(nick) > 0) return false;
     Player p;

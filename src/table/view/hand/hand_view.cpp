@@ -56,7 +56,7 @@ void HandView::mark(CardKey key, bool selected) {
 platform::NodeRef HandView::release(CardKey key) {
     const auto it = faces_.find(key);
     if (it == faces_.end()) return {};
-    const platform::NodeRef f = it->second;
+    platform::NodeRef f = it->second;
     faces_.erase(it);
     return f;
 }
