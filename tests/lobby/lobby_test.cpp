@@ -85,6 +85,27 @@ TEST(Lobby, RefusesAFourthTableAndOneAlreadyOpen) {
     EXPECT_TRUE(rig.games.empty());
 }
 
+// No free table opens nothing; the loading mark stays for the next periodic list to take down, and the
+// row can be tapped again meanwhile.
+TEST(Lobby, AnEmptyFreeTableAnswerWaitsForTheNextListAndTheRowOpensOnASecondTap) {
+    LobbyRig rig;
+    rig.start();
+    rig.answer("GetRummyDataWithFilters", kPointRows);
+    rig.tapRow(0);
+    rig.answer("getfreetable", "[]");
+    EXPECT_TRUE(rig.games.empty());
+    EXPECT_TRUE(rig.lobby->openTableArray().empty());
+    EXPECT_TRUE(rig.lobby->loadingShown());
+    rig.frames(lobby::kRefreshFrames);
+    ASSERT_TRUE(rig.answer("GetRummyDataWithFilters", kPointRows));
+    EXPECT_FALSE(rig.lobby->loadingShown());
+    rig.tapRow(0);
+    rig.answer("getfreetable", R"([{"Tableid":101,"MoneyType":"P"}])");
+    ASSERT_EQ(rig.games.size(), 1u);
+    EXPECT_EQ(rig.games[0].TableId, 101);
+    EXPECT_FALSE(rig.lobby->loadingShown());
+}
+
 TEST(Lobby, LateFailedAndUnreadableRepliesLeaveTheLobbyAsItWas) {
     LobbyRig rig;
     rig.start();

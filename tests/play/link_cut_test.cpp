@@ -42,7 +42,7 @@ void catchReports(QtMsgType type, const QMessageLogContext&, const QString& text
 }
 
 // The moments a cut falls in, besides right after a command.
-enum class At { Command, Drag, Flight, Deal, FinishQuestion, DropQuestion, AddChips, BuyIn };
+enum class At { Command, Drag, Flight, Deal, FinishQuestion, DropQuestion, LeaveQuestion, AddChips, BuyIn };
 
 struct Moment {
     At at;
@@ -64,6 +64,8 @@ const char* nameOf(At at) {
             return "finish question";
         case At::DropQuestion:
             return "drop question";
+        case At::LeaveQuestion:
+            return "leave question";
         case At::AddChips:
             return "add-chips dialog";
         case At::BuyIn:
@@ -151,7 +153,8 @@ class LinkCut : public ::testing::TestWithParam<V> {
         const auto next = [&] { return ++n % 2 ? Cut::Close : Cut::Failure; };
         for (const QString& word : commandsOf(GetParam()))
             commands.push_back({At::Command, word, next()});
-        std::vector<At> plays = {At::Drag, At::Flight, At::Deal, At::FinishQuestion, At::DropQuestion};
+        std::vector<At> plays = {At::Drag,           At::Flight,       At::Deal,
+                                 At::FinishQuestion, At::DropQuestion, At::LeaveQuestion};
         if (GetParam() == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn});
         // A Deal table of two offers no drop. Deal and Pool games are short of hands whose deal no cut
         // of the plan has taken; the deal's middle is cut at the other tables.
@@ -327,6 +330,10 @@ class LinkCut : public ::testing::TestWithParam<V> {
         if (due(At::AddChips) && tapPart(QStringLiteral("addCashBtn"))) {
             if (client->until([&] { return part(QStringLiteral("CreditLMT_MC")).valid(); }, 3))
                 return cutNow(At::AddChips);
+        }
+        if (due(At::LeaveQuestion) && tapPart(QStringLiteral("leavetabletButton"))) {
+            frames(2);
+            if (question() == DecisionState::Leave) return cutNow(At::LeaveQuestion);
         }
         if (due(At::DropQuestion) && tapPart(QStringLiteral("btnDropGame"))) {
             frames(2);

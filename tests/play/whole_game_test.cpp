@@ -285,6 +285,33 @@ TEST_F(Play, APointHandFromTheBuyInToItsResults) {
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
+// A small window draws every frame while the two practice Point tables are opened and left by their
+// Leave buttons, each in turn and more than once, and then through a whole hand: the renderer must draw
+// every state the lobby and the tables pass through.
+TEST_F(Play, EveryFrameIsDrawnWhileTablesAreOpenedAndLeftAndAHandIsPlayed) {
+    client->drawsEveryFrame = true;
+    // A window made as small as this draws the artwork's finest parts a pixel or less across.
+    client->display.resize({135, 240});
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        openTable("PracticeGames", "PointRummy", round % 2);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(tapPart(QStringLiteral("leavetabletButton")));
+        ASSERT_TRUE(client->until(
+            [&] { return view()->panels().decision() == table::view::DecisionState::Leave; }, 2));
+        ASSERT_TRUE(tapPart(QStringLiteral("leavetableYes")));
+        ASSERT_TRUE(client->until([&] { return client->shell.TableRootArray().empty(); }));
+        ASSERT_TRUE(client->until([&] { return client->shows("row0"); }));
+    }
+    openTable("CashGames", "PointRummy", 0);
+    ASSERT_FALSE(HasFatalFailure());
+    takeSeat("200");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(playUntil([&] { return handWon(); }, 60));
+    client->frame(60);
+    EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
+}
+
 // Deal and Pool against one bot: the game is over when the server lets the player's seat go.
 TEST_F(Play, ADealGameOfTwoDeals) {
     openTable("PracticeGames", "DealRummy", 0);

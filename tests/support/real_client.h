@@ -96,8 +96,10 @@ struct RealClient {
     // call under way until it is answered. Several frames at once pass the time quicker where nothing
     // waits on the player.
     void frame(int count = 1) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             clock.advanceFrame();
+            if (drawsEveryFrame) display.drawFrame();
+        }
         constexpr int kQuietPasses = 2;
         constexpr int kMostPasses = 200;
         constexpr int kWebWaitMs = 10000;
@@ -155,6 +157,8 @@ struct RealClient {
         return t ? dynamic_cast<table::view::Rummy_View*>(t->view()) : nullptr;
     }
 
+    // The window draws each frame as a screen would, not only when a test grabs it.
+    bool drawsEveryFrame = false;
     platform::Settings settings;
     platform::Clock& clock;
     QTemporaryDir dir;

@@ -125,6 +125,45 @@ TEST_P(Drop, AtTwoSeatTablesOnlyPointAndPoolOfferTheDropAgain) {
     EXPECT_EQ(t.shown("scorepanel/btnDropGame"), offered);
 }
 
+// Round after round at a full table the button is back after each discard, by button or by drag onto
+// the pile, and stays through the other players' turns into the player's next one; a drag's release
+// over the pile is no refused pick.
+TEST_P(Drop, TheButtonIsOfferedAgainInEveryLaterTurnOfAFullTable) {
+    PlayedHand t(GetParam(), 6);
+    QString pile = QStringLiteral("40");
+    for (int round = 0; round < 3; ++round) {
+        const int picked = 14 + round;
+        t.server(QStringLiteral("TURN|2|30|15!RESPCARD|2|C|%1!").arg(picked));
+        t.settle(1000);
+        ASSERT_EQ(t.hand().cards.count(), 14) << round;
+        EXPECT_FALSE(t.shown("scorepanel/btnDropGame")) << round;
+        if (round % 2 == 0) {
+            t.tapCard(picked);
+            ASSERT_TRUE(t.tap(QStringLiteral("btnDropCard"))) << round;
+        } else {
+            t.drag(t.grip(picked), t.centreOf("openDeck"));
+            EXPECT_EQ(t.view->panels().message(), MsgState::None) << round;
+        }
+        t.settle(1000);
+        ASSERT_EQ(t.hand().cards.count(), 13) << round;
+        EXPECT_TRUE(t.shown("scorepanel/btnDropGame")) << round;
+        pile += QStringLiteral(":%1").arg(picked);
+        t.server(QStringLiteral("THROWNCARD|2|%1!OPENDECK|%2!").arg(picked).arg(pile));
+        for (const int seat : {3, 4, 1}) {
+            const int other = 30 + 3 * round + seat;
+            pile += QStringLiteral(":%1").arg(other);
+            t.server(QStringLiteral("TURN|%1|30|15!RESPCARD|%1|C|%2!THROWNCARD|%1|%2!OPENDECK|%3!")
+                         .arg(seat)
+                         .arg(other)
+                         .arg(pile));
+            t.settle(1000);
+        }
+        t.server(QStringLiteral("TURN|2|30|15!"));
+        t.settle(100);
+        EXPECT_TRUE(t.shown("scorepanel/btnDropGame")) << "turn " << round + 2;
+    }
+}
+
 TEST_P(Drop, TheFreezeAfterADropDoesNotReachTheNextHand) {
     PlayedHand t(GetParam(), 6);
     t.server("TURN|2|30|15!DROP|2|20|asha!");

@@ -189,6 +189,26 @@ TEST(PoolGameEnd, TheSplitIsAskedForOnceUntilTheNextHand) {
     EXPECT_EQ(t.find("AskForDeal").state(), 1);
 }
 
+// The split is offered as the results show: the panel lies over the box, and once it is closed the box
+// is in sight and answers the first tap.
+TEST(PoolGameEnd, TheSplitBoxOutlastsTheClosedResultsAndAnswersThen) {
+    TableFixture t(wire::Variant::Pool);
+    seated(t);
+    t.server(
+        "RUMMY|bob|80|-80|1,2,3|14,15,16|27,28,29,30|40,41,42!RUMMY|asha|0|240|0,1,2|13,14,15|26,27,"
+        "28|39,40,41,52!RUMMY|cy|20|-20!WINNERPOINT|100|2!ASKFORDEAL!");
+    ASSERT_TRUE(t.find("History_MC").valid());
+    EXPECT_TRUE(t.find("AskForDeal").visible());
+    t.tap("AskForDeal");  // under the panel
+    EXPECT_TRUE(t.sentSinceJoin().filter("DEALING").isEmpty());
+    ASSERT_TRUE(t.tap("History_MC/Close_btn"));
+    EXPECT_LT(t.find("History_MC").x(), -1000);  // moved out of sight
+    EXPECT_TRUE(t.find("AskForDeal").visible());
+    ASSERT_TRUE(t.tap("AskForDeal"));
+    EXPECT_EQ(t.sentSinceJoin().filter("DEALING"), QStringList{"DEALING|Y!"});
+    EXPECT_EQ(t.find("AskForDeal").state(), 2);
+}
+
 TEST(PoolGameEnd, TheSplitVoteSendsTheAnswerOfTheButtonTapped) {
     const std::pair<const char*, const char*> answers[] = {{"BtnDealYes", "CONFIRMDEAL|Y!"},
                                                            {"BtnDealNo", "CONFIRMDEAL|N!"},
