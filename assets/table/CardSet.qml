@@ -79,9 +79,12 @@ Item {
             width: 38; height: 38
         }
     }
-    Index {
-        visible: root.isFace
+    // Each drawing below is made only for the faces that show it: a card is made often (hands, decks,
+    // results), and hidden parts would cost as much to make as shown ones.
+    Loader {
+        active: root.isFace
         x: 4; y: 4
+        sourceComponent: Index {}
     }
 
     // --- number cards: pips between the index columns ---
@@ -103,87 +106,96 @@ Item {
     }
 
     // --- aces: one large pip in a fine gold ring ---
-    Item {
-        visible: root.isFace && root.rank === 14
+    Loader {
+        active: root.isFace && root.rank === 14
         x: 64; y: 56
         width: 96; height: 128
-        Rectangle {
-            width: 92; height: 92
-            radius: 46
-            anchors.centerIn: parent
-            color: "transparent"
-            border.color: Theme.gold
-            border.width: 3
-        }
-        Suit {
-            suit: root.suit
-            width: 66; height: 66
-            anchors.centerIn: parent
+        sourceComponent: Item {
+            Rectangle {
+                width: 92; height: 92
+                radius: 46
+                anchors.centerIn: parent
+                color: "transparent"
+                border.color: Theme.gold
+                border.width: 3
+            }
+            Suit {
+                suit: root.suit
+                width: 66; height: 66
+                anchors.centerIn: parent
+            }
         }
     }
 
     // --- court cards: a framed double portrait ---
-    Item {
-        id: court
-        visible: root.isFace && root.rank >= 11 && root.rank <= 13
+    Loader {
+        active: root.isFace && root.rank >= 11 && root.rank <= 13
         x: 66; y: 16
         width: 94; height: 208
-        readonly property color robe: root.red ? Theme.ruby : "#23427a"
-        Rectangle {
-            anchors.fill: parent
-            radius: 6
-            color: "#fbf3df"
-            border.color: Theme.goldDark
-            border.width: 3
-        }
-        Item {
-            anchors.fill: parent
-            anchors.margins: 4
-            clip: true
-            CourtFigure {
-                rank: root.rank
-                robe: court.robe
-                x: -3; y: -10
+        sourceComponent: Item {
+            id: court
+            readonly property color robe: root.red ? Theme.ruby : "#23427a"
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: "#fbf3df"
+                border.color: Theme.goldDark
+                border.width: 3
             }
-            CourtFigure {
-                rank: root.rank
-                robe: court.robe
-                x: -3; y: parent.height - height + 10
-                rotation: 180
+            Item {
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                CourtFigure {
+                    rank: root.rank
+                    robe: court.robe
+                    x: -3; y: -10
+                }
+                CourtFigure {
+                    rank: root.rank
+                    robe: court.robe
+                    x: -3; y: parent.height - height + 10
+                    rotation: 180
+                }
             }
-        }
-        Rectangle {
-            x: 6; width: parent.width - 12
-            y: parent.height / 2 - 1.5; height: 3
-            color: Theme.goldDark
+            Rectangle {
+                x: 6; width: parent.width - 12
+                y: parent.height / 2 - 1.5; height: 3
+                color: Theme.goldDark
+            }
         }
     }
 
     // --- the printed joker: the word down the index column, a jester beside it ---
-    Column {
-        visible: root.isJoker
-        x: 8; y: 10
-        width: 50
-        Repeater {
-            model: ["J", "O", "K", "E", "R"]
-            PlainText {
-                width: 50; height: 38
-                text: modelData
-                font.pixelSize: 38
-                font.bold: true
-                horizontalAlignment: Text.AlignHCenter
-                color: index % 2 === 0 ? Theme.ruby : Theme.ink
+    Loader {
+        active: root.isJoker
+        anchors.fill: parent
+        sourceComponent: Item {
+            Column {
+                x: 8; y: 10
+                width: 50
+                Repeater {
+                    model: ["J", "O", "K", "E", "R"]
+                    PlainText {
+                        width: 50; height: 38
+                        text: modelData
+                        font.pixelSize: 38
+                        font.bold: true
+                        horizontalAlignment: Text.AlignHCenter
+                        color: index % 2 === 0 ? Theme.ruby : Theme.ink
+                    }
+                }
+            }
+            Jester {
+                x: 62; y: 36
             }
         }
     }
-    Jester {
-        visible: root.isJoker
-        x: 62; y: 36
-    }
 
     // --- the back ---
-    CardBack {
-        visible: root.isBack
+    Loader {
+        active: root.isBack
         anchors.fill: parent
+        sourceComponent: CardBack {}
     }
 }

@@ -97,6 +97,24 @@ TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
     EXPECT_FALSE(t.find("DiscardedCards").valid());
 }
 
+TEST(DiscardsList, AClosedListMakesNoRowsOnTurnsAndItsOpeningShowsThemAll) {
+    TableFixture t(V::Deal);
+    t.settle(100);
+    t.server(kSixAtDeal);
+    t.view->edges().enableIcons();
+    t.server("THROWNCARD|1|5!THROWNCARD|3|17!OPENDECK|17!");
+    EXPECT_EQ(t.view->discards().rows().content().childCount(), 0);
+    // Opened, closed and left behind by more turns, it drops its rows until the next opening.
+    ASSERT_TRUE(t.tap("open_cards"));
+    ASSERT_TRUE(t.tap("open_cards"));
+    t.server("THROWNCARD|4|30!OPENDECK|30!");
+    EXPECT_EQ(t.view->discards().rows().content().childCount(), 0);
+    ASSERT_TRUE(t.tap("open_cards"));
+    EXPECT_EQ(cardsIn(t, 1), 1);
+    EXPECT_EQ(cardsIn(t, 3), 1);
+    EXPECT_EQ(cardsIn(t, 4), 1);
+}
+
 TEST(DiscardsList, TheCloseButtonSlidesItOutAndATapMeanwhileBringsItBack) {
     TableFixture t(V::Deal);
     t.settle(100);

@@ -161,6 +161,12 @@ void DiscardsList::setCardsArray() {
 }
 
 void DiscardsList::openDeckChanged(bool pileHasCards) {
+    // A closed list is drawn afresh at its opening, so it makes no rows on each turn: a whole hand's
+    // discards drawn per turn would cost every table a turn's time and keep the cards alive unseen.
+    if (!isOnTable()) {
+        emptyRows();
+        return;
+    }
     if (pileHasCards)
         setCardsArray();
     else if (!look_.discardKeepsRowsOnEmptyPile)

@@ -36,7 +36,8 @@ class DiscardsList {
     void closeDiscardedCards();
     // The rows drawn again from the discards kept.
     void setCardsArray();
-    // A new open deck: the rows follow it; an empty pile empties them where the table says so.
+    // A new open deck: an open list's rows follow it, and an empty pile empties them where the table
+    // says so; a closed list lets its rows go until it opens.
     void openDeckChanged(bool pileHasCards);
     // The table is cleared at the hand's end: the rows empty, the panel stays.
     void emptyRows();
