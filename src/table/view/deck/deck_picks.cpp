@@ -78,8 +78,6 @@ void DeckPicks::hint(MsgState s) {
 
 void DeckPicks::tap(bool closedDeck) {
     guardedStep(report, "ERRORLOG :SingleClickonDeck", [&] {
-        // The hand's drop takes it: a discard onto the pile, or a card put back, never a refused pick.
-        if (hooks_.cardHeld && hooks_.cardHeld()) return;
         const PickVerdict v = pickVerdict(hooks_.facts(closedDeck));
         if (v == PickVerdict::NotNow) return;
         hooks_.clearSelection();

@@ -52,8 +52,6 @@ class DeckPicks {
         std::function<void()> clearSelection;
         // The pick is decided: the server is asked and the card (the open one at once) goes to the hand.
         std::function<void(bool closedDeck)> take;
-        // A card of the hand is held: the release over a deck ends its drag and is no tap.
-        std::function<bool()> cardHeld;
     };
 
     // Where a failing tap is reported.
