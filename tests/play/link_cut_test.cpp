@@ -170,19 +170,8 @@ class LinkCut : public ::testing::TestWithParam<V> {
     table::view::Rummy_View* view() const { return client->view(); }
     QString tableId() const { return QString::number(client->table()->model()->GetTABLEID()); }
     platform::NodeRef part(const QString& name) const { return client->table()->node().child(name); }
-    bool partShown(const QString& name) const {
-        const platform::NodeRef n = part(name);
-        for (platform::NodeRef p = n; p; p = p.parent())
-            if (!p.visible()) return false;
-        return n.valid();
-    }
-    bool tapPart(const QString& name) {
-        if (!partShown(name)) return false;
-        const QPointF at = part(name).stageBounds().center();
-        client->display.press(at);
-        client->display.release(at);
-        return true;
-    }
+    bool partShown(const QString& name) const { return RealClient::shows(part(name)); }
+    bool tapPart(const QString& name) { return client->tapIfShown(part(name)); }
     table::view::Hand& hand() { return view()->state().hand.cards; }
     bool seated() { return view() && view()->state().seating.MySeatId > 0; }
     bool myTurn() { return view() && view()->state().hand.MyTurnActive && !returning(); }

@@ -71,19 +71,8 @@ struct Play : ::testing::Test {
 
     // A part of the table being played, which is not always the table in front.
     platform::NodeRef part(const QString& name) const { return client->table(current)->node().child(name); }
-    bool partShown(const QString& name) const {
-        const platform::NodeRef n = part(name);
-        for (platform::NodeRef p = n; p; p = p.parent())
-            if (!p.visible()) return false;
-        return n.valid();
-    }
-    bool tapPart(const QString& name) {
-        if (!partShown(name)) return false;
-        const QPointF at = part(name).stageBounds().center();
-        client->display.press(at);
-        client->display.release(at);
-        return true;
-    }
+    bool partShown(const QString& name) const { return RealClient::shows(part(name)); }
+    bool tapPart(const QString& name) { return client->tapIfShown(part(name)); }
 
     // Opens the first table of a lobby tab and waits for its seats.
     void openTable(const char* money, const char* tab, int row) {

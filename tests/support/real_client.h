@@ -129,11 +129,20 @@ struct RealClient {
             frame();
         return done();
     }
-    bool shows(const QString& name) const {
-        const platform::NodeRef n = display.find(name);
+    bool shows(const QString& name) const { return shows(display.find(name)); }
+    // Whether an item and every item above it are visible.
+    static bool shows(const platform::NodeRef& n) {
         for (platform::NodeRef p = n; p; p = p.parent())
             if (!p.visible()) return false;
         return n.valid();
+    }
+    // A tap on the centre of an item that shows; false, and no tap, when it does not.
+    bool tapIfShown(const platform::NodeRef& n) {
+        if (!shows(n)) return false;
+        const QPointF at = n.stageBounds().center();
+        display.press(at);
+        display.release(at);
+        return true;
     }
     void type(const char* field, const QString& text) {
         platform::TextField(display.find(QString::fromLatin1(field))).setText(text);
