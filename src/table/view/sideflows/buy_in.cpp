@@ -21,8 +21,8 @@ BuyIn::BuyIn(platform::Display& display, platform::NodeRef layout, ViewState& st
       informationOk_(notices),
       countdown_(countdown),
       wiring_(std::move(wiring)),
-      report_(report),
-      dialog_(display, layout, report),
+      report_(std::move(report)),
+      dialog_(display, layout, report_),
       BuyinTimer_(display.clock(), kTick, [this] { BuyinTimerFun(); }),
       reloadTimer_(display.clock(), kTick, [this] { ReloadTimerFun(); }) {
     dialog_.onOk = [this] { CreditFun(); };
