@@ -450,12 +450,7 @@ void Rummy_View::disposeView() {
         removeShowCards();
         handView_.forget();
         // A pick still on its way belongs to the hand that is over; other players' flights end alone.
-        pickFlight_.cancel();
-        pickInFlight_.reset();
-        pickFlown_ = {};
-        stopDummyFlight();
-        handMoves_.clear();
-        deckPicks_.disarm();
+        stopPicksInMotion();
         openCard_ = {};
         openCode_.reset();
         clearHand();
@@ -576,6 +571,17 @@ void Rummy_View::OnSort(const std::vector<int>& faces) {
     }
 }
 
+// The player's pick in flight is dropped unlanded, the dummy back stops, the hand's waiting moves are
+// dropped and the decks take no tap: nothing of the hand moves on its own afterwards.
+void Rummy_View::stopPicksInMotion() {
+    pickFlight_.cancel();
+    pickInFlight_.reset();
+    pickFlown_ = {};
+    stopDummyFlight();
+    handMoves_.clear();
+    deckPicks_.disarm();
+}
+
 void Rummy_View::ClearTableData() {
     guardedStep(reporter(), "ERRORLOG :ClearTableData", [this] {
         if (variant_.variant() != wire::Variant::Tournament) watchtimeout_.cancel();
@@ -586,12 +592,7 @@ void Rummy_View::ClearTableData() {
         // The cards leave the table: a card held, a pick landing or a move waiting would bring them back.
         gestures_.cancel();
         gestures_.DisablePlayingCardSet();
-        pickFlight_.cancel();
-        pickInFlight_.reset();
-        pickFlown_ = {};
-        stopDummyFlight();
-        handMoves_.clear();
-        deckPicks_.disarm();
+        stopPicksInMotion();
         board_.clear();
         discards_.emptyRows();
         handView_.forget();

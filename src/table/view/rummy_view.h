@@ -190,6 +190,7 @@ class Rummy_View final : public TableView {
     void flyDummyToSeat(QPointF to, platform::Millis time);
     void turnComplete();
     void stopDummyFlight();
+    void stopPicksInMotion();
     void landPendingPick();
     void iconsForDealtHand();
     // The hand's own moves: the Discard button's card leaves for the open pile, the Group button gathers
