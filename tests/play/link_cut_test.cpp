@@ -177,31 +177,13 @@ class LinkCut : public ::testing::TestWithParam<V> {
     bool myTurn() { return view() && view()->state().hand.MyTurnActive && !returning(); }
     DecisionState question() { return view()->panels().decision(); }
 
-    std::vector<int> sorted(std::vector<int> codes) {
-        std::sort(codes.begin(), codes.end());
-        return codes;
-    }
-    std::vector<int> handOnScreen() {
-        std::vector<int> codes;
-        for (const auto& g : hand().codes())
-            codes.insert(codes.end(), g.begin(), g.end());
-        return sorted(codes);
-    }
+    std::vector<int> handOnScreen() { return testing_support::sortedCodes(hand()); }
     std::optional<std::vector<int>> handOnServer() {
         const auto codes = standin.games().runningHandOf(tableId(), "asha");
-        return codes ? std::optional(sorted(*codes)) : std::nullopt;
+        return codes ? std::optional(testing_support::sortedCodes(*codes)) : std::nullopt;
     }
-    QPointF grip(table::view::CardKey k) {
-        const QRectF box = view()->handView().face(k).stageBounds();
-        return {box.left() + 8, box.center().y()};
-    }
-    table::view::CardKey cardAt(std::size_t i) {
-        std::vector<table::view::CardKey> keys;
-        for (const auto& g : hand().groups)
-            for (const auto& c : g)
-                keys.push_back(c.key);
-        return keys.at(i % keys.size());
-    }
+    QPointF grip(table::view::CardKey k) { return testing_support::grip(*view(), k); }
+    table::view::CardKey cardAt(std::size_t i) { return testing_support::cardAt(hand(), i); }
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             client->frame();

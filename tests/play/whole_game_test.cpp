@@ -114,22 +114,12 @@ struct Play : ::testing::Test {
     void shoot(const QString& name) { testing_support::shoot(client->display, name); }
 
     table::view::Hand& hand() { return view()->state().hand.cards; }
-    std::vector<int> handOnScreen() {
-        std::vector<int> codes;
-        for (const auto& g : hand().codes())
-            codes.insert(codes.end(), g.begin(), g.end());
-        std::sort(codes.begin(), codes.end());
-        return codes;
-    }
+    std::vector<int> handOnScreen() { return testing_support::sortedCodes(hand()); }
     std::vector<int> handOnServer() {
-        std::vector<int> codes = standin.games().handOf(tableId(), "asha").value_or(std::vector<int>{});
-        std::sort(codes.begin(), codes.end());
-        return codes;
+        return testing_support::sortedCodes(
+            standin.games().handOf(tableId(), "asha").value_or(std::vector<int>{}));
     }
-    QPointF grip(table::view::CardKey k) {
-        const QRectF box = view()->handView().face(k).stageBounds();
-        return {box.left() + 8, box.center().y()};
-    }
+    QPointF grip(table::view::CardKey k) { return testing_support::grip(*view(), k); }
     void drag(QPointF from, QPointF to) {
         client->display.press(from);
         client->frame();
@@ -140,13 +130,7 @@ struct Play : ::testing::Test {
         for (int i = 0; i < 12; ++i)
             client->frame();
     }
-    table::view::CardKey cardAt(std::size_t i) {
-        std::vector<table::view::CardKey> keys;
-        for (const auto& g : hand().groups)
-            for (const auto& c : g)
-                keys.push_back(c.key);
-        return keys.at(i % keys.size());
-    }
+    table::view::CardKey cardAt(std::size_t i) { return testing_support::cardAt(hand(), i); }
     bool myTurn() { return view() && view()->state().hand.MyTurnActive; }
 
     // The open card when it joins a meld of the hand and leaves the hand fewer points; never a joker,

@@ -60,6 +60,31 @@ class CountedWeb final : public platform::WebService {
     std::vector<std::weak_ptr<Call>> calls_;
 };
 
+// The codes of a hand, sorted, so that two hands compare as sets of cards.
+inline std::vector<int> sortedCodes(std::vector<int> codes) {
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+inline std::vector<int> sortedCodes(const table::view::Hand& hand) {
+    std::vector<int> codes;
+    for (const auto& g : hand.codes())
+        codes.insert(codes.end(), g.begin(), g.end());
+    return sortedCodes(std::move(codes));
+}
+// Where a finger holds a card of the hand: on its visible left edge, which a group never covers.
+inline QPointF grip(table::view::Rummy_View& view, table::view::CardKey k) {
+    const QRectF box = view.handView().face(k).stageBounds();
+    return {box.left() + 8, box.center().y()};
+}
+// The hand's card at a place along the row, counting round past its end.
+inline table::view::CardKey cardAt(const table::view::Hand& hand, std::size_t i) {
+    std::vector<table::view::CardKey> keys;
+    for (const auto& g : hand.groups)
+        for (const auto& c : g)
+            keys.push_back(c.key);
+    return keys.at(i % keys.size());
+}
+
 struct RealClient {
     // The network is the real one unless the test hands in its own.
     RealClient(const platform::Settings& s, platform::Clock& c,

@@ -115,15 +115,7 @@ TEST_P(Decks, APickedCardStartsTheGroupAfterTheLastInUseOrEndsTheSixth) {
     for (const Case& c : cases) {
         testing::HandRig t(GetParam());
         Hand& hand = t.hand();
-        std::vector<HandCard> all;
-        for (const Group& g : hand.groups)
-            all.insert(all.end(), g.begin(), g.end());
-        hand.groups = {};
-        auto next = all.begin();
-        for (std::size_t g = 0; g < c.groupSizes.size(); ++g)
-            for (int i = 0; i < c.groupSizes[g]; ++i)
-                hand.groups[g].push_back(*next++);
-        t.view->arrangement().CheckEmptyGroups();
+        testing::cutHand(*t.view, c.groupSizes);
         t.server("TURN|2|30|15!");
         t.tapClosedDeck();
         t.server("RESPCARD|2|C|14!");

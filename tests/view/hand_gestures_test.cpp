@@ -63,15 +63,7 @@ TEST(HandGestures, AHeldCardShowsWhereANewGroupWouldStartAndHowManyAreFree) {
     for (const Case& c : cases) {
         Dealt t;
         Hand& hand = t.view->state().hand.cards;
-        std::vector<HandCard> all;
-        for (const Group& g : hand.groups)
-            all.insert(all.end(), g.begin(), g.end());
-        hand.groups = {};
-        auto next = all.begin();
-        for (std::size_t g = 0; g < c.groupSizes.size(); ++g)
-            for (int i = 0; i < c.groupSizes[g]; ++i)
-                hand.groups[g].push_back(*next++);
-        t.view->arrangement().CheckEmptyGroups();
+        testing::cutHand(*t.view, c.groupSizes);
         const platform::NodeRef marker = t.view->layout().child(QStringLiteral("NewGrpMC"));
         const double lastX = t.view->handView().face(hand.groups[c.groupSizes.size() - 1].back().key).x();
         t.display.press(t.grip(0, 0));

@@ -4,6 +4,7 @@
 // touches the hand and the decks as a finger would and reads what went out.
 
 #include <algorithm>
+#include <vector>
 
 #include "view_fixture.h"
 
@@ -18,6 +19,20 @@ inline QString tableDetails(wire::Variant v) {
         default:
             return QStringLiteral("TABLEDETAILS|2|Ruby|50|2|5|10|900!");
     }
+}
+
+// Cuts the hand, in its order, into groups of these sizes and lays it out again.
+inline void cutHand(Rummy_View& view, const std::vector<int>& groupSizes) {
+    Hand& hand = view.state().hand.cards;
+    std::vector<HandCard> all;
+    for (const Group& g : hand.groups)
+        all.insert(all.end(), g.begin(), g.end());
+    hand.groups = {};
+    auto next = all.begin();
+    for (std::size_t g = 0; g < groupSizes.size(); ++g)
+        for (int i = 0; i < groupSizes[g]; ++i)
+            hand.groups[g].push_back(*next++);
+    view.arrangement().CheckEmptyGroups();
 }
 
 struct HandRig : TableFixture {
