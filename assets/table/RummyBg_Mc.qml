@@ -199,9 +199,9 @@ Item {
             model: [["JOKER", 672], ["CLOSED DECK", 825], ["OPEN DECK", 1076], ["FINISH", 1312]]
             PlainText {
                 x: modelData[1] - 100; y: 250
-                width: 200; height: 30
+                width: 200; height: 34
                 text: modelData[0]
-                font.pixelSize: 22
+                font.pixelSize: Theme.small
                 font.bold: true
                 font.letterSpacing: 2
                 horizontalAlignment: Text.AlignHCenter

@@ -30,7 +30,7 @@ Item {
         PlainText {
             x: 0; y: 6; width: parent.width; height: 30
             text: "POINTS"
-            font.pixelSize: 22
+            font.pixelSize: Theme.small - 4
             font.bold: true
             font.letterSpacing: 2
             horizontalAlignment: Text.AlignHCenter

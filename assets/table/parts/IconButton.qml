@@ -46,9 +46,10 @@ Button {
         x: -10
         y: 88
         width: root.width + 20
-        height: 30
+        height: 34
         text: root.caption
-        font.pixelSize: 22
+        // A little under the small size: the widest captions of neighbouring icons keep a gap.
+        font.pixelSize: Theme.small - 2
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
         color: Theme.text

@@ -205,7 +205,7 @@ Item {
             y: root.originY + 18
             width: root.plateW - 76
             height: 28
-            font.pixelSize: 24
+            font.pixelSize: Theme.small
             color: Theme.textMuted
         }
         Item {
