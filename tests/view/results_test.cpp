@@ -266,10 +266,13 @@ TEST(Results, PointLeavesTheTableFiveSecondsAfterAHandWithTheBoxTicked) {
     TableFixture t(V::Point);
     t.server(table(V::Point, 2));
     t.find("LastGameCheckBox").gotoAndStop(2);
-    t.server(rows(2) + "WINNERPOINT|240|2!");
+    t.server(rows(2) + "WINNERPOINT|240|2!ROUNDSTART|10000!");
     EXPECT_FALSE(t.find("LastGameCheckBox").visible());
     t.settle(4999);
     EXPECT_TRUE(t.find("History_MC").valid());
+    // The player on the way out is counted down to no hand: not on the message, not on the results.
+    EXPECT_NE(t.view->panels().message(), MsgState::Countdown);
+    EXPECT_FALSE(t.find("History_MC/gameSectxt").visible());
     EXPECT_TRUE(t.sentSinceJoin().filter("LOGGEDOUTPLAYER").isEmpty());
     t.settle(1);
     EXPECT_FALSE(t.find("History_MC").valid());
