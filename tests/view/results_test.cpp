@@ -273,6 +273,7 @@ TEST(Results, PointLeavesTheTableFiveSecondsAfterAHandWithTheBoxTicked) {
     // The player on the way out is counted down to no hand: not on the message, not on the results.
     EXPECT_NE(t.view->panels().message(), MsgState::Countdown);
     EXPECT_FALSE(t.find("History_MC/gameSectxt").visible());
+    shoot(t, QStringLiteral("results-leaving-point"));
     EXPECT_TRUE(t.sentSinceJoin().filter("LOGGEDOUTPLAYER").isEmpty());
     t.settle(1);
     EXPECT_FALSE(t.find("History_MC").valid());

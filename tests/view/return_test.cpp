@@ -152,6 +152,7 @@ TEST_P(Return, AWatcherSeesTheRunningHandASecondAfterTheCutAndSendsNothing) {
     EXPECT_TRUE(t.view->state().round.actualGameStart);
     // The show's face-down card, laid while the decks were away, lies on the placed finish slot.
     EXPECT_EQ(t.view->board().named("LastCard").position(), QPointF(1312, 405));
+    testing_support::shoot(t.display, QStringLiteral("watcher-show-%1").arg(wire::linkOf(GetParam()).name));
     EXPECT_TRUE(t.find("open_cards").visible());
     EXPECT_TRUE(t.view->board().named("55").valid());
     EXPECT_EQ(t.view->state().hand.cards.count(), 0);
