@@ -207,6 +207,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // The results stay until the next hand's countdown runs out.
     roundCountdown_.ended = [this] { results_.ClearResultpanel(); };
+    roundCountdown_.nearing = [this] { results_.tearDown(); };
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
         deferredSetUp_ = display_.clock().nextFrame([this] { init(); });

@@ -79,6 +79,7 @@ void RoundCountdown::beforeToss() {
 }
 
 void RoundCountdown::RoundDelay() {
+    if (nearing) nearing();
     if (!st_.round.veryfirstround && resetView_) resetView_();
     st_.round.veryfirstround = false;
 }
