@@ -256,6 +256,21 @@ TEST(Results, AStoppedCountdownLeavesTheNextResultsWhole) {
     EXPECT_FALSE(t.find("History_MC/row3").valid());  // bob's second row in one hand is drawn once
 }
 
+// A table watched from its first hand is not reset by the countdown after it; its rows go all the same.
+TEST(Results, AWatchedTablesNextResultsShowOnlyTheirOwnRows) {
+    for (V v : {V::Point, V::Deal}) {
+        SCOPED_TRACE(wire::linkOf(v).name);
+        TableFixture t(v);
+        t.server(testing::details(v, 2) + "TBLINFO|1:bob:500:1:1:true|2:cy:500:1:1:true!");
+        t.server("RUMMY|bob|0|100|0,1,2!RUMMY|cy|40|-40|3,4,5!WINNERPOINT|100|1!ROUNDSTART|5000!");
+        t.settle(6000);
+        t.server("RUMMY|bob|30|-30|6,7,8!RUMMY|cy|0|30|9,10,11!WINNERPOINT|30|2!");
+        EXPECT_EQ(cell(t, 1, "amount_txt"), "-30");
+        EXPECT_EQ(cell(t, 2, "name_txt"), "cy");
+        EXPECT_FALSE(t.find("History_MC/row3").valid());
+    }
+}
+
 TEST(Results, PointDrawsARepeatedNameAgain) {
     TableFixture t(V::Point);
     t.server(table(V::Point, 2) + "RUMMY|bob|80|-80|1!RUMMY|bob|80|-80|1!WINNERPOINT|80|2!");
@@ -266,10 +281,14 @@ TEST(Results, PointLeavesTheTableFiveSecondsAfterAHandWithTheBoxTicked) {
     TableFixture t(V::Point);
     t.server(table(V::Point, 2));
     t.find("LastGameCheckBox").gotoAndStop(2);
-    t.server(rows(2) + "WINNERPOINT|240|2!");
+    t.server(rows(2) + "WINNERPOINT|240|2!ROUNDSTART|10000!");
     EXPECT_FALSE(t.find("LastGameCheckBox").visible());
     t.settle(4999);
     EXPECT_TRUE(t.find("History_MC").valid());
+    // The player on the way out is counted down to no hand: not on the message, not on the results.
+    EXPECT_NE(t.view->panels().message(), MsgState::Countdown);
+    EXPECT_FALSE(t.find("History_MC/gameSectxt").visible());
+    shoot(t, QStringLiteral("results-leaving-point"));
     EXPECT_TRUE(t.sentSinceJoin().filter("LOGGEDOUTPLAYER").isEmpty());
     t.settle(1);
     EXPECT_FALSE(t.find("History_MC").valid());

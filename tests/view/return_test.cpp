@@ -145,11 +145,14 @@ TEST_P(Return, AWatcherSeesTheRunningHandASecondAfterTheCutAndSendsNothing) {
     TableFixture t(GetParam());
     t.server(details(GetParam(), 6) + "TBLINFO|1:bob:500:1:1:true|3:cy:500:1:1:true!");
     ASSERT_TRUE(t.view->state().seating.Watcher);
-    t.server("OPENDECK|20!");
+    t.server("OPENDECK|20!DECLARE|1|30!");
     const int before = t.sentSinceJoin().size();
     t.server("JOKER|31!");
     t.settle(1000);
     EXPECT_TRUE(t.view->state().round.actualGameStart);
+    // The show's face-down card, laid while the decks were away, lies on the placed finish slot.
+    EXPECT_EQ(t.view->board().named("LastCard").position(), QPointF(1312, 405));
+    testing_support::shoot(t.display, QStringLiteral("watcher-show-%1").arg(wire::linkOf(GetParam()).name));
     EXPECT_TRUE(t.find("open_cards").visible());
     EXPECT_TRUE(t.view->board().named("55").valid());
     EXPECT_EQ(t.view->state().hand.cards.count(), 0);

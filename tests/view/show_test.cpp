@@ -150,6 +150,21 @@ TEST_P(Show, LeavingAfterAnotherPlayersAcceptedShowDeclaresFirst) {
     EXPECT_EQ(sent.filter("DECLARE").size(), 1);
 }
 
+// The results take the hand away with the cards on the table: a report still waiting, and a leave after
+// the hand, find no hand to send.
+TEST_P(Show, AHandClearedWithTheResultsIsSentNoMore) {
+    PlayedHand t(GetParam());
+    t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+    const int before = t.sentSinceJoin().size();
+    t.server("RUMMY|bob|0|100|0,1,2!RUMMY|asha|40|-40|" + kDealt + "!WINNERPOINT|100|1!");
+    EXPECT_EQ(t.hand().cards.count(), 0);
+    t.settle(1000);
+    t.view->closeTheGame();
+    const QStringList sent = t.sentFrom(before);
+    EXPECT_TRUE(sent.filter("GROUP|").isEmpty()) << sent.join(' ').toStdString();
+    EXPECT_TRUE(sent.filter("DECLARE").isEmpty()) << sent.join(' ').toStdString();
+}
+
 struct TimeOut {
     const char* command;
     bool questionOpen;

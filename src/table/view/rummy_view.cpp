@@ -207,6 +207,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
     seatsLaidOut_ = seats_.laidOut.connect([this] { followTurnAndDealer(); });
     // The results stay until the next hand's countdown runs out.
     roundCountdown_.ended = [this] { results_.ClearResultpanel(); };
+    roundCountdown_.nearing = [this] { results_.tearDown(); };
     // Deal tables set up one display frame after they are built; the others at once.
     if (variant_.variant() == wire::Variant::Deal)
         deferredSetUp_ = display_.clock().nextFrame([this] { init(); });
@@ -596,12 +597,18 @@ void Rummy_View::ClearTableData() {
         board_.clear();
         discards_.emptyRows();
         handView_.forget();
+        // The hand and the open card went with the board: a report still pending finds no hand to send,
+        // and a later restore of the pile no card of a hand that is over.
+        st_.hand.cards = Hand{};
+        openCard_ = {};
+        openCode_.reset();
         if (platform::NodeRef points = layout_.child(QStringLiteral("scorepanel/points_txt")))
             points.setText(QStringLiteral("00"));
         turnClock_.stop();
         for (const char* mark :
              {"blinktimer", "SeatGlowMC", "timerBlink", "DealerBtn", "Circular_mc", "first_Move"})
             layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
+        st_.hand.FoolishlyDroped = false;
         deckRow_.dislocateAllDeckbyPos();
         deckRow_.clearJoker();
         for (int i = 0; i < 6; ++i)

@@ -57,7 +57,9 @@ void DeckPicks::armOpen(platform::NodeRef card) {
 
 void DeckPicks::armOpenSoon(platform::NodeRef card, std::function<bool()> mayPick) {
     arming_ = clock_.after(kArmDelay, [this, card, mayPick = std::move(mayPick)] {
-        if (card && mayPick()) armOpen(card);
+        guardedStep(report, "ERRORLOG :enablelastcardFromOpenDeck", [&] {
+            if (card && mayPick()) armOpen(card);
+        });
     });
 }
 

@@ -47,6 +47,10 @@ void DeckRow::AllDeckonPos() {
                                                          {"FinishSlot", 1312}};
         for (const auto& [part, x] : places)
             layout_.child(QString::fromLatin1(part)).setPosition({x, kDeckRowY});
+        // The face-down card of a show under way lies on the finish slot, wherever the slot stood then.
+        if (st_.round.DeclareFlag)
+            if (platform::NodeRef shown = layout_.child(QStringLiteral("board/LastCard")))
+                shown.setPosition(layout_.child(QStringLiteral("FinishSlot")).position());
         if (!st_.seating.Watcher) {
             if (platform::NodeRef panel = layout_.child(QStringLiteral("scorepanel")))
                 panel.setPosition(kScorePanelAt);

@@ -59,19 +59,24 @@ void Rummy_View::opencardno() {
 void Rummy_View::ConversionCompleted(int code) {
     try {
         if (openCard_) board_.remove(openCard_);
+        openCard_ = {};
+        openCode_.reset();
         openCard_ = board_.add(makeCardFace(display_, conversionFace(code), variant_.badgeOffset));
+        openCode_ = code;
+    } catch (const std::exception& e) {
+        return report(QStringLiteral("ERRORLOG :ConversionCompleted"), QString::fromUtf8(e.what()));
+    }
+    // A card that could not be laid out is not armed; the next own turn arms it.
+    guardedStep(reporter(), "ERRORLOG :GroupOpenDeck", [this] {
         openCard_.setPosition(layout_.child(QStringLiteral("openDeck")).position());
         openCard_.setScale(kDeckScale);
         // The pile lies under every other card: hand cards and flights pass over it.
         board_.layer().addChildAt(openCard_, 0);
-        openCode_ = code;
         const platform::NodeRef laid = openCard_;
         deckPicks_.armOpenSoon(laid, [this, laid] {
             return openCard_ == laid && st_.hand.MyTurnActive && !st_.hand.CardThrown;
         });
-    } catch (const std::exception& e) {
-        report(QStringLiteral("ERRORLOG :ConversionCompleted"), QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // A reshuffle leaves the closed deck empty until the next open pile: the backs come back then.

@@ -140,8 +140,12 @@ void Rummy_View::flyPickToHand(platform::NodeRef flown, rules::Card card, bool c
     const platform::Ease ease = intoSixth ? platform::Ease::QuadOut : variant_.pickEase;
     flown.moveToTop();
     flown.setHitSelf(false);
-    pickFlight_ = platform::moveTo(flown, {spotX, kHandRow},
-                                   {.duration = time, .ease = ease, .done = [this] { landPendingPick(); }});
+    pickFlight_ = platform::moveTo(
+        flown, {spotX, kHandRow},
+        {.duration = time, .ease = ease, .done = [this] {
+             guardedStep(reporter(), pickFromClosed_ ? "ERRORLOG :FromCloseDeck" : "ERRORLOG :FromOpenDeck",
+                         [this] { landPendingPick(); });
+         }});
 }
 
 void Rummy_View::armDecksForOwnTurn() {

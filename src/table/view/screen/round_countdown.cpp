@@ -45,14 +45,15 @@ void RoundCountdown::StartTimerFun() {
     const bool shows =
         !variant_.seatsHoldChips || layout_.child(QStringLiteral("LastGameCheckBox")).state() <= 1;
     const QString text = platform::printNumber(startTimeinSec_);
+    // A Point player leaving after this hand is shown no countdown, neither here nor on the results.
     if (shows) {
         panels_.show(MsgState::Countdown);
         panels_.setMessageText("startTime_txt", text);
-    }
-    if (platform::NodeRef results = layout_.child(QStringLiteral("History_MC"))) {
-        for (const char* item : {"HistoryGS1", "gameSectxt", "HistoryGS2"})
-            results.child(QString::fromLatin1(item)).setVisible(true);
-        results.child(QStringLiteral("gameSectxt")).setText(text);
+        if (platform::NodeRef results = layout_.child(QStringLiteral("History_MC"))) {
+            for (const char* item : {"HistoryGS1", "gameSectxt", "HistoryGS2"})
+                results.child(QString::fromLatin1(item)).setVisible(true);
+            results.child(QStringLiteral("gameSectxt")).setText(text);
+        }
     }
     // The reset comes once per countdown, at its first tick of four seconds or less, so a short or
     // uneven delay cannot carry the last hand's state into the next.
@@ -78,6 +79,7 @@ void RoundCountdown::beforeToss() {
 }
 
 void RoundCountdown::RoundDelay() {
+    if (nearing) nearing();
     if (!st_.round.veryfirstround && resetView_) resetView_();
     st_.round.veryfirstround = false;
 }

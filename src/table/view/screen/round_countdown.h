@@ -30,6 +30,9 @@ class RoundCountdown {
     void beforeToss();
     // Runs when the countdown reaches 0.
     std::function<void()> ended;
+    // Runs when the coming hand nears, before the view's reset, also where no reset follows: the last
+    // hand's result rows are no rows of the next.
+    std::function<void()> nearing;
 
   private:
     void StartTimerFun();
