@@ -123,12 +123,13 @@ Item {
                     strokeColor: Theme.goldLight; strokeWidth: 7; fillColor: "transparent"; capStyle: ShapePath.RoundCap
                     PathAngleArc { centerX: 30; centerY: 30; radiusX: 24; radiusY: 24; startAngle: -60; sweepAngle: 290 }
                 }
+                // The arrowhead's fill closes by itself: with OpenGL, a line back to the start left this
+                // triangle undrawn.
                 ShapePath {
                     strokeWidth: -1; strokeColor: "transparent"; fillColor: Theme.goldLight
                     startX: 44; startY: 0
                     PathLine { x: 60; y: 12 }
                     PathLine { x: 40; y: 20 }
-                    PathLine { x: 44; y: 0 }
                 }
             }
         }
