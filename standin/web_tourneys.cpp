@@ -78,9 +78,12 @@ QJsonArray joinedPlayers(const game::TourneyRow& t) {
     return rows;
 }
 
+// The prize is not won yet: it has no winner to name.
 QJsonArray prizes(const game::TourneyRow& t) {
-    return {QJsonObject{
-        {"Rank", 1}, {"PrizeValue", money(t.prizeValue)}, {"InRound", t.rounds}, {"NickName", ""}}};
+    return {QJsonObject{{"Rank", 1},
+                        {"PrizeValue", money(t.prizeValue)},
+                        {"InRound", t.rounds},
+                        {"NickName", QJsonValue::Null}}};
 }
 
 }  // namespace

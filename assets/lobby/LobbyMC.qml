@@ -123,12 +123,13 @@ Item {
                     strokeColor: Theme.goldLight; strokeWidth: 7; fillColor: "transparent"; capStyle: ShapePath.RoundCap
                     PathAngleArc { centerX: 30; centerY: 30; radiusX: 24; radiusY: 24; startAngle: -60; sweepAngle: 290 }
                 }
+                // The arrowhead's fill closes by itself: with OpenGL, a line back to the start left this
+                // triangle undrawn.
                 ShapePath {
                     strokeWidth: -1; strokeColor: "transparent"; fillColor: Theme.goldLight
                     startX: 44; startY: 0
                     PathLine { x: 60; y: 12 }
                     PathLine { x: 40; y: 20 }
-                    PathLine { x: 44; y: 0 }
                 }
             }
         }
@@ -145,12 +146,12 @@ Item {
             Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 24; color: "transparent"; border.width: 3; border.color: Theme.gold }
         }
         Rectangle {
-            x: 25; y: 22; width: 80; height: 64; radius: 10
+            x: 25; y: 14; width: 80; height: 64; radius: 10
             color: Theme.felt; border.width: 4; border.color: Theme.goldLight
             Rectangle { x: 14; y: 12; width: 22; height: 32; radius: 4; color: Theme.card }
             Rectangle { x: 42; y: 12; width: 22; height: 32; radius: 4; color: Theme.card }
         }
-        PlainText { y: 84; width: 130; height: 30; text: "Tables"; font.pixelSize: 24; horizontalAlignment: Text.AlignHCenter; color: Theme.textMuted }
+        PlainText { y: 82; width: 130; height: 36; text: "Tables"; font.pixelSize: Theme.small; horizontalAlignment: Text.AlignHCenter; color: Theme.textMuted }
         Item {
             objectName: "ActTblCntMC"
             property string text

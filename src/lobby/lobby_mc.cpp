@@ -160,6 +160,14 @@ void LobbyMC::ShowTables(const QString& tab) {
     cancelListCalls();
     removeFilterPopUp();
     const bool fromTournaments = objTable_.GameID == Tournaments;
+    const auto moneyMarks = [this](bool cash) {
+        if (cash)
+            showMarks({"CashGamesMC"},
+                      {"PracticeGamesMC", "ActiveTablesMC", "TournamentsMC", "btnRefillPlayMoney"});
+        else
+            showMarks({"PracticeGamesMC", "btnRefillPlayMoney"},
+                      {"CashGamesMC", "ActiveTablesMC", "TournamentsMC"});
+    };
     const auto pointGame = [this] {
         objTable_.GameID = Point;
         rummyToOpen_ = kPointStem;
@@ -188,17 +196,16 @@ void LobbyMC::ShowTables(const QString& tab) {
             pointGame();
         }
         objTable_.MoneyType = cash ? QStringLiteral("R") : QStringLiteral("P");
-        if (cash)
-            showMarks({"CashGamesMC"},
-                      {"PracticeGamesMC", "ActiveTablesMC", "TournamentsMC", "btnRefillPlayMoney"});
-        else
-            showMarks({"PracticeGamesMC", "btnRefillPlayMoney"},
-                      {"CashGamesMC", "ActiveTablesMC", "TournamentsMC"});
+        moneyMarks(cash);
     } else if (tab == QStringLiteral("Tournaments")) {
         objTable_.GameID = Tournaments;
         showMarks({"TournamentsMC", "Tournament_lobby_header"},
                   {"CashGamesMC", "PracticeGamesMC", "ActiveTablesMC", "btnRefillPlayMoney"});
     }
+    // A game tapped on the Tournaments tab lists that game's tables for the money kind kept meanwhile:
+    // the marks say so, not Tournaments any more.
+    if (fromTournaments && objTable_.GameID != Tournaments)
+        moneyMarks(objTable_.MoneyType == QStringLiteral("R"));
     addLoadingAnim();
     if (objTable_.GameID == Tournaments)
         getTourneyLobbyData();

@@ -33,14 +33,13 @@ TouchList::TouchList(platform::Display& display, double width, double height)
     area_.addChild(bar_);
     bar_.setX(width - kBarInset);
     bar_.setVisible(false);
-    bar_.setAlpha(1);
+    bar_.setAlpha(0);
     subs_ += area_.onPointer([this](platform::PointerEvent& e) { onPointer(e); });
     // A release anywhere ends the press, also one that lands outside the list.
     subs_ += display.pointer.connect([this](platform::PointerEvent& e) {
         if (pressed_ && (e.kind == platform::PointerKind::Release || e.kind == platform::PointerKind::Drop))
             release(e);
     });
-    wake();  // the new bar fades out
 }
 
 TouchList::~TouchList() {

@@ -82,7 +82,8 @@ class TouchList {
     double inertiaY_ = 0;
     bool pressed_ = false;
     bool isTouching_ = false;
-    int barTenths_ = 10;  // a new bar is fully shown
+    // A new list stands still, so its bar starts faded: a tap on it counts from the first frame.
+    int barTenths_ = 0;
     ListRow* tapItem_ = nullptr;
     bool tapEnabled_ = false;
     int tapDelayTime_ = 0;

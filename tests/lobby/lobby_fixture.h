@@ -116,10 +116,9 @@ class LobbyRig {
         settle();
         return found;
     }
-    // A finger held on a row long enough to arm it, then lifted.
+    // A finger held on a row long enough to arm it, then lifted; straight after the list is drawn.
     void tapRow(int index) {
         const QPointF at = display.find(QStringLiteral("row%1").arg(index)).stageBounds().center();
-        frames(12);  // a new list's bar fades first
         display.press(at);
         frames(3);
         display.release(at);

@@ -169,6 +169,11 @@ TEST(LobbyLook, EveryScreenAndPopUp) {
     rig.tap("TourneyRegisterBtn");
     shoot(rig, "register-free");
     rig.tap("btnCloseTRegister");
+    rig.host.cash = 500;
+    open(paid);
+    rig.tap("TourneyRegisterBtn");
+    shoot(rig, "register-both");
+    rig.tap("TRegisterNo");
     rig.host.cash = 10;
     rig.host.tickets = 0;
     open(paid);
