@@ -352,6 +352,28 @@ TEST(PointMoney, APlayerBackInARunningHandMayAddChipsAgain) {
     EXPECT_EQ(commands(t).filter("CREDITINFO").size(), 1);
 }
 
+// A table opened again at login lists the player in a seat bought into before: chips added there are a
+// reload of that seat, and a cancel gives nothing back.
+TEST(PointMoney, ChipsForASeatTheTableListsAreAReload) {
+    PointTable t;
+    t.server("TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true|3:asha:300:1:0:true!HANDID|78!");
+    ASSERT_TRUE(t.find("addCashMC").visible());
+    t.tap("addCashBtn");
+    t.server("BANK|asha|5000!");
+    ASSERT_TRUE(t.dialog());
+    t.tap("creditCancel");
+    EXPECT_FALSE(t.dialog());
+    t.tap("addCashBtn");
+    t.server("BANK|asha|5000!");
+    t.type("800");  // with the 300 there, more than the table's most
+    t.tap("creditOK");
+    t.type("700");
+    t.tap("creditOK");
+    EXPECT_EQ(commands(t), (QStringList{"CREDITINFO", "CREDITINFO", "RELOADCREDIT|700"}));
+    EXPECT_EQ(t.view->state().seating.MySeatId, 3);
+    EXPECT_FALSE(t.dialog());
+}
+
 TEST(PointMoney, TheWaitingListOfAFullTable) {
     TableFixture t(wire::Variant::Point);
     t.server(

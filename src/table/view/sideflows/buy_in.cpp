@@ -114,8 +114,11 @@ void BuyIn::CreditFun() {
         // Refused: the dialog stays, and so do its countdown and its reservation, which a second one
         // must not replace.
         if (!amount) return dialog_.refuse();
+        // Chips for a seat the table lists the player in are a reload, also where this table never saw
+        // the buy-in (a table opened again at login): only a reservation is bought into.
+        const bool buyingIn = !s.isSeatReserved && seatReservePopUp_;
         seatReservePopUp_ = false;
-        if (!s.isSeatReserved) {
+        if (buyingIn) {
             BuyinTimer_.stop();
             s.MySeatId = MyReservedSeatNo_;
             wiring_.send(QStringLiteral("TAKECREDIT"),
@@ -143,11 +146,12 @@ void BuyIn::CreditFun() {
 void BuyIn::CreditFunCancel() {
     guardedStep(report_, "ERRORLOG :CreditFunCancel", [this] {
         Seating& s = st_.seating;
+        const bool buyingIn = !s.isSeatReserved && seatReservePopUp_;
         seatReservePopUp_ = false;
         st_.round.waitRank = 0;
         panels_.show(MsgState::None);
         dialog_.unwire();
-        if (!s.isSeatReserved) {
+        if (buyingIn) {
             // The server frees the seat with its SEATUNRESERVED.
             wiring_.send(QStringLiteral("SEATUNRESERVED"), {platform::printNumber(MyReservedSeatNo_)});
             if (part("addCashMC").visible()) {
