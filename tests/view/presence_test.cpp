@@ -110,6 +110,7 @@ TEST(TournamentPresence, BackInADealtHandTheDropReturnsAndOnlyIAmBackIsSent) {
     t.settle(1000);
     EXPECT_EQ(t.sentSinceJoin().mid(before), QStringList{"IAMBACK|asha!"});
     EXPECT_TRUE(t.find("btnDropGame").visible());
+    testing_support::shoot(t.display, "back-Tournament");
 }
 
 TEST(TournamentPresence, TheServersErrorForTheOwnSeatOpensThePrompt) {
