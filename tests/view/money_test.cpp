@@ -440,6 +440,21 @@ TEST(PointMoney, LosingTheOwnSeatOrTheActingSeat) {
     EXPECT_TRUE(commands(t).filter("CREDITINFO").size() == 1);  // only the seat's own
 }
 
+// The server frees the player's seat while the reload before the hand counts down: the countdown's end
+// has no reservation to give back and sends nothing.
+TEST(PointMoney, AReloadWhoseSeatTheServerFreedEndsInSilence) {
+    PointTable t;
+    t.buyIn(3, "100");
+    t.server("TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true|3:asha:40:1:1:true!");
+    t.server("RELOADFORNEWROUND|10!BANK|asha|5000!");
+    ASSERT_TRUE(t.dialog());
+    const int before = commands(t).size();
+    t.server("SEATUNRESERVED|3!");
+    EXPECT_FALSE(t.dialog());
+    t.settle(10000);
+    EXPECT_EQ(commands(t).mid(before), QStringList{});
+}
+
 TEST(PointMoney, ALostLinkTakesTheDialogAndGivesTheReservedSeatBack) {
     PointTable t;
     t.tap("SeatNo_6");
