@@ -361,6 +361,7 @@ TEST(PointMoney, ChipsForASeatTheTableListsAreAReload) {
     t.tap("addCashBtn");
     t.server("BANK|asha|5000!");
     ASSERT_TRUE(t.dialog());
+    EXPECT_FALSE(t.part("credit_sec").visible());  // no deadline for chips added by choice
     t.tap("creditCancel");
     EXPECT_FALSE(t.dialog());
     t.tap("addCashBtn");
