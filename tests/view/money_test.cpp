@@ -352,6 +352,29 @@ TEST(PointMoney, APlayerBackInARunningHandMayAddChipsAgain) {
     EXPECT_EQ(commands(t).filter("CREDITINFO").size(), 1);
 }
 
+// A table opened again at login lists the player in a seat bought into before: chips added there are a
+// reload of that seat, and a cancel gives nothing back.
+TEST(PointMoney, ChipsForASeatTheTableListsAreAReload) {
+    PointTable t;
+    t.server("TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true|3:asha:300:1:0:true!HANDID|78!");
+    ASSERT_TRUE(t.find("addCashMC").visible());
+    t.tap("addCashBtn");
+    t.server("BANK|asha|5000!");
+    ASSERT_TRUE(t.dialog());
+    EXPECT_FALSE(t.part("credit_sec").visible());  // no deadline for chips added by choice
+    t.tap("creditCancel");
+    EXPECT_FALSE(t.dialog());
+    t.tap("addCashBtn");
+    t.server("BANK|asha|5000!");
+    t.type("800");  // with the 300 there, more than the table's most
+    t.tap("creditOK");
+    t.type("700");
+    t.tap("creditOK");
+    EXPECT_EQ(commands(t), (QStringList{"CREDITINFO", "CREDITINFO", "RELOADCREDIT|700"}));
+    EXPECT_EQ(t.view->state().seating.MySeatId, 3);
+    EXPECT_FALSE(t.dialog());
+}
+
 TEST(PointMoney, TheWaitingListOfAFullTable) {
     TableFixture t(wire::Variant::Point);
     t.server(
@@ -416,6 +439,21 @@ TEST(PointMoney, LosingTheOwnSeatOrTheActingSeat) {
     EXPECT_FALSE(t.find("addCashMC").visible());
     t.tap("addCashBtn");
     EXPECT_TRUE(commands(t).filter("CREDITINFO").size() == 1);  // only the seat's own
+}
+
+// The server frees the player's seat while the reload before the hand counts down: the countdown's end
+// has no reservation to give back and sends nothing.
+TEST(PointMoney, AReloadWhoseSeatTheServerFreedEndsInSilence) {
+    PointTable t;
+    t.buyIn(3, "100");
+    t.server("TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true|3:asha:40:1:1:true!");
+    t.server("RELOADFORNEWROUND|10!BANK|asha|5000!");
+    ASSERT_TRUE(t.dialog());
+    const int before = commands(t).size();
+    t.server("SEATUNRESERVED|3!");
+    EXPECT_FALSE(t.dialog());
+    t.settle(10000);
+    EXPECT_EQ(commands(t).mid(before), QStringList{});
 }
 
 TEST(PointMoney, ALostLinkTakesTheDialogAndGivesTheReservedSeatBack) {

@@ -95,6 +95,24 @@ TEST(TournamentPresence, ThePlayerAwayComesBackWithOneTap) {
     EXPECT_EQ(t.find("iamback_mc").state(), 1);
 }
 
+// The player comes back to a hand that has not changed: the drop button returns and the server hears
+// only that the player is back, not the grouping it already has.
+TEST(TournamentPresence, BackInADealtHandTheDropReturnsAndOnlyIAmBackIsSent) {
+    AwayTable t;
+    t.server("TOSS|1:40|2:7@1!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    ASSERT_TRUE(t.find("btnDropGame").visible());
+    t.server("AWAY|2!");
+    ASSERT_FALSE(t.find("btnDropGame").visible());
+    t.settle(1000);
+    const int before = t.sentSinceJoin().size();
+    t.tap("iamback_btn");
+    t.settle(1000);
+    EXPECT_EQ(t.sentSinceJoin().mid(before), QStringList{"IAMBACK|asha!"});
+    EXPECT_TRUE(t.find("btnDropGame").visible());
+    testing_support::shoot(t.display, "back-Tournament");
+}
+
 TEST(TournamentPresence, TheServersErrorForTheOwnSeatOpensThePrompt) {
     AwayTable t;
     t.server("ERROR|3014||4!");

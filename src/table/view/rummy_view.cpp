@@ -126,7 +126,7 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
           layout_, seats_, st_,
           {.send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
            .refetchAvatars = [this] { avatars_.showPlayerAvatar(); },
-           .relayHand = [this] { arrangement_.CheckEmptyGroups(); }},
+           .offerDrop = [this] { arrangement_.showDropButton(); }},
           reporter()),
       results_(resultsLookOf(variant.variant()), c.display, layout_, panels_, st_,
                {.clearTable = [this] { ClearTableData(); },

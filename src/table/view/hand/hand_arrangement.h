@@ -30,9 +30,10 @@ class HandArrangement {
     void CheckEmptyGroups();
     // The dealt faces become the working hand, grouped by suit.
     void OnSort(const std::vector<int>& faces);
+    // The drop button shows where the hand as it stands allows it, and hides with 14 cards.
+    void showDropButton();
 
   private:
-    void showDropButton();
     void calculatePoints();
 
     const ViewVariant& variant_;

@@ -66,7 +66,7 @@ void BuyIn::balance() {
 void BuyIn::loadCreditBox() {
     const Seating& s = st_.seating;
     // Adding chips by choice has no deadline; a buy-in and a reload before the hand have.
-    const bool addingByChoice = s.isSeatReserved && s.MySeatId > 0 && !PlayerSeatOutCondition_;
+    const bool addingByChoice = !buyingIn() && s.MySeatId > 0 && !PlayerSeatOutCondition_;
     dialog_.loadCreditBox({.min = st_.facts.Min_Lmt_Table,
                            .max = st_.facts.Max_Lmt_Table,
                            .balance = st_.round.Mymain_Balance,
@@ -114,8 +114,9 @@ void BuyIn::CreditFun() {
         // Refused: the dialog stays, and so do its countdown and its reservation, which a second one
         // must not replace.
         if (!amount) return dialog_.refuse();
+        const bool buying = buyingIn();
         seatReservePopUp_ = false;
-        if (!s.isSeatReserved) {
+        if (buying) {
             BuyinTimer_.stop();
             s.MySeatId = MyReservedSeatNo_;
             wiring_.send(QStringLiteral("TAKECREDIT"),
@@ -143,11 +144,12 @@ void BuyIn::CreditFun() {
 void BuyIn::CreditFunCancel() {
     guardedStep(report_, "ERRORLOG :CreditFunCancel", [this] {
         Seating& s = st_.seating;
+        const bool buying = buyingIn();
         seatReservePopUp_ = false;
         st_.round.waitRank = 0;
         panels_.show(MsgState::None);
         dialog_.unwire();
-        if (!s.isSeatReserved) {
+        if (buying) {
             // The server frees the seat with its SEATUNRESERVED.
             wiring_.send(QStringLiteral("SEATUNRESERVED"), {platform::printNumber(MyReservedSeatNo_)});
             if (part("addCashMC").visible()) {

@@ -68,6 +68,9 @@ class BuyIn {
     bool reloadCountdownRunning() const { return reloadTimer_.running(); }
 
   private:
+    // The open dialog buys into a reservation. Chips for a seat the table lists the player in are a
+    // reload of it, also where this table never saw the buy-in (a table opened again at login).
+    bool buyingIn() const { return !st_.seating.isSeatReserved && seatReservePopUp_; }
     void loadCreditBox();
     void BuyinTimerFun();
     void ReloadTimerFun();

@@ -65,7 +65,7 @@ void Presence::RestoreIamBack() {
         hooks_.send(QStringLiteral("IAMBACK"), {st_.facts.MyUserName});
         iamBack_.reset();
         prompt.gotoAndStop(kPromptClosed);
-        if (hooks_.relayHand) hooks_.relayHand();
+        if (hooks_.offerDrop) hooks_.offerDrop();
     });
 }
 

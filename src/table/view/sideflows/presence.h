@@ -22,8 +22,9 @@ class Presence {
         std::function<void(const QString& word, const QStringList& fields)> send;
         // Every occupied seat's avatar is fetched again (Deal, when a player is back on line).
         std::function<void()> refetchAvatars;
-        // The hand is laid out again: the drop button comes back where its rules allow.
-        std::function<void()> relayHand;
+        // The drop button comes back where the hand's rules allow; the hand itself is unchanged, so
+        // nothing is reported.
+        std::function<void()> offerDrop;
     };
     Presence(platform::NodeRef layout, Seats& seats, ViewState& state, Hooks hooks, Report report);
 
