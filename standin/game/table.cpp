@@ -169,6 +169,8 @@ void Table::join(Listener* link, const QString& nick) {
     // Whoever lost the seat, or was marked away, while the link was down learns it now.
     if (lostOnPoorNetwork_.removeAll(nick) > 0)
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014")});
+    // An offer to rejoin the game that the lost link took with it is made again.
+    if (seatNo > 0 && rejoinOpen(seatNo)) sendRejoinOffer(seatNo);
     if (const Player* p = player(seatNo); p && p->away)
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014"), QString(), QString::number(seatNo)});
 }

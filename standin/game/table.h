@@ -199,6 +199,10 @@ class Table {
     void endGame();
     void offerPlayAgain(int winnerSeat);
     void offerRejoins();
+    // Pool: the offer to buy back into the game, at one more than the highest score still in it.
+    void sendRejoinOffer(int seatNo);
+    // Pool: an offer made to the seat that can still be taken.
+    bool rejoinOpen(int seatNo) const;
     void askForSplit(Listener* link);
     void voteSplit(Listener* link, const QString& vote);
     void finishSplit(bool agreed);

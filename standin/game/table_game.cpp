@@ -132,15 +132,28 @@ void Table::offerRejoins() {
         if (!p.eliminated || p.bot || std::count(rejoinOffered_.begin(), rejoinOffered_.end(), s)) continue;
         if (highest >= setup_.poolType * kRejoinShare) continue;
         rejoinOffered_.push_back(s);
-        sendToSeat(s, QStringLiteral("REJOIN"),
-                   {QString::number(highest + 1), printNumber(setup_.entryFee),
-                    printNumber(accounts_.balance(p.nick, setup_.realMoney))});
+        sendRejoinOffer(s);
     }
     // A split is offered to the few left once somebody is out of the game.
     const bool someoneOut = active.size() < seatsTaken().size();
     if (someoneOut && active.size() >= 2 && static_cast<int>(active.size()) <= kMostSplitters)
         for (int s : active)
             sendToSeat(s, QStringLiteral("ASKFORDEAL"));
+}
+
+void Table::sendRejoinOffer(int seatNo) {
+    int highest = 0;
+    for (const auto& q : seats_)
+        if (q && !q->eliminated) highest = std::max(highest, q->score);
+    const Player& p = *player(seatNo);
+    sendToSeat(seatNo, QStringLiteral("REJOIN"),
+               {QString::number(highest + 1), printNumber(setup_.entryFee),
+                printNumber(accounts_.balance(p.nick, setup_.realMoney))});
+}
+
+bool Table::rejoinOpen(int seatNo) const {
+    return std::count(rejoinOffered_.begin(), rejoinOffered_.end(), seatNo) > 0 &&
+           (phase_ == Phase::Results || phase_ == Phase::Countdown);
 }
 
 void Table::askForSplit(Listener* link) {

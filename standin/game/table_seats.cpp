@@ -160,9 +160,7 @@ void Table::rejoin(Listener* link, const QStringList&) {
     const int seatNo = seatOf(link);
     Player* p = player(seatNo);
     const auto offered = std::find(rejoinOffered_.begin(), rejoinOffered_.end(), seatNo);
-    if (!p || !p->eliminated || offered == rejoinOffered_.end() ||
-        (phase_ != Phase::Results && phase_ != Phase::Countdown))
-        return;
+    if (!p || !p->eliminated || !rejoinOpen(seatNo)) return;
     if (accounts_.balance(p->nick, setup_.realMoney) < setup_.entryFee) {
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3013")});
         return;

@@ -9,7 +9,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -42,7 +44,23 @@ void catchReports(QtMsgType type, const QMessageLogContext&, const QString& text
 }
 
 // The moments a cut falls in, besides right after a command.
-enum class At { Command, Drag, Flight, Deal, FinishQuestion, DropQuestion, LeaveQuestion, AddChips, BuyIn };
+enum class At {
+    Command,
+    Drag,
+    Flight,
+    Deal,
+    FinishQuestion,
+    DropQuestion,
+    LeaveQuestion,
+    DeclareTime,
+    DeclareQuestion,
+    Results,
+    Away,
+    AddChips,
+    BuyIn
+};
+
+enum class Exit { Leave, Logout };
 
 struct Moment {
     At at;
@@ -66,6 +84,14 @@ const char* nameOf(At at) {
             return "drop question";
         case At::LeaveQuestion:
             return "leave question";
+        case At::DeclareTime:
+            return "declaration time";
+        case At::DeclareQuestion:
+            return "declare question";
+        case At::Results:
+            return "results";
+        case At::Away:
+            return "away prompt";
         case At::AddChips:
             return "add-chips dialog";
         case At::BuyIn:
@@ -76,8 +102,9 @@ const char* nameOf(At at) {
 
 // The commands each table gets a cut right behind, in the order they are waited for. Those of the resend
 // come first, so that they fall inside the first return. The deal's and the hand's end come once a hand,
-// and a cut behind one loses those after it, so each table takes its share of them and leaves a hand for
-// the cut in the middle of the deal.
+// and a cut behind one loses those after it, so each table takes its share of them: Deal and Tournament
+// games of two hands leave the first hand's end to the cut under its results, and Pool leaves the
+// winner's command to the results and the offer to rejoin that follows it.
 QStringList commandsOf(V v) {
     QStringList words = {"TABLEDETAILS", "TBLINFO"};
     if (v != V::Tournament) words << "CHATSETTINGS";
@@ -95,32 +122,36 @@ QStringList commandsOf(V v) {
             break;
         case V::Deal:
             words << "DEALER"
-                  << "RUMMY"
                   << "ROUNDSTART"
                   << "SHOWWINNER";
             break;
         case V::Pool:
             words << "HANDID"
-                  << "WINNERPOINT"
                   << "ROUNDSTART"
                   << "SHOWWINNER";
             break;
         case V::Tournament:
             words << "JOKER"
-                  << "RUMMY"
                   << "SHOWWINNER";
             break;
     }
     return words;
 }
 
-class LinkCut : public ::testing::TestWithParam<V> {
+// A client logged in at the stand-in, with the moves that bring a table to each moment, and the cut
+// or the way out that falls there.
+class PlayRig : public ::testing::Test {
   protected:
+    explicit PlayRig(V variant) : variant_(variant) {}
     void SetUp() override {
         errorReports().clear();
         previous = qInstallMessageHandler(catchReports);
         QString error;
         ASSERT_TRUE(standin.start({}, &error)) << error.toStdString();
+        startClient();
+    }
+    // A client as the player starts it, at its login screen, logged in.
+    void startClient() {
         const platform::Settings& s = standin.clientSettings();
         auto network = std::make_unique<CutNetwork>(
             clock, wire::CipherKeys::fromSettings(s),
@@ -134,6 +165,9 @@ class LinkCut : public ::testing::TestWithParam<V> {
             });
         client = std::make_unique<RealClient>(s, clock, std::move(network));
         client->shell.MainInit();
+        logIn();
+    }
+    void logIn() {
         ASSERT_TRUE(client->until([&] { return client->shows("Login_btn"); }));
         client->type("Uname_txt", "asha");
         client->type("Psw_txt", "secret");
@@ -151,16 +185,20 @@ class LinkCut : public ::testing::TestWithParam<V> {
         std::mt19937 random(seed);
         int n = static_cast<int>(random() % 2);
         const auto next = [&] { return ++n % 2 ? Cut::Close : Cut::Failure; };
-        for (const QString& word : commandsOf(GetParam()))
+        for (const QString& word : commandsOf(variant_))
             commands.push_back({At::Command, word, next()});
-        std::vector<At> plays = {At::Drag,           At::Flight,       At::Deal,
-                                 At::FinishQuestion, At::DropQuestion, At::LeaveQuestion};
-        if (GetParam() == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn});
-        // A Deal table of two offers no drop. Deal and Pool games are short of hands whose deal no cut
-        // of the plan has taken; the deal's middle is cut at the other tables.
-        if (GetParam() == V::Deal) std::erase(plays, At::DropQuestion);
-        if (GetParam() == V::Deal || GetParam() == V::Pool) std::erase(plays, At::Deal);
-        std::shuffle(plays.begin() + 1, plays.end(), random);
+        // The deal comes first: the cuts behind commands are armed once it is over, as those behind the
+        // open card and the turn would otherwise take every deal of a short game.
+        std::vector<At> plays = {At::Deal,         At::Drag,          At::Flight,          At::FinishQuestion,
+                                 At::DropQuestion, At::LeaveQuestion, At::DeclareQuestion, At::DeclareTime,
+                                 At::Results};
+        if (variant_ == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn});
+        if (variant_ == V::Tournament) plays.push_back(At::Away);
+        // A Deal table of two offers no drop. Two wrong shows put a Pool player out of the game before a
+        // third hand, whose start a cut is armed behind.
+        if (variant_ == V::Deal) std::erase(plays, At::DropQuestion);
+        if (variant_ == V::Pool) std::erase(plays, At::DeclareTime);
+        std::shuffle(plays.begin() + 2, plays.end(), random);
         for (At at : plays)
             moments.push_back({at, {}, next()});
     }
@@ -169,7 +207,9 @@ class LinkCut : public ::testing::TestWithParam<V> {
 
     table::view::Rummy_View* view() const { return client->view(); }
     QString tableId() const { return QString::number(client->table()->model()->GetTABLEID()); }
-    platform::NodeRef part(const QString& name) const { return client->table()->node().child(name); }
+    platform::NodeRef part(const QString& name) const {
+        return client->table() ? client->table()->node().child(name) : platform::NodeRef();
+    }
     bool partShown(const QString& name) const { return RealClient::shows(part(name)); }
     bool tapPart(const QString& name) { return client->tapIfShown(part(name)); }
     table::view::Hand& hand() { return view()->state().hand.cards; }
@@ -220,7 +260,7 @@ class LinkCut : public ::testing::TestWithParam<V> {
                 tapped = tapPart(QStringLiteral("SeatNo_%1").arg(n));
         ASSERT_TRUE(tapped) << "no free seat";
         frames(60);
-        if (GetParam() == V::Point) {
+        if (variant_ == V::Point) {
             ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }));
             if (due(At::BuyIn)) return cutNow(At::BuyIn);
             platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
@@ -229,19 +269,69 @@ class LinkCut : public ::testing::TestWithParam<V> {
         ASSERT_TRUE(client->until([&] { return seated() || returning(); }));
     }
 
+    // Opens the table of the variant and sits down; a tournament seats the player itself.
+    void enter() {
+        switch (variant_) {
+            case V::Point:
+                openTable("CashGames", "PointRummy", 0);
+                break;
+            case V::Deal:
+                openTable("PracticeGames", "DealRummy", 0);
+                break;
+            case V::Pool:
+                openTable("PracticeGames", "PoolRummy101", 1);
+                break;
+            case V::Tournament:
+                registerForTournament();
+                break;
+        }
+        if (::testing::Test::HasFatalFailure() || variant_ == V::Tournament) return;
+        takeSeat();
+    }
+
     // --- Cuts and returns.
 
     // A moment still to come, whenever its chance comes, while no return is under way.
+    // A show the player makes is judged wrong and ends the player's hand: the shows wait for the other
+    // moments of a turn.
     bool due(At at) const {
-        return !returning() && std::ranges::any_of(moments, [at](const Moment& m) { return m.at == at; });
+        const auto planned = [this](At a) {
+            return std::ranges::any_of(moments, [a](const Moment& m) { return m.at == a; });
+        };
+        if (returning() || !planned(at)) return false;
+        if (at != At::DeclareTime && at != At::DeclareQuestion) return true;
+        return std::ranges::none_of(
+            std::initializer_list<At>{At::Drag, At::Flight, At::FinishQuestion, At::DropQuestion,
+                                      At::LeaveQuestion, At::Away, At::AddChips},
+            planned);
     }
     void cutNow(At at) {
         const auto m = std::ranges::find_if(moments, [at](const Moment& x) { return x.at == at; });
+        const Cut how = m->how;
         if (tracing())
-            fprintf(stderr, "cut now at %s by %s\n", nameOf(m->at),
-                    m->how == Cut::Close ? "close" : "failure");
-        net->cutNow(m->how);
+            fprintf(stderr, "%s now at %s\n",
+                    exitBy              ? "exit"
+                    : how == Cut::Close ? "close"
+                                        : "failure",
+                    nameOf(at));
         moments.erase(m);
+        if (!exitBy) return net->cutNow(how);
+        if (*exitBy == Exit::Leave) {
+            // The leave question's Yes, as the table's buttons hand it on; the question's own button
+            // where it shows.
+            if (!tapPart(QStringLiteral("leavetableYes")))
+                client->table()->model()->setButton(QStringLiteral("leavetableYes"));
+        } else {
+            logOutElsewhere();
+        }
+        exited = true;
+    }
+    // The same name logs in elsewhere: the lobby server logs this client out.
+    void logOutElsewhere() {
+        standin::testing::LobbyPlayer elsewhere(standin.clientSettings().lobbyHost,
+                                                standin.clientSettings().lobbyPort, QStringLiteral("asha"));
+        ASSERT_TRUE(elsewhere.logIn());
+        ASSERT_TRUE(client->until([&] { return client->shell.TableRootArray().empty(); }));
     }
     static bool tracing() { return qEnvironmentVariableIsSet("RUMMY_TRACE"); }
     bool returning() const { return net->cuts() > returnsChecked; }
@@ -261,6 +351,15 @@ class LinkCut : public ::testing::TestWithParam<V> {
         }
         // Point: a hand is a game, and the one that ends after the last cut ends the test.
         if (word == QLatin1String("WINNERPOINT") && scheduleDone() && !returning()) ++winners;
+        if (word == QLatin1String("SHOWWINNER")) gameWon = true;
+        // The results open as the winner is told; the cut falls while they show.
+        // A logout waits for the lobby server, which is not done inside the game line's read.
+        if (word == QLatin1String("WINNERPOINT") && due(At::Results) && part(QStringLiteral("History_MC"))) {
+            if (exitBy == Exit::Logout)
+                logoutDue = true;
+            else
+                cutNow(At::Results);
+        }
     }
 
     // Arms the cut behind every command of the plan, each to fall the first time its command comes.
@@ -298,6 +397,12 @@ class LinkCut : public ::testing::TestWithParam<V> {
         if (const auto server = handOnServer()) {
             EXPECT_EQ(handOnScreen(), *server) << "turn " << turns;
         }
+        // The turn is let run out: the tournament marks the player away.
+        if (due(At::Away)) {
+            client->frame(kIdleFrames);
+            if (awayPromptOpen()) cutNow(At::Away);
+            return;
+        }
         if (due(At::AddChips) && tapPart(QStringLiteral("addCashBtn"))) {
             if (client->until([&] { return part(QStringLiteral("CreditLMT_MC")).valid(); }, 3))
                 return cutNow(At::AddChips);
@@ -320,12 +425,28 @@ class LinkCut : public ::testing::TestWithParam<V> {
                 client->until([&] { return question() == DecisionState::Finish; }, 2))
                 return cutNow(At::FinishQuestion);
         }
+        if ((due(At::DeclareTime) || due(At::DeclareQuestion)) && finish()) {
+            if (due(At::DeclareTime)) return cutNow(At::DeclareTime);
+            if (tapPart(QStringLiteral("scorepanel/btnDeclare")) &&
+                client->until([&] { return question() == DecisionState::Declare; }, 2))
+                return cutNow(At::DeclareQuestion);
+        }
         if (turns % 3 == 1 || due(At::Drag)) drag(grip(cardAt(turns)), grip(cardAt(turns + 5)));
         if (!myTurn()) return;
         discard(cardAt(turns * 7 + 3));
         client->until([&] { return !myTurn(); });
         ++turns;
     }
+    // Offers a card to finish and confirms it: the server opens the declaration, and the declare button
+    // shows.
+    bool finish() {
+        tapCard(cardAt(turns));
+        return tapPart(QStringLiteral("btnFinish")) &&
+               client->until([&] { return question() == DecisionState::Finish; }, 2) &&
+               tapPart(QStringLiteral("btnFinishYes")) &&
+               client->until([&] { return partShown(QStringLiteral("scorepanel/btnDeclare")); }, 3);
+    }
+    bool awayPromptOpen() { return view() && part(QStringLiteral("iamback_mc")).state() == kAwayPromptOpen; }
     // Takes the closed deck's top card; a cut may fall while it flies in.
     bool pick() {
         const int before = hand().count();
@@ -371,12 +492,16 @@ class LinkCut : public ::testing::TestWithParam<V> {
     bool playUntil(const std::function<bool()>& over, int seconds) {
         QElapsedTimer t;
         t.start();
-        armCommands();
         while (!(over() && scheduleDone()) && t.elapsed() < seconds * 1000) {
+            if (std::exchange(logoutDue, false)) cutNow(At::Results);
+            if (exited) break;
             if (due(At::Deal) && dealHeardAt >= 0 && clock.frameNumber() >= dealHeardAt + kIntoTheDeal) {
                 dealHeardAt = -1;
                 cutNow(At::Deal);
             }
+            if (!due(At::Deal) && !returning()) armCommands();
+            if (partShown(QStringLiteral("RejoinMC/Yes_btn"))) tapPart(QStringLiteral("RejoinMC/Yes_btn"));
+            if (awayPromptOpen() && !due(At::Away)) tapPart(QStringLiteral("iamback_btn"));
             if (myTurn())
                 playTurn();
             else
@@ -392,11 +517,13 @@ class LinkCut : public ::testing::TestWithParam<V> {
     bool scheduleDone() const { return moments.empty() && net->armed().isEmpty(); }
     // A Point player whose buy-in went with the link sits down again.
     bool needsSeat() {
-        return GetParam() == V::Point && !returning() && view() && !seated() &&
+        return variant_ == V::Point && !returning() && view() && !seated() &&
                !standin.games().handOf(tableId(), "asha") && !partShown(QStringLiteral("creditOK"));
     }
 
     static constexpr int kSettleFrames = 90;
+    static constexpr int kIdleFrames = 6;
+    static constexpr int kAwayPromptOpen = 2;
     static constexpr std::int64_t kIntoTheDeal = 8;
 
     platform::Clock clock{platform::Clock::Mode::Manual};
@@ -414,36 +541,32 @@ class LinkCut : public ::testing::TestWithParam<V> {
     std::int64_t dealHeardAt = -1;
     int turns = 0;
     int winners = 0;
+    bool gameWon = false;
+    // Set where the table is left at its moments rather than cut.
+    std::optional<Exit> exitBy;
+    bool exited = false;
+    bool logoutDue = false;
+    V variant_;
+};
+
+class LinkCut : public PlayRig, public ::testing::WithParamInterface<V> {
+  protected:
+    LinkCut() : PlayRig(GetParam()) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, LinkCut, ::testing::Values(V::Point, V::Deal, V::Pool, V::Tournament),
                          [](const auto& p) { return std::string(wire::linkOf(p.param).name); });
 
 TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
-    plan(static_cast<std::uint32_t>(GetParam()) + 1);
+    plan(static_cast<std::uint32_t>(variant_) + 1);
     std::function<bool()> over;
-    switch (GetParam()) {
-        case V::Point:
-            openTable("CashGames", "PointRummy", 0);
-            break;
-        case V::Deal:
-            openTable("PracticeGames", "DealRummy", 0);
-            break;
-        case V::Pool:
-            openTable("PracticeGames", "PoolRummy101", 1);
-            break;
-        case V::Tournament:
-            registerForTournament();
-            break;
-    }
-    ASSERT_FALSE(HasFatalFailure());
-    if (GetParam() != V::Tournament) takeSeat();
+    enter();
     ASSERT_FALSE(HasFatalFailure());
     const QString id = tableId();
-    if (GetParam() == V::Point)
+    if (variant_ == V::Point)
         over = [&] { return winners > 0; };
-    else if (GetParam() == V::Tournament)
-        over = [&] { return client->table()->model()->getshowwinnerINFOArray().has_value(); };
+    else if (variant_ == V::Tournament)
+        over = [&] { return gameWon; };
     else
         over = [&] { return !standin.games().handOf(id, "asha"); };
     const bool finished = playUntil(over, 120);
@@ -454,71 +577,82 @@ TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
-// Leaving the table in the middle of a drag, and a logout by the lobby server while a picked card flies
-// in: the table goes at once and nothing of it runs afterwards. No frame is asked for at rest, and the
-// clock runs on for minutes with nothing of the table firing, which the sanitizers would catch in its
-// freed memory.
-TEST_P(LinkCut, LeavingOrALogoutInTheMiddleOfPlayLeavesNothingOfTheTableRunning) {
-    const auto open = [&] {
-        switch (GetParam()) {
-            case V::Point:
-                return openTable("CashGames", "PointRummy", 0);
-            case V::Deal:
-                return openTable("PracticeGames", "DealRummy", 0);
-            case V::Pool:
-                return openTable("PracticeGames", "PoolRummy101", 1);
-            case V::Tournament:
-                return registerForTournament();
+// Leaving the table, and a logout by the lobby server, at each moment of play that the cuts fall in:
+// the table goes at once and nothing of it runs afterwards. No frame is asked for at rest, and the clock
+// runs on for minutes with nothing of the table firing, which the sanitizers would catch in its freed
+// memory. A table is opened afresh for each moment.
+struct Exits {
+    V variant;
+    Exit how;
+    std::vector<At> moments;
+};
+
+std::vector<Exits> exitCases() {
+    const std::vector<At> play = {At::Deal,         At::Drag,          At::Flight,      At::FinishQuestion,
+                                  At::DropQuestion, At::LeaveQuestion, At::DeclareTime, At::DeclareQuestion,
+                                  At::Results};
+    std::vector<Exits> cases;
+    for (Exit how : {Exit::Leave, Exit::Logout}) {
+        for (V v : {V::Point, V::Deal, V::Pool, V::Tournament}) {
+            std::vector<At> at = play;
+            if (v == V::Point) at.insert(at.end(), {At::BuyIn, At::AddChips});
+            if (v == V::Deal) std::erase(at, At::DropQuestion);
+            if (v == V::Tournament) at.push_back(At::Away);
+            // Deal tables, and Point tables left by the button, give a seat again at once; a Pool game
+            // that runs takes no newcomer, a tournament seats its players once, and a Point client
+            // started again after a logout is not seated at once: each of their moments is a run of its
+            // own.
+            if (v == V::Deal || (v == V::Point && how == Exit::Leave)) {
+                cases.push_back({v, how, at});
+                continue;
+            }
+            for (At one : at)
+                cases.push_back({v, how, {one}});
         }
-    };
-    const auto gone = [&] {
+    }
+    return cases;
+}
+
+class LeaveAt : public PlayRig, public ::testing::WithParamInterface<Exits> {
+  protected:
+    LeaveAt() : PlayRig(GetParam().variant) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Play, LeaveAt, ::testing::ValuesIn(exitCases()), [](const auto& p) {
+    std::string name =
+        std::string(wire::linkOf(p.param.variant).name) + (p.param.how == Exit::Leave ? "Leave" : "Logout");
+    if (p.param.moments.size() == 1)
+        for (char c : std::string(nameOf(p.param.moments.front())))
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+});
+
+TEST_P(LeaveAt, EachMomentLeavesNothingOfTheTableRunning) {
+    exitBy = GetParam().how;
+    for (At at : GetParam().moments) {
+        SCOPED_TRACE(nameOf(at));
+        moments = {{at, {}, Cut::Close}};
+        exited = false;
+        enter();
+        ASSERT_FALSE(HasFatalFailure());
+        if (!exited) playUntil([&] { return exited; }, 60);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(exited);
         frames(30);
         EXPECT_TRUE(client->shell.TableRootArray().empty());
         client->clock.advance(5 * 60 * 1000);
         frames(30);
-        EXPECT_EQ(client->clock.frameSubscribers(), 0);
+        // The lobby's list refreshes now and then, and moves for a moment: the table's would not stop.
+        EXPECT_TRUE(client->untilFrames([&] { return client->clock.frameSubscribers() == 0; }, 60));
         EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
-    };
-    const auto ownTurn = [&] {
-        ASSERT_TRUE(client->until([&] { return myTurn() && hand().count() == 13; }, 30));
-        frames(5);
-    };
-    if (GetParam() != V::Tournament) {
-        open();
+        // The client ends once its player is logged out; the player starts it again.
+        if (*exitBy == Exit::Logout) {
+            client.reset();
+            startClient();
+        } else
+            ASSERT_TRUE(client->until([&] { return client->shows("row0"); }));
         ASSERT_FALSE(HasFatalFailure());
-        takeSeat();
-        ASSERT_FALSE(HasFatalFailure());
-        ownTurn();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(pick());
-        frames(40);
-        const QPointF from = grip(cardAt(2)), to = grip(cardAt(9));
-        client->display.press(from);
-        client->frame();
-        client->display.move((from + to) / 2);
-        client->frame();
-        ASSERT_EQ(hand().count(), 14);
-        // The leave question's Yes, as the table's buttons hand it on.
-        client->table()->model()->setButton(QStringLiteral("leavetableYes"));
-        client->display.move(to);
-        client->display.release(to);
-        gone();
-        ASSERT_TRUE(client->until([&] { return client->shows("row0"); }));
     }
-    open();
-    ASSERT_FALSE(HasFatalFailure());
-    if (GetParam() != V::Tournament) takeSeat();
-    ASSERT_FALSE(HasFatalFailure());
-    ownTurn();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(pick());
-    // The same name logs in elsewhere, the card still flying: the lobby server logs this client out.
-    standin::testing::LobbyPlayer elsewhere(standin.clientSettings().lobbyHost,
-                                            standin.clientSettings().lobbyPort, QStringLiteral("asha"));
-    ASSERT_FALSE(client->shell.TableRootArray().empty());
-    ASSERT_TRUE(elsewhere.logIn());
-    ASSERT_TRUE(client->until([&] { return client->shell.TableRootArray().empty(); }));
-    gone();
 }
 
 }  // namespace
