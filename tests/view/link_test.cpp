@@ -230,6 +230,10 @@ TEST_P(Link, ALossWithTheResultsShowingAndTheReturnTakeThemAway) {
     // Point leaves the panel over the empty table until the return; the others take it at once.
     EXPECT_EQ(t.find("History_MC").valid(), v == V::Point);
     if (v == V::Point) shoot(t, "link-lost-results-Point");
+    // The results' own end, falling due while the link is down, leaves the mark of the lost link.
+    t.settle(10000);
+    EXPECT_FALSE(t.find("History_MC").valid());
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
     reconnect(t, Cut::Close);
     EXPECT_FALSE(t.find("History_MC").valid());
     EXPECT_EQ(t.view->results().rowsReceived(), 0u);
