@@ -266,6 +266,12 @@ TEST_P(Link, ALossStopsTheCountdownWhereverItShows) {
     // Point stops only the countdown it shows.
     EXPECT_EQ(t.view->roundCountdown().running(), v == V::Point);
     EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    // The countdown that runs on, to its end, leaves the mark of the lost link.
+    t.settle(1000);
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    t.settle(10000);
+    EXPECT_FALSE(t.view->roundCountdown().running());
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
 }
 
 // ERROR codes, on a seated player's table whose next hand's countdown shows.

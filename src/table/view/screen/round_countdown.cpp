@@ -45,7 +45,9 @@ void RoundCountdown::StartTimerFun() {
     const bool shows =
         !variant_.seatsHoldChips || layout_.child(QStringLiteral("LastGameCheckBox")).state() <= 1;
     const QString text = platform::printNumber(startTimeinSec_);
-    if (shows) {
+    // A countdown that runs on over a lost link (Point) counts where the results show it, but the
+    // message keeps telling the loss until the link returns.
+    if (shows && panels_.message() != MsgState::LinkLost) {
         panels_.show(MsgState::Countdown);
         panels_.setMessageText("startTime_txt", text);
     }
@@ -64,7 +66,7 @@ void RoundCountdown::StartTimerFun() {
     if (startTimeinSec_ <= 0) {
         if (variant_.variant() == wire::Variant::Pool) st_.round.isGmStart = true;
         startTimer_.stop();
-        panels_.show(MsgState::None);
+        panels_.clearUnlessLinkLost();
         if (ended) ended();
     }
     startTimeinSec_ -= 1;
