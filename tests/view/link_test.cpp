@@ -234,6 +234,7 @@ TEST_P(Link, ALossWithTheResultsShowingAndTheReturnTakeThemAway) {
     t.settle(10000);
     EXPECT_FALSE(t.find("History_MC").valid());
     EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    if (v == V::Point) shoot(t, "link-lost-after-results-Point");
     reconnect(t, Cut::Close);
     EXPECT_FALSE(t.find("History_MC").valid());
     EXPECT_EQ(t.view->results().rowsReceived(), 0u);
