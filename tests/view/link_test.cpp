@@ -230,6 +230,11 @@ TEST_P(Link, ALossWithTheResultsShowingAndTheReturnTakeThemAway) {
     // Point leaves the panel over the empty table until the return; the others take it at once.
     EXPECT_EQ(t.find("History_MC").valid(), v == V::Point);
     if (v == V::Point) shoot(t, "link-lost-results-Point");
+    // The results' own end, falling due while the link is down, leaves the mark of the lost link.
+    t.settle(10000);
+    EXPECT_FALSE(t.find("History_MC").valid());
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    if (v == V::Point) shoot(t, "link-lost-after-results-Point");
     reconnect(t, Cut::Close);
     EXPECT_FALSE(t.find("History_MC").valid());
     EXPECT_EQ(t.view->results().rowsReceived(), 0u);
@@ -261,6 +266,12 @@ TEST_P(Link, ALossStopsTheCountdownWhereverItShows) {
     lose(t, Cut::Close);
     // Point stops only the countdown it shows.
     EXPECT_EQ(t.view->roundCountdown().running(), v == V::Point);
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    // The countdown that runs on, to its end, leaves the mark of the lost link.
+    t.settle(1000);
+    EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+    t.settle(10000);
+    EXPECT_FALSE(t.view->roundCountdown().running());
     EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
 }
 

@@ -469,6 +469,26 @@ TEST(PointMoney, ALostLinkTakesTheDialogAndGivesTheReservedSeatBack) {
     EXPECT_TRUE(t.dialog());
 }
 
+// The reload offered before a hand, with its dialog open or still waiting for the balance, when the
+// link goes: the count stops with it, so its end neither closes anything nor hides the loss.
+TEST(PointMoney, ALostLinkStopsTheReloadCountAndTheLossStaysInSight) {
+    for (const bool dialogOpen : {false, true}) {
+        SCOPED_TRACE(dialogOpen ? "dialog open" : "waiting for the balance");
+        PointTable t;
+        t.buyIn(3, "100");
+        t.server("TBLINFO|2:bob:500:1:1:true|4:cy:500:1:1:true|3:asha:40:1:1:true!RELOADFORNEWROUND|10!");
+        if (dialogOpen) t.server("BANK|asha|5000!");
+        ASSERT_EQ(t.dialog().valid(), dialogOpen);
+        t.line().peerClose();
+        t.settle();
+        EXPECT_FALSE(t.dialog());
+        EXPECT_FALSE(t.view->buyIn()->reloadCountdownRunning());
+        t.settle(11000);
+        EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
+        EXPECT_TRUE(commands(t).filter("SEATOUT").isEmpty());
+    }
+}
+
 class SeatRequest : public ::testing::TestWithParam<wire::Variant> {};
 INSTANTIATE_TEST_SUITE_P(View, SeatRequest, ::testing::Values(wire::Variant::Deal, wire::Variant::Pool),
                          [](const auto& p) { return std::string(wire::linkOf(p.param).name); });

@@ -277,6 +277,30 @@ TEST(Results, PointDrawsARepeatedNameAgain) {
     EXPECT_TRUE(t.find("History_MC/row2").valid());
 }
 
+// The win sound is the hand's winner's own: a player at another seat, or watching, hears nothing.
+TEST(Results, OnlyTheWinnersOwnSeatHearsTheWinSound) {
+    const QString watching = QStringLiteral("TBLINFO|1:bob:500:1:1:true|3:cy:500:1:1:true!");
+    struct Case {
+        V variant;
+        bool seated;
+        const char* winner;
+        int heard;
+    } cases[] = {
+        {V::Point, true, "2", 1},      {V::Deal, true, "2.0", 1}, {V::Pool, true, "1", 0},
+        {V::Tournament, true, "2", 1}, {V::Pool, false, "1", 0},  {V::Deal, false, "0", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(wire::linkOf(c.variant).name) + " " + c.winner);
+        TableFixture t(c.variant);
+        t.server(c.seated ? table(c.variant, 2) : testing::details(c.variant, 6) + watching);
+        t.server(
+            QStringLiteral("RUMMY|bob|0|80|1,2,3!WINNERPOINT|80|%1!").arg(QString::fromLatin1(c.winner)));
+        EXPECT_EQ(std::count_if(t.heard.begin(), t.heard.end(),
+                                [](const QString& s) { return s.startsWith("NewWin"); }),
+                  c.heard);
+    }
+}
+
 TEST(Results, PointLeavesTheTableFiveSecondsAfterAHandWithTheBoxTicked) {
     TableFixture t(V::Point);
     t.server(table(V::Point, 2));

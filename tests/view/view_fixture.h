@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <vector>
 
 #include "link/wire_helpers.h"
 #include "platform/display.h"
@@ -29,6 +30,18 @@ inline QString details(wire::Variant v, int seats) {
     }
 }
 
+// The table's sounds as they are played, by asset name.
+class HeardSounds final : public SoundOutput {
+  public:
+    explicit HeardSounds(std::vector<QString>& heard) : heard_(heard) {}
+    bool has(const QString&) const override { return true; }
+    void play(const QString& name) override { heard_.push_back(name); }
+    void stopAll() override {}
+
+  private:
+    std::vector<QString>& heard_;
+};
+
 struct TableFixture {
     // Assets in `firstAssets` stand in for the real ones of the same name.
     explicit TableFixture(wire::Variant v, QString user = QStringLiteral("asha"), QString firstAssets = {})
@@ -37,12 +50,14 @@ struct TableFixture {
         display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
         display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
         model = std::make_unique<Rummy_Model>(variant.table, clock, net,
-                                              wire::CipherKeys::fromSettings(platform::Settings{}));
+                                              wire::CipherKeys::fromSettings(platform::Settings{}),
+                                              std::make_unique<HeardSounds>(heard));
         model->setNickName(user);
         model->setGMMType(QStringLiteral("P"));
         model->setGMIP(QStringLiteral("game.test"));
         model->setGMPORT(variant.table.link.defaultPort);
         model->setGMID(variant.table.link.gameId);
+        model->StartSound();
         model->setTABLEID(101);
         controller = std::make_unique<Rummy_Controller>(*model);
         TableViewContext context{*model, *controller, display, {}};
@@ -92,6 +107,7 @@ struct TableFixture {
     platform::Clock clock{platform::Clock::Mode::Manual};
     platform::Display display{clock};
     testing_support::FakeNetwork net{clock};
+    std::vector<QString> heard;
     std::unique_ptr<Rummy_Model> model;
     std::unique_ptr<Rummy_Controller> controller;
     std::unique_ptr<Rummy_View> view;

@@ -45,15 +45,17 @@ void RoundCountdown::StartTimerFun() {
     const bool shows =
         !variant_.seatsHoldChips || layout_.child(QStringLiteral("LastGameCheckBox")).state() <= 1;
     const QString text = platform::printNumber(startTimeinSec_);
-    // A Point player leaving after this hand is shown no countdown, neither here nor on the results.
-    if (shows) {
+    // A Point player leaving after this hand is shown no countdown, neither here nor on the results. A
+    // countdown that runs on over a lost link (Point) counts where the results show it, but the message
+    // keeps telling the loss until the link returns.
+    if (shows && panels_.message() != MsgState::LinkLost) {
         panels_.show(MsgState::Countdown);
         panels_.setMessageText("startTime_txt", text);
-        if (platform::NodeRef results = layout_.child(QStringLiteral("History_MC"))) {
-            for (const char* item : {"HistoryGS1", "gameSectxt", "HistoryGS2"})
-                results.child(QString::fromLatin1(item)).setVisible(true);
-            results.child(QStringLiteral("gameSectxt")).setText(text);
-        }
+    }
+    if (platform::NodeRef results = layout_.child(QStringLiteral("History_MC")); results && shows) {
+        for (const char* item : {"HistoryGS1", "gameSectxt", "HistoryGS2"})
+            results.child(QString::fromLatin1(item)).setVisible(true);
+        results.child(QStringLiteral("gameSectxt")).setText(text);
     }
     // The reset comes once per countdown, at its first tick of four seconds or less, so a short or
     // uneven delay cannot carry the last hand's state into the next.
@@ -65,7 +67,7 @@ void RoundCountdown::StartTimerFun() {
     if (startTimeinSec_ <= 0) {
         if (variant_.variant() == wire::Variant::Pool) st_.round.isGmStart = true;
         startTimer_.stop();
-        panels_.show(MsgState::None);
+        panels_.clearUnlessLinkLost();
         if (ended) ended();
     }
     startTimeinSec_ -= 1;

@@ -223,6 +223,9 @@ void BuyIn::offerAddChipsWhenSeated() {
 }
 
 void BuyIn::linkLost() {
+    // A reload offer cannot be answered over a lost link: its count stops here, before its end could
+    // close a dialog that is gone and take the lost-link message away; the server settles the seat.
+    stopReloadCountdown();
     if (!dialog_.isOpen()) return;
     dialog_.remove();
     BuyinTimer_.stop();

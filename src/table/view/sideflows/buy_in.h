@@ -52,7 +52,8 @@ class BuyIn {
     void newRound() { PlayerSeatOutCondition_ = false; }
     // SEATUNRESERVED for this seat number: a reservation of the player's, or the player's own seat.
     void seatFreed(double seat);
-    // The link is lost: an open dialog goes, and the reserved seat is free to ask for again.
+    // The link is lost: an open dialog goes, the reserved seat is free to ask for again, and a reload
+    // offer's count stops.
     void linkLost();
     // A hand begins or comes back: a seated player without auto-reload is offered to add chips; an offer
     // already made stands.

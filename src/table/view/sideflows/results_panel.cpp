@@ -107,13 +107,14 @@ void ResultsPanel::AutoClearedResult() {
     });
 }
 
+// A table kept in sight over a lost link keeps telling the loss until the link returns.
 void ResultsPanel::endMessage() {
     switch (look_.endMessage) {
         case ResultsLook::EndMessage::NoneUnlessAlone:
-            if (panels_.message() != MsgState::Alone) panels_.show(MsgState::None);
+            if (panels_.message() != MsgState::Alone) panels_.clearUnlessLinkLost();
             break;
         case ResultsLook::EndMessage::None:
-            panels_.show(MsgState::None);
+            panels_.clearUnlessLinkLost();
             break;
         case ResultsLook::EndMessage::ResultReadyBecomesNotReloaded:
             break;
