@@ -4,6 +4,7 @@
 //   #name         tap the named control, if the lobby shows one
 //   =N            hold a finger on list row N and lift it
 //   ?STATUS BODY  the oldest waiting web call is answered with that status and body
+//   $             the shell asks the lobby for the cashier's address, as it does after a login
 // A lobby is built fresh for every input.
 #include <cstdint>
 
@@ -21,6 +22,9 @@ void play(lobby_test::LobbyRig& rig, const QByteArray& line) {
     } else if (line.startsWith('=')) {
         if (rig.display.find(QStringLiteral("row%1").arg(line.mid(1).toInt())).valid())
             rig.tapRow(line.mid(1).toInt());
+    } else if (line == "$") {
+        rig.lobby->getCashierURL();
+        rig.settle();
     } else if (line.startsWith('?')) {
         fuzzing::answerWeb(rig.web, line);
         rig.settle();

@@ -5,6 +5,7 @@
 //   ^             the lobby server closes the connection
 //   +             the lobby server accepts the newest connection
 //   ?STATUS BODY  the oldest waiting web call is answered with that status and body
+//   %BYTES        these bytes arrive on the lobby link as they stand, unframed and unciphered
 //   anything else: one lobby command, its fields separated by tabs
 // The shell is built fresh for every input.
 #include <cstdint>
@@ -29,6 +30,9 @@ void play(testing_support::ShellRig& rig, const QByteArray& line) {
         rig.settle();
     } else if (line.startsWith('?')) {
         fuzzing::answerWeb(rig.web, line);
+        rig.settle();
+    } else if (line.startsWith('%')) {
+        if (rig.lobbyIndex() >= 0 && rig.lobbyLine().connected) rig.lobbyLine().deliver(line.mid(1));
         rig.settle();
     } else if (!line.isEmpty() && rig.lobbyIndex() >= 0 && rig.lobbyLine().connected) {
         rig.lobbySays(QString::fromUtf8(line));

@@ -4,9 +4,12 @@
 //   #name     tap the named control, if the table shows one
 //   ^         the server closes the connection; the next "+" accepts the reconnection
 //   +         the server accepts the newest connection
+//   %BYTES    these bytes arrive as they stand, unframed and unciphered
 //   anything else: commands from the server, ended by "!"
 // A table is built fresh for every input, so whatever an input finds it finds again. Besides crashes
-// and hangs, the harness stops on a hand that holds one card twice.
+// and hangs, the harness stops on a hand that holds one card twice, and on a table still connected at
+// the end that does not take the server's grouping as its whole hand: whatever came before, the next
+// good command must work.
 #include <cstdint>
 
 #include <cstdlib>
@@ -38,10 +41,27 @@ void play(TableFixture& t, const QByteArray& line) {
     } else if (line == "+") {
         if (!t.line().connected && !t.line().released()) t.line().accept();
         t.settle();
+    } else if (line.startsWith('%')) {
+        if (t.line().connected) t.line().deliver(line.mid(1));
+        t.settle();
     } else if (!line.isEmpty() && t.line().connected) {
         t.server(QString::fromUtf8(line.endsWith('!') ? line : line + '!'));
     }
     checkHand(t);
+}
+
+void checkNextGoodCommand(TableFixture& t) {
+    if (!t.line().connected) return;
+    // The end mark closes whatever partial frame the input left.
+    t.line().deliver("#");
+    t.settle();
+    if (!t.line().connected) return;
+    t.server(QStringLiteral("GROUP|4,5,6,7|13,26,39|0,1,2|40,41,42!"));
+    std::multiset<int> codes;
+    for (const auto& group : t.view->state().hand.cards.groups)
+        for (const auto& card : group)
+            codes.insert(card.card.code());
+    if (codes != std::multiset<int>{4, 5, 6, 7, 13, 26, 39, 0, 1, 2, 40, 41, 42}) std::abort();
 }
 
 }  // namespace
@@ -54,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TableFixture t(variant);
         for (const QByteArray& line : text.split('\n'))
             play(t, line);
+        checkNextGoodCommand(t);
         t.view.reset();
         t.settle(fuzzing::kAfterMs);
     }

@@ -69,7 +69,7 @@ class TouchList {
     double localY(QPointF stage) const;
 
     platform::Display& display_;
-    double width_, height_;
+    double height_;
     platform::Node area_, list_, ground_, bar_;
     std::vector<std::unique_ptr<ListRow>> rows_;
     platform::Subscriptions subs_;
