@@ -28,7 +28,6 @@ void Main::callLobbyAfterLogin() {
         if (!lobby_ && sv_.makeLobby) lobby_ = sv_.makeLobby(*this);
         if (!lobby_ || lobby_->node().parent()) return;  // a later login result, after a relogin
         addOnTop(lobby_->node());
-        st_.LobbyExist = true;
         LobbyInit();
         lobby_->setUserName(st_.RUserName);
         showLobbyCredit();
