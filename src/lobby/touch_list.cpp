@@ -20,7 +20,6 @@ constexpr double kBarInset = 5;
 
 TouchList::TouchList(platform::Display& display, double width, double height)
     : display_(display),
-      width_(width),
       height_(height),
       area_(display.container(QStringLiteral("touchList"))),
       list_(display.container(QStringLiteral("touchListRows"))),

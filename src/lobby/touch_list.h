@@ -49,7 +49,6 @@ class TouchList {
 
     // --- read by tests ---
     double offset() const { return offset_; }
-    double contentHeight() const { return content_; }
     double barOpacity() const { return barTenths_ / 10.0; }
     bool ticking() const { return tick_.active(); }
 
@@ -69,7 +68,7 @@ class TouchList {
     double localY(QPointF stage) const;
 
     platform::Display& display_;
-    double width_, height_;
+    double height_;
     platform::Node area_, list_, ground_, bar_;
     std::vector<std::unique_ptr<ListRow>> rows_;
     platform::Subscriptions subs_;
