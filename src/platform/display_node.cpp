@@ -197,10 +197,6 @@ void NodeRef::setClip(QSizeF size) {
     asItem(item_)->setClip(true);
 }
 
-void NodeRef::clearClip() {
-    if (item_) asItem(item_)->setClip(false);
-}
-
 void NodeRef::setTint(const ColorTransform& t) {
     if (!item_) return;
     NodeData::of(asItem(item_))->tint = t;
