@@ -243,7 +243,6 @@ class Table {
     platform::Pending turnTimer_;  // the running turn's, declaration's or arrangement's time
     std::vector<int> splitYes_;
     std::vector<int> rejoinOffered_;
-    std::vector<int> tournamentOut_;  // Tournament: seats in the order they finished, last first
     // Point: people whose seat went while their link was down, told why when they come back.
     QStringList lostOnPoorNetwork_;
 

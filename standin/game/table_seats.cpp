@@ -238,7 +238,6 @@ void Table::startTournament(const QStringList& people, const QStringList& bots) 
     }
     gameRunning_ = true;
     dealsInGame_ = 0;
-    tournamentOut_.clear();
     sendTableInfo();
     considerStart();
 }
