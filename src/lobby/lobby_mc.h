@@ -91,6 +91,9 @@ class LobbyMC final : public LobbyScreen {
 
     // --- screen, tabs, menu, notices (lobby_mc.cpp) ---
     void ShowTables(const QString& tab);
+    void chooseTab(const QString& tab);
+    void choosePointGame();
+    void showMoneyMarks(bool cash);
     void buttonTaps(const QString& name);
     void onUp(const QString& name);
     void onScreenPointer(platform::PointerEvent& e);
