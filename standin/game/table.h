@@ -144,6 +144,8 @@ class Table {
     QStringList tableInfo() const;
     void sendTableInfo();
     void sendRunningHand(Listener* link, int seatNo);
+    bool seatCommand(Listener* link, const QString& word, const QStringList& fields);
+    void handCommand(Listener* link, const QString& word, const QStringList& fields);
 
     // Seats (table_seats.cpp).
     void requestSeat(Listener* link, const QStringList& fields);
