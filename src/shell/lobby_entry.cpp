@@ -94,7 +94,7 @@ void Main::onActiveTables(const QByteArray& body) {
 }
 
 void Main::openActiveTables(double gameId, int tableId, const QString& moneyType) {
-    if (tableLoadNumber_ + static_cast<int>(loads_.size()) >= 4 || st_.isLogout) {
+    if (tablesOpenOrLoading() >= kMaxTables || st_.isLogout) {
         showMsgPopUp(QStringLiteral("Please close one of the Tables for opening new table"));
         return;
     }

@@ -142,6 +142,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void showLobbyCredit();
 
     // hosting
+    static constexpr int kMaxTables = 3;
+    // The tables open and those still to load; no more than kMaxTables may be.
+    int tablesOpenOrLoading() const;
     void OpenGame(const lobby::OpenGameRequest& request);
     void startNextLoad();
     void tableLoadComplete(const Request& request);

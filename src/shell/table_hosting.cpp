@@ -8,7 +8,6 @@
 
 namespace shell {
 namespace {
-constexpr int kMaxTables = 3;
 constexpr int kTournamentGame = 17;
 }  // namespace
 
@@ -18,10 +17,14 @@ bool Main::isTableOpen(int tableId) const {
                        [tableId](const Request& r) { return r.tableId == tableId; });
 }
 
+// The load number is the slot the next table takes: one more than the tables open.
+int Main::tablesOpenOrLoading() const {
+    return tableLoadNumber_ - 1 + static_cast<int>(loads_.size());
+}
+
 void Main::OpenGame(const lobby::OpenGameRequest& request) {
     try {
-        const int tables = tableLoadNumber_ - 1 + static_cast<int>(loads_.size());
-        if (!st_.isLoggedIn || st_.isLogout || tables >= kMaxTables) {
+        if (!st_.isLoggedIn || st_.isLogout || tablesOpenOrLoading() >= kMaxTables) {
             // The lobby marked the table as opened before asking; a refused open must not stay marked.
             if (lobby_) std::erase(lobby_->openTableArray(), request.TableId);
             return;
@@ -199,7 +202,7 @@ void Main::ForcefulLogout() {
 void Main::startTourney(const QString& userName, int tableId, double tournamentId) {
     platform::guarded("startTourney", [&] {
         if (st_.isLogout) return;
-        if (tableLoadNumber_ + static_cast<int>(loads_.size()) >= 4) {
+        if (tablesOpenOrLoading() >= kMaxTables) {
             showMsgPopUp(QStringLiteral("Please close one of the Tables for starting tournament"));
             return;
         }
