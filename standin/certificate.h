@@ -3,7 +3,6 @@
 // authority's certificate, which the client is told to trust: a private authority signs a certificate
 // for the loopback address and "localhost".
 
-#include <QByteArray>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <optional>

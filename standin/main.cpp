@@ -53,6 +53,16 @@ void printAddresses(const platform::Settings& s, quint64 seed) {
     std::fflush(stdout);
 }
 
+// Written whole or not at all: whoever waits for the file never reads half of it.
+bool writeSettings(const QString& path, const platform::Settings& settings) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(platform::settingsToJson(settings)) >= 0 &&
+        file.commit())
+        return true;
+    std::fprintf(stderr, "rummy-standin: could not write %s\n", qPrintable(path));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,15 +112,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rummy-standin: %s\n", qPrintable(error));
         return 1;
     }
-    if (options.isSet(settingsOption)) {
-        // Written whole or not at all: whoever waits for the file never reads half of it.
-        QSaveFile file(options.value(settingsOption));
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(platform::settingsToJson(op.clientSettings())) < 0 || !file.commit()) {
-            std::fprintf(stderr, "rummy-standin: could not write %s\n", qPrintable(file.fileName()));
-            return 1;
-        }
-    }
+    if (options.isSet(settingsOption) && !writeSettings(options.value(settingsOption), op.clientSettings()))
+        return 1;
     if (options.isSet(printOption)) printAddresses(op.clientSettings(), seed);
     const int code = QCoreApplication::exec();
     // The clients leave their tables rather than retry a server that is gone.

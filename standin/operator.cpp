@@ -1,6 +1,7 @@
 #include "operator.h"
 
 #include <QFile>
+#include <QHostAddress>
 
 #include "link/cipher.h"
 

@@ -2,7 +2,6 @@
 // The whole stand-in operator on the loopback address: the game servers, the lobby server and the web
 // service, with the TLS identity made for this run and the settings that point the client at them.
 
-#include <QHostAddress>
 #include <QTemporaryDir>
 #include <array>
 #include <memory>

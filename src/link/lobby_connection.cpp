@@ -100,12 +100,6 @@ void DBSocketConnection::SocketClose() {
     });
 }
 
-void DBSocketConnection::StopTimers() {
-    reporting(QStringLiteral("Stop Timer in Socket Connection error"), [this] {
-        if (connTimer_) connTimer_->stop();
-    });
-}
-
 bool DBSocketConnection::sendLogin(const QString& word) {
     bool sent = false;
     reporting(QStringLiteral("Send join Lobby Error"), [&] {

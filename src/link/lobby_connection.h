@@ -46,7 +46,6 @@ class DBSocketConnection : public EventSource {
     // Sends "APPSERRORLOG" with `errorText`.
     void sendErrorReport(const QString& errorText);
     void SocketClose();
-    void StopTimers();
 
     State state() const;
     int connCnt() const { return connCnt_; }

@@ -2,8 +2,6 @@
 // The four kinds of table and what tells them apart on the game connection. Each variant is one
 // constant description; code asks it what differs instead of asking which variant it is.
 
-#include <QString>
-
 namespace wire {
 
 enum class Variant { Point, Deal, Pool, Tournament };

@@ -160,21 +160,22 @@ void LobbyMC::ShowTables(const QString& tab) {
     cancelListCalls();
     removeFilterPopUp();
     const bool fromTournaments = objTable_.GameID == Tournaments;
-    const auto moneyMarks = [this](bool cash) {
-        if (cash)
-            showMarks({"CashGamesMC"},
-                      {"PracticeGamesMC", "ActiveTablesMC", "TournamentsMC", "btnRefillPlayMoney"});
-        else
-            showMarks({"PracticeGamesMC", "btnRefillPlayMoney"},
-                      {"CashGamesMC", "ActiveTablesMC", "TournamentsMC"});
-    };
-    const auto pointGame = [this] {
-        objTable_.GameID = Point;
-        rummyToOpen_ = kPointStem;
-        showMarks({"PointRummyMC"}, {"DealRummyMC", "PoolRummyMC101", "PoolRummyMC201"});
-    };
+    chooseTab(tab);
+    // A game tapped on the Tournaments tab lists that game's tables for the money kind kept meanwhile:
+    // the marks say so, not Tournaments any more.
+    if (fromTournaments && objTable_.GameID != Tournaments)
+        showMoneyMarks(objTable_.MoneyType == QStringLiteral("R"));
+    addLoadingAnim();
+    if (objTable_.GameID == Tournaments)
+        getTourneyLobbyData();
+    else
+        getTableData();
+}
+
+// Sets the game or money kind that `tab` names and marks its tab.
+void LobbyMC::chooseTab(const QString& tab) {
     if (tab == QStringLiteral("PointRummy")) {
-        pointGame();
+        choosePointGame();
     } else if (tab == QStringLiteral("DealRummy")) {
         objTable_.GameID = Deal;
         rummyToOpen_ = kDealStem;
@@ -191,26 +192,32 @@ void LobbyMC::ShowTables(const QString& tab) {
             showMarks({"PoolRummyMC201"}, {"PoolRummyMC101", "PointRummyMC", "DealRummyMC"});
     } else if (tab == QStringLiteral("CashGames") || tab == QStringLiteral("PracticeGames")) {
         const bool cash = tab == QStringLiteral("CashGames");
-        if (fromTournaments) {
+        if (objTable_.GameID == Tournaments) {
             removeTourneyDetails();
-            pointGame();
+            choosePointGame();
         }
         objTable_.MoneyType = cash ? QStringLiteral("R") : QStringLiteral("P");
-        moneyMarks(cash);
+        showMoneyMarks(cash);
     } else if (tab == QStringLiteral("Tournaments")) {
         objTable_.GameID = Tournaments;
         showMarks({"TournamentsMC", "Tournament_lobby_header"},
                   {"CashGamesMC", "PracticeGamesMC", "ActiveTablesMC", "btnRefillPlayMoney"});
     }
-    // A game tapped on the Tournaments tab lists that game's tables for the money kind kept meanwhile:
-    // the marks say so, not Tournaments any more.
-    if (fromTournaments && objTable_.GameID != Tournaments)
-        moneyMarks(objTable_.MoneyType == QStringLiteral("R"));
-    addLoadingAnim();
-    if (objTable_.GameID == Tournaments)
-        getTourneyLobbyData();
+}
+
+void LobbyMC::choosePointGame() {
+    objTable_.GameID = Point;
+    rummyToOpen_ = kPointStem;
+    showMarks({"PointRummyMC"}, {"DealRummyMC", "PoolRummyMC101", "PoolRummyMC201"});
+}
+
+void LobbyMC::showMoneyMarks(bool cash) {
+    if (cash)
+        showMarks({"CashGamesMC"},
+                  {"PracticeGamesMC", "ActiveTablesMC", "TournamentsMC", "btnRefillPlayMoney"});
     else
-        getTableData();
+        showMarks({"PracticeGamesMC", "btnRefillPlayMoney"},
+                  {"CashGamesMC", "ActiveTablesMC", "TournamentsMC"});
 }
 
 void LobbyMC::showPopUp(platform::NodeRef popUp, platform::Subscriptions& wiring,

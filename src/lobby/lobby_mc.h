@@ -83,7 +83,6 @@ class LobbyMC final : public LobbyScreen {
     TouchList* tabList() const { return tabList_.get(); }
     const QString& cashURL() const { return cashURL_; }
     bool loadingShown() const { return loadingAnim_.parent().valid(); }
-    const std::optional<Tourney>& chosenTourney() const { return tourney_; }
 
   private:
     // --- web calls: one form for all ---
@@ -92,6 +91,9 @@ class LobbyMC final : public LobbyScreen {
 
     // --- screen, tabs, menu, notices (lobby_mc.cpp) ---
     void ShowTables(const QString& tab);
+    void chooseTab(const QString& tab);
+    void choosePointGame();
+    void showMoneyMarks(bool cash);
     void buttonTaps(const QString& name);
     void onUp(const QString& name);
     void onScreenPointer(platform::PointerEvent& e);
@@ -184,7 +186,6 @@ class LobbyMC final : public LobbyScreen {
     bool started_ = false;
     QString tourneyType_ = QStringLiteral("A");
     platform::Pending refresh_;
-    platform::Millis nextRefreshAt_ = 0;
 
     // lists
     std::unique_ptr<TouchList> list_;
@@ -198,7 +199,6 @@ class LobbyMC final : public LobbyScreen {
     platform::WebRequest tableListCall_, freeTableCall_, tourneyListCall_;
     std::array<platform::WebRequest, 4> tabCalls_;
     std::unique_ptr<TouchList> tabList_;
-    platform::Subscription tabListSub_;
 
     // pop-ups, made once with the lobby
     platform::Node menuTab_, maxTables_, leaveTableConfirm_, avtarPopUp_, loadingAnim_;

@@ -49,7 +49,6 @@ class TouchList {
 
     // --- read by tests ---
     double offset() const { return offset_; }
-    double contentHeight() const { return content_; }
     double barOpacity() const { return barTenths_ / 10.0; }
     bool ticking() const { return tick_.active(); }
 

@@ -35,9 +35,8 @@ void Device::vibrate(Millis) {
     // A desktop has nothing to vibrate.
 }
 
-void Device::keepAwake(bool awake) {
-    // A desktop manages its own screen saver; the flag is kept for those that ask.
-    keepAwake_ = awake;
+void Device::keepAwake(bool) {
+    // A desktop manages its own screen saver.
 }
 
 bool Device::openInBrowser(const QUrl& url) {

@@ -28,7 +28,6 @@ class Device {
 
     void vibrate(Millis duration);
     void keepAwake(bool awake);
-    bool keepingAwake() const { return keepAwake_; }
 
     // Opens an http or https page in the system browser. Any other URL is refused: returns false.
     bool openInBrowser(const QUrl& url);
@@ -48,7 +47,6 @@ class Device {
   private:
     void applicationStateChanged(bool active);
     Opener opener_;
-    bool keepAwake_ = false;
     bool active_ = false;
     QObject* listener_ = nullptr;
 };

@@ -5,15 +5,12 @@
 #include <utility>
 
 #include "platform/display.h"
+#include "platform/display_node_access.h"
 #include "platform/display_node_data.h"
 #include "platform/display_tint_tree.h"
 
 namespace platform {
 namespace {
-QQuickItem* asItem(QObject* o) {
-    return static_cast<QQuickItem*>(o);
-}
-
 // Breadth first, so the nearest of several parts with one name wins.
 QQuickItem* findNamed(QQuickItem* root, const QString& name) {
     QList<QQuickItem*> queue = root->childItems();
@@ -195,10 +192,6 @@ void NodeRef::setClip(QSizeF size) {
     if (!item_) return;
     asItem(item_)->setSize(size);
     asItem(item_)->setClip(true);
-}
-
-void NodeRef::clearClip() {
-    if (item_) asItem(item_)->setClip(false);
 }
 
 void NodeRef::setTint(const ColorTransform& t) {

@@ -83,7 +83,6 @@ class NodeRef {
     void setVisible(bool v);
     // Clips the children to the box from (0, 0) to `size` in this node's coordinates (and sets its size).
     void setClip(QSizeF size);
-    void clearClip();
 
     // --- colour ---
     // Applies `t` to every colour drawn by this node and its descendants (replacing any tint set on them).

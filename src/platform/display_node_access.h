@@ -13,4 +13,9 @@ struct NodeAccess {
     static QQuickItem* item(const NodeRef& node) { return qobject_cast<QQuickItem*>(node.item_.data()); }
 };
 
+// A node's item, which is always a Qt Quick item: the handle keeps it as a plain object.
+inline QQuickItem* asItem(QObject* o) {
+    return static_cast<QQuickItem*>(o);
+}
+
 }  // namespace platform

@@ -10,10 +10,6 @@
 
 namespace platform {
 namespace {
-QQuickItem* asItem(QObject* o) {
-    return static_cast<QQuickItem*>(o);
-}
-
 QQuickItem* stageOf(const Display* display) {
     return display ? NodeAccess::item(display->stage()) : nullptr;
 }

@@ -7,15 +7,12 @@
 #include <stdexcept>
 
 #include "platform/display.h"
+#include "platform/display_node_access.h"
 #include "platform/display_node_data.h"
 #include "platform/display_picture.h"
 
 namespace platform {
 namespace {
-QQuickItem* asItem(QObject* o) {
-    return static_cast<QQuickItem*>(o);
-}
-
 // A `var` property of an asset arrives as a JavaScript value; this makes it a plain variant.
 QVariant plain(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<QJSValue>()) return v.value<QJSValue>().toVariant();

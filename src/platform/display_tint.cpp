@@ -39,13 +39,4 @@ ColorTransform ColorTransform::darken(double factor) {
     return t;
 }
 
-ColorTransform ColorTransform::mix(const QColor& colour, double amount) {
-    ColorTransform t;
-    t.redMul = t.greenMul = t.blueMul = 1 - amount;
-    t.redAdd = colour.red() * amount;
-    t.greenAdd = colour.green() * amount;
-    t.blueAdd = colour.blue() * amount;
-    return t;
-}
-
 }  // namespace platform

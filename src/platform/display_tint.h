@@ -18,8 +18,6 @@ struct ColorTransform {
 
     // Every channel times `factor` (0.5 draws at half brightness).
     static ColorTransform darken(double factor);
-    // Mixes `amount` (0..1) of `colour` into every pixel, keeping alpha.
-    static ColorTransform mix(const QColor& colour, double amount);
     bool operator==(const ColorTransform&) const = default;
 };
 

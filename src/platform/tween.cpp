@@ -85,10 +85,6 @@ Pending fadeTo(const NodeRef& node, double alpha, TweenTiming timing) {
     return tween(node, {.alpha = alpha}, std::move(timing));
 }
 
-Pending rotateTo(const NodeRef& node, double degrees, TweenTiming timing) {
-    return tween(node, {.rotation = degrees}, std::move(timing));
-}
-
 Pending turnTo(const NodeRef& node, double degrees, TweenTiming timing) {
     return tween(node, {.turn = degrees}, std::move(timing));
 }

@@ -37,7 +37,6 @@ struct TweenTiming {
 [[nodiscard]] Pending moveTo(const NodeRef& node, QPointF to, TweenTiming timing);
 [[nodiscard]] Pending scaleTo(const NodeRef& node, double scale, TweenTiming timing);
 [[nodiscard]] Pending fadeTo(const NodeRef& node, double alpha, TweenTiming timing);
-[[nodiscard]] Pending rotateTo(const NodeRef& node, double degrees, TweenTiming timing);
 [[nodiscard]] Pending turnTo(const NodeRef& node, double degrees, TweenTiming timing);
 
 }  // namespace platform

@@ -28,7 +28,6 @@ void Main::callLobbyAfterLogin() {
         if (!lobby_ && sv_.makeLobby) lobby_ = sv_.makeLobby(*this);
         if (!lobby_ || lobby_->node().parent()) return;  // a later login result, after a relogin
         addOnTop(lobby_->node());
-        st_.LobbyExist = true;
         LobbyInit();
         lobby_->setUserName(st_.RUserName);
         showLobbyCredit();
@@ -95,7 +94,7 @@ void Main::onActiveTables(const QByteArray& body) {
 }
 
 void Main::openActiveTables(double gameId, int tableId, const QString& moneyType) {
-    if (tableLoadNumber_ + static_cast<int>(loads_.size()) >= 4 || st_.isLogout) {
+    if (tablesOpenOrLoading() >= kMaxTables || st_.isLogout) {
         showMsgPopUp(QStringLiteral("Please close one of the Tables for opening new table"));
         return;
     }

@@ -87,8 +87,6 @@ void Main::onCredit(const wire::Record& r) {
     const double cash = r.number(QStringLiteral("CRInfoCR"));
     st_.CurrCreditCash = cash;
     st_.Lobbycredit = cash;
-    st_.CurrCreditPlay =
-        platform::readNumber(r.text(QStringLiteral("CashCredit")).value_or(QString())).value_or(NAN);
     st_.CurrCreditTicket =
         platform::readNumber(r.text(QStringLiteral("TicketCredit")).value_or(QString())).value_or(NAN);
     showLobbyCredit();

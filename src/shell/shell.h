@@ -40,7 +40,6 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
 
     // --- read by tests and by the lobby ---
     const ShellState& state() const { return st_; }
-    wire::DBSocketConnection* DBsocket() const { return dbSocket_.get(); }
     platform::NodeRef root() const { return root_; }
     lobby::LobbyScreen* lobbyScreen() const { return lobby_.get(); }
     // A table's add-cash control: the lobby's cashier page, while logged in.
@@ -80,7 +79,6 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void LeaveAction();
     void KickoutPlayer();
     void removeMsgPopUP();
-    bool messageShowing() const { return static_cast<bool>(msgBox_); }
 
   private:
     // One table to load, with the identity its root receives.
@@ -144,8 +142,10 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void showLobbyCredit();
 
     // hosting
+    static constexpr int kMaxTables = 3;
+    // The tables open and those still to load; no more than kMaxTables may be.
+    int tablesOpenOrLoading() const;
     void OpenGame(const lobby::OpenGameRequest& request);
-    void GameOpner(const QString& stem);
     void startNextLoad();
     void tableLoadComplete(const Request& request);
     void removeTable(int index);

@@ -22,14 +22,12 @@ struct ShellState {
     bool oktoproceed = false;
     bool isLoggedIn = false;
     bool isLogout = false;
-    bool LobbyExist = false;
     bool isGameOpen = false;
     // The lobby is in front; message boxes, banner and switcher take the lobby layout. Set together.
     bool playerOnLobby = true;
     bool msgBoxOnLobby = true;
 
     double CurrCreditCash = 0;
-    double CurrCreditPlay = 0;
     double CurrCreditTicket = 0;
     // The cash balance the lobby shows; none until the first credit reply.
     std::optional<double> Lobbycredit;

@@ -2,13 +2,11 @@
 // back to the front, unloading, and the logouts that unload every table.
 #include <algorithm>
 
-#include "link/command.h"
 #include "platform/json.h"
 #include "shell/shell.h"
 
 namespace shell {
 namespace {
-constexpr int kMaxTables = 3;
 constexpr int kTournamentGame = 17;
 }  // namespace
 
@@ -18,10 +16,14 @@ bool Main::isTableOpen(int tableId) const {
                        [tableId](const Request& r) { return r.tableId == tableId; });
 }
 
+// The load number is the slot the next table takes: one more than the tables open.
+int Main::tablesOpenOrLoading() const {
+    return tableLoadNumber_ - 1 + static_cast<int>(loads_.size());
+}
+
 void Main::OpenGame(const lobby::OpenGameRequest& request) {
     try {
-        const int tables = tableLoadNumber_ - 1 + static_cast<int>(loads_.size());
-        if (!st_.isLoggedIn || st_.isLogout || tables >= kMaxTables) {
+        if (!st_.isLoggedIn || st_.isLogout || tablesOpenOrLoading() >= kMaxTables) {
             // The lobby marked the table as opened before asking; a refused open must not stay marked.
             if (lobby_) std::erase(lobby_->openTableArray(), request.TableId);
             return;
@@ -193,54 +195,6 @@ void Main::ForcefulLogout() {
             unloadTable(root->TblID);
             if (static_cast<int>(tableRoots_.size()) == before) removeTable(0);
         }
-    });
-}
-
-void Main::startTourney(const QString& userName, int tableId, double tournamentId) {
-    platform::guarded("startTourney", [&] {
-        if (st_.isLogout) return;
-        if (tableLoadNumber_ + static_cast<int>(loads_.size()) >= 4) {
-            showMsgPopUp(QStringLiteral("Please close one of the Tables for starting tournament"));
-            return;
-        }
-        st_.UserName = userName;
-        Request r;
-        r.stem = table::kTournamentStem;
-        r.tableId = tableId;
-        r.userName = userName;
-        r.tournamentId = tournamentId;
-        r.tournament = true;
-        loads_.push_back(r);
-        runningTourneys_.push_back(tournamentId);
-        startTourneyTBL_ = false;
-        startNextLoad();
-    });
-}
-
-void Main::onTournamentStarted(const wire::Record& record) {
-    startTourneyTBL_ = true;
-    pendingTourneyId_ = record.number(QStringLiteral("tourneyID"));
-    pendingTableId_ = static_cast<int>(
-        platform::readNumber(record.text(QStringLiteral("tableID")).value_or(QString())).value_or(0));
-    if (lobby_) lobby_->removeTourneyDetails();
-    if (activeTables_.empty() && loads_.empty())
-        startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);
-}
-
-void Main::registerUnregisterPlayerForTuorney(const QString& action, double tourneyId,
-                                              const QString& playerName, const QString& registrationOn,
-                                              double entryFee, const QString& registrationType) {
-    platform::guarded("registerUnregisterPlayerForTuorney", [&] {
-        QString word;
-        if (action == QLatin1String("Register")) word = QStringLiteral("REGISTERPLAYER");
-        if (action == QLatin1String("Unregister")) word = QStringLiteral("UNREGISTERPLAYER");
-        if (word.isEmpty() || !dbSocket_) return;
-        const auto cmd = wire::buildCommand(
-            wire::Form::Lobby, word,
-            {platform::printNumber(tourneyId), QString::number(st_.SkinID), playerName, QString(),
-             registrationOn, platform::printNumber(entryFee), st_.playerIP.value_or(QStringLiteral("null")),
-             QStringLiteral("502718364"), registrationType});
-        if (cmd) dbSocket_->DBSendData(*cmd);
     });
 }
 

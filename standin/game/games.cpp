@@ -196,10 +196,6 @@ Games::Games(Accounts& accounts, quint64 seed, platform::Clock& clock)
 
 Games::~Games() = default;
 
-void Games::setCipherKeys(const wire::CipherKeys& keys) {
-    impl_->keys = keys;
-}
-
 bool Games::listen(const QHostAddress& address, std::array<quint16, 4> ports) {
     const wire::CipherKeys& keys = impl_->keys;
     const wire::Variant variants[] = {wire::Variant::Point, wire::Variant::Deal, wire::Variant::Pool,

@@ -84,8 +84,6 @@ class Games {
     Games(const Games&) = delete;
     Games& operator=(const Games&) = delete;
 
-    // The message cipher's keys, when they differ from the client's defaults; before listen.
-    void setCipherKeys(const wire::CipherKeys& keys);
     // Listens on the four ports, Point, Deal, Pool, Tournament in that order; 0 picks a free port.
     bool listen(const QHostAddress& address, std::array<quint16, 4> ports);
     // The port a variant's server listens on (after listen).

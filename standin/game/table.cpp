@@ -226,16 +226,14 @@ void Table::drop(Listener* link) {
 
 void Table::command(Listener* link, const QStringList& f) {
     const QString word = f.value(0).trimmed();
+    if (!seatCommand(link, word, f)) handCommand(link, word, f);
+    // CHARLIE answers our TANGO; PREFINISHED and REMOVEPREFINISHED only announce a finish the player may
+    // still take back, and error reports are the client's own business.
+}
+
+// Seats, chips and the waiting list; false for a word of another kind.
+bool Table::seatCommand(Listener* link, const QString& word, const QStringList& f) {
     const int mySeat = seatOf(link);
-    const int seatField = wholeField(f, 1);
-    // A move names the mover's seat; one that names another seat is not the player's to make.
-    const bool ownSeat = mySeat > 0 && seatField == mySeat;
-    const auto groupsFrom = [&](int first) {
-        Groups groups;
-        for (int i = first; i < f.size(); ++i)
-            groups.push_back(readCodes(f.at(i), QChar(',')).value_or(Cards{-1}));
-        return groups;
-    };
     if (word == QLatin1String("CREDITINFO")) {
         sendTo(link, QStringLiteral("BANK"),
                {nickOf(link), printNumber(accounts_.balance(nickOf(link), setup_.realMoney))});
@@ -263,7 +261,26 @@ void Table::command(Listener* link, const QStringList& f) {
         if (Player* p = player(mySeat)) p->autoReload = f.value(1) == QLatin1String("Y");
     } else if (word == QLatin1String("JOINWAIT") || word == QLatin1String("UNJOINWAIT")) {
         joinWaitingList(link, word == QLatin1String("JOINWAIT"));
-    } else if (word == QLatin1String("REQCARD")) {
+    } else if (word == QLatin1String("SEATREJOINREQ")) {
+        rejoin(link, f);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The hand's moves, the chat, Pool's split and a return from being away.
+void Table::handCommand(Listener* link, const QString& word, const QStringList& f) {
+    const int mySeat = seatOf(link);
+    // A move names the mover's seat; one that names another seat is not the player's to make.
+    const bool ownSeat = mySeat > 0 && wholeField(f, 1) == mySeat;
+    const auto groupsFrom = [&](int first) {
+        Groups groups;
+        for (int i = first; i < f.size(); ++i)
+            groups.push_back(readCodes(f.at(i), QChar(',')).value_or(Cards{-1}));
+        return groups;
+    };
+    if (word == QLatin1String("REQCARD")) {
         if (ownSeat) pick(mySeat, f.value(2) == QLatin1String("O"));
     } else if (word == QLatin1String("THROWNCARD")) {
         if (ownSeat) discard(mySeat, wholeField(f, 2));
@@ -277,8 +294,6 @@ void Table::command(Listener* link, const QStringList& f) {
         if (mySeat > 0 && wholeField(f, 2) == mySeat) reportGroups(mySeat, groupsFrom(3));
     } else if (word == QLatin1String("MSG")) {
         chat(link, f);
-    } else if (word == QLatin1String("SEATREJOINREQ")) {
-        rejoin(link, f);
     } else if (word == QLatin1String("DEALING")) {
         askForSplit(link);
     } else if (word == QLatin1String("CONFIRMDEAL")) {
@@ -290,8 +305,6 @@ void Table::command(Listener* link, const QStringList& f) {
             broadcast(QStringLiteral("IAMBACK"), {QString::number(mySeat)});
         }
     }
-    // CHARLIE answers our TANGO; PREFINISHED and REMOVEPREFINISHED only announce a finish the player may
-    // still take back, and error reports are the client's own business.
 }
 
 TableRow Table::row() const {

@@ -144,6 +144,8 @@ class Table {
     QStringList tableInfo() const;
     void sendTableInfo();
     void sendRunningHand(Listener* link, int seatNo);
+    bool seatCommand(Listener* link, const QString& word, const QStringList& fields);
+    void handCommand(Listener* link, const QString& word, const QStringList& fields);
 
     // Seats (table_seats.cpp).
     void requestSeat(Listener* link, const QStringList& fields);
@@ -247,7 +249,6 @@ class Table {
     platform::Pending turnTimer_;  // the running turn's, declaration's or arrangement's time
     std::vector<int> splitYes_;
     std::vector<int> rejoinOffered_;
-    std::vector<int> tournamentOut_;  // Tournament: seats in the order they finished, last first
     // Point: people whose seat went while their link was down, told why when they come back.
     QStringList lostOnPoorNetwork_;
 

@@ -26,8 +26,6 @@ struct TableKind {
     platform::Millis offerTime;
     // A game is several hands (Deal, Pool, Tournament); at Point every hand stands alone.
     bool handsMakeAGame;
-    // Seats are bought into with chips (Point) or paid for with an entry fee.
-    bool buysIn;
 };
 
 inline constexpr int kWrongShowPoints = 80;
@@ -38,13 +36,13 @@ inline constexpr double kTournamentChips = 1000;
 inline constexpr platform::Millis kForcedDeclareGrace = 2000;
 
 inline constexpr TableKind kPointKind{
-    wire::Variant::Point, 10000, 1500, 1500, 30, 30, 30, 30, 20, 40, 3000, 0, false, true};
+    wire::Variant::Point, 10000, 1500, 1500, 30, 30, 30, 30, 20, 40, 3000, 0, false};
 inline constexpr TableKind kDealKind{
-    wire::Variant::Deal, 10000, 1500, 4000, 30, 30, 30, 30, 20, 40, 3000, 11000, true, false};
+    wire::Variant::Deal, 10000, 1500, 4000, 30, 30, 30, 30, 20, 40, 3000, 11000, true};
 inline constexpr TableKind kPoolKind{
-    wire::Variant::Pool, 10000, 1500, 1500, 30, 30, 30, 30, 20, 40, 3000, 8000, true, false};
+    wire::Variant::Pool, 10000, 1500, 1500, 30, 30, 30, 30, 20, 40, 3000, 8000, true};
 inline constexpr TableKind kTournamentKind{
-    wire::Variant::Tournament, 10000, 1500, 4000, 30, 30, 30, 30, 20, 40, 3000, 0, true, false};
+    wire::Variant::Tournament, 10000, 1500, 4000, 30, 30, 30, 30, 20, 40, 3000, 0, true};
 
 inline constexpr const TableKind& kindOf(wire::Variant v) {
     switch (v) {

@@ -236,7 +236,6 @@ void Table::startTournament(const QStringList& people, const QStringList& bots) 
     }
     gameRunning_ = true;
     dealsInGame_ = 0;
-    tournamentOut_.clear();
     sendTableInfo();
     considerStart();
 }

@@ -150,11 +150,9 @@ void Rummy_Model::reloadWith(const Wiring& w, const wire::SocketEvent& e) {
     raise(w.notice);
 }
 
+// Nothing of the offer is kept: the view needs only to hear of it.
 void Rummy_Model::reloadForNewRound(const Wiring& w, const wire::SocketEvent& e) {
-    const wire::Record* r = recordOf(e);
-    if (!r) return;
-    reloadForNewRound_ = r->text(w.entry);
-    raise(w.notice);
+    if (recordOf(e)) raise(w.notice);
 }
 
 void Rummy_Model::watcherSeat(const Wiring& w, const wire::SocketEvent& e) {

@@ -95,15 +95,11 @@ class Rummy_Model : public Notices {
     void setTrmntID(int v) { tournamentId_ = v; }
     QString getNickName() const { return nickName_; }
     QString getGMMType() const { return moneyType_; }
-    QString getGMIP() const { return host_; }
-    int getGMPORT() const { return port_; }
-    int getGMID() const { return gameId_; }
     int GetTABLEID() const { return tableId_; }
 
     // Loads the table's sounds and hands them the sound switch.
     void StartSound();
     bool getSNDStatus() const { return soundOn_; }
-    bool getAllowPrint() const { return true; }
 
     // Player actions: a button name, a command text composed by the view, leaving after a game, the
     // own turn.
@@ -125,7 +121,6 @@ class Rummy_Model : public Notices {
     std::optional<QString> getCurrRound() const { return round_; }
     std::optional<int> getWatcherSeatINFO() const { return watcherSeat_; }
     std::optional<QString> creditreloadArray() const { return reloadWith_; }
-    std::optional<QString> creditreForNewRoundFun() const { return reloadForNewRound_; }
 
     // Discards per seat, oldest first. The view records the player's own discards as it sends them and
     // empties all six whenever it sets itself up again; the server's report of a discard the view has
@@ -140,7 +135,6 @@ class Rummy_Model : public Notices {
     Record store(Store s) const { return stores_[index(s)]; }
     Record gettabletypeArray() const { return store(Store::TableType); }
     Record getplayerArray() const { return store(Store::Players); }
-    Record getcreditArray() const { return store(Store::Credit); }
     Record getbankINFOArray() const { return store(Store::Bank); }
     Record getseatunreservedINFOArray() const { return store(Store::SeatUnreserved); }
     Record geterrorINFOArray() const { return store(Store::Error); }
@@ -161,7 +155,6 @@ class Rummy_Model : public Notices {
     Record getroundArray() const { return store(Store::Round); }
     Record getgroupArray() const { return store(Store::Group); }
     Record gethandArray() const { return store(Store::Hand); }
-    Record getReshuffleArray() const { return store(Store::Reshuffle); }
     // The hand to deal, as card codes in text.
     Record getcardsArray() const { return store(Store::Cards); }
     Record getturnsINFOArray() const { return store(Store::Turns); }
@@ -174,8 +167,6 @@ class Rummy_Model : public Notices {
     Record getdeclareINFOArray() const { return store(Store::Declare); }
     Record getarrangeINFOArray() const { return store(Store::Arrange); }
     Record getdropINFOArray() const { return store(Store::Drop); }
-    Record gettimeoutINFOArray() const { return store(Store::Timeout); }
-    Record getarrangetimeoutINFOArray() const { return store(Store::ArrangeTimeout); }
     Record getrummyINFOArray() const { return store(Store::Rummy); }
     Record getwinnerpointINFOArray() const { return store(Store::WinnerPoint); }
     Record getshowwinnerINFOArray() const { return store(Store::ShowWinner); }
@@ -254,7 +245,6 @@ class Rummy_Model : public Notices {
     std::optional<QString> round_;
     std::optional<int> watcherSeat_;
     std::optional<QString> reloadWith_ = QString();
-    std::optional<QString> reloadForNewRound_ = QString();
 
     std::array<Record, static_cast<std::size_t>(Store::kCount)> stores_;
     std::array<QList<int>, kSeats> discards_;
