@@ -259,6 +259,7 @@ void Table::command(Listener* link, const QStringList& f) {
     } else if (word == QLatin1String("LOGGEDOUTPLAYER")) {
         if (mySeat > 0) unseat(mySeat);
         drop(link);
+        endGameLeftBehind();
     } else if (word == QLatin1String("AUTORELOAD")) {
         if (Player* p = player(mySeat)) p->autoReload = f.value(1) == QLatin1String("Y");
     } else if (word == QLatin1String("JOINWAIT") || word == QLatin1String("UNJOINWAIT")) {

@@ -151,6 +151,9 @@ class Table {
     void reloadCredit(Listener* link, const QStringList& fields);
     void releaseReservation(int seatNo);
     void unseat(int seatNo);
+    // A game that a player left between its hands ends when it can go on no more: no person is left to
+    // play for, or fewer than two players. Left running, it would keep the table closed to newcomers.
+    void endGameLeftBehind();
     void joinWaitingList(Listener* link, bool join);
     void rejoin(Listener* link, const QStringList& fields);
     bool seatPerson(Listener* link, const QString& nick, int seatNo);

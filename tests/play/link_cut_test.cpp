@@ -68,6 +68,12 @@ struct Moment {
     Cut how;
 };
 
+const char* nameOf(At at);
+// What a moment is called in a test's name and its failures.
+std::string labelOf(const Moment& m) {
+    return m.at == At::Command ? m.word.toStdString() : std::string(nameOf(m.at));
+}
+
 const char* nameOf(At at) {
     switch (at) {
         case At::Command:
@@ -237,8 +243,9 @@ class PlayRig : public ::testing::Test {
         client->frame();
         ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
         client->tapRow(row);
-        ASSERT_TRUE(client->until([&] { return view() && client->table()->model()->getplayerArray(); }));
-        frames(120);
+        ASSERT_TRUE(client->until(
+            [&] { return exitPending() || (view() && client->table()->model()->getplayerArray()); }));
+        if (!exitPending()) frames(120);
     }
     void registerForTournament() {
         ASSERT_TRUE(client->display.tap(QStringLiteral("Tournaments")));
@@ -249,7 +256,7 @@ class PlayRig : public ::testing::Test {
         ASSERT_TRUE(client->display.tap(QStringLiteral("TourneyRegisterBtn")));
         ASSERT_TRUE(client->until([&] { return client->shows("TRegisterYes"); }));
         ASSERT_TRUE(client->display.tap(QStringLiteral("TRegisterYes")));
-        ASSERT_TRUE(client->until([&] { return seated(); }, 30));
+        ASSERT_TRUE(client->until([&] { return seated() || exitPending(); }, 30));
     }
     // Taps a free seat; at Point the buy-in dialog takes the most chips, unless a cut is due while it is
     // open.
@@ -261,12 +268,14 @@ class PlayRig : public ::testing::Test {
         ASSERT_TRUE(tapped) << "no free seat";
         frames(60);
         if (variant_ == V::Point) {
-            ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }));
+            ASSERT_TRUE(
+                client->until([&] { return partShown(QStringLiteral("creditOK")) || exitPending(); }));
+            if (exitPending()) return;
             if (due(At::BuyIn)) return cutNow(At::BuyIn);
             platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
             ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
         }
-        ASSERT_TRUE(client->until([&] { return seated() || returning(); }));
+        ASSERT_TRUE(client->until([&] { return seated() || returning() || exitPending(); }));
     }
 
     // Opens the table of the variant and sits down; a tournament seats the player itself.
@@ -285,7 +294,7 @@ class PlayRig : public ::testing::Test {
                 registerForTournament();
                 break;
         }
-        if (::testing::Test::HasFatalFailure() || variant_ == V::Tournament) return;
+        if (::testing::Test::HasFatalFailure() || variant_ == V::Tournament || exitPending()) return;
         takeSeat();
     }
 
@@ -305,15 +314,21 @@ class PlayRig : public ::testing::Test {
                                       At::LeaveQuestion, At::Away, At::AddChips},
             planned);
     }
-    void cutNow(At at) {
-        const auto m = std::ranges::find_if(moments, [at](const Moment& x) { return x.at == at; });
+    bool exitPlannedAfter(const QString& word) const {
+        return std::ranges::any_of(moments,
+                                   [&](const Moment& m) { return m.at == At::Command && m.word == word; });
+    }
+    bool exitPending() const { return exited || logoutDue.has_value(); }
+    void cutNow(At at, const QString& word = {}) {
+        const auto m =
+            std::ranges::find_if(moments, [&](const Moment& x) { return x.at == at && x.word == word; });
         const Cut how = m->how;
         if (tracing())
             fprintf(stderr, "%s now at %s\n",
                     exitBy              ? "exit"
                     : how == Cut::Close ? "close"
                                         : "failure",
-                    nameOf(at));
+                    at == At::Command ? qPrintable(word) : nameOf(at));
         moments.erase(m);
         if (!exitBy) return net->cutNow(how);
         if (*exitBy == Exit::Leave) {
@@ -349,6 +364,14 @@ class PlayRig : public ::testing::Test {
             resendHeard = true;
             cutsAtResend = net->cuts();
         }
+        // A way out planned right behind this command: a leave from inside the line's read, a logout as
+        // soon as the read is over.
+        if (exitBy && !exited && !logoutDue && exitPlannedAfter(word)) {
+            if (*exitBy == Exit::Logout)
+                logoutDue = Moment{At::Command, word, Cut::Close};
+            else
+                cutNow(At::Command, word);
+        }
         // Point: a hand is a game, and the one that ends after the last cut ends the test.
         if (word == QLatin1String("WINNERPOINT") && scheduleDone() && !returning()) ++winners;
         if (word == QLatin1String("SHOWWINNER")) gameWon = true;
@@ -356,7 +379,7 @@ class PlayRig : public ::testing::Test {
         // A logout waits for the lobby server, which is not done inside the game line's read.
         if (word == QLatin1String("WINNERPOINT") && due(At::Results) && part(QStringLiteral("History_MC"))) {
             if (exitBy == Exit::Logout)
-                logoutDue = true;
+                logoutDue = Moment{At::Results, {}, Cut::Close};
             else
                 cutNow(At::Results);
         }
@@ -493,8 +516,13 @@ class PlayRig : public ::testing::Test {
         QElapsedTimer t;
         t.start();
         while (!(over() && scheduleDone()) && t.elapsed() < seconds * 1000) {
-            if (std::exchange(logoutDue, false)) cutNow(At::Results);
+            if (const auto m = std::exchange(logoutDue, std::nullopt)) cutNow(m->at, m->word);
             if (exited) break;
+            // A way out behind the server's resend of the hand needs a return to bring it.
+            if (exitBy && exitPlannedAfter(QStringLiteral("GROUP")) && !cutForResend && myTurn()) {
+                cutForResend = true;
+                net->cutNow(Cut::Close);
+            }
             if (due(At::Deal) && dealHeardAt >= 0 && clock.frameNumber() >= dealHeardAt + kIntoTheDeal) {
                 dealHeardAt = -1;
                 cutNow(At::Deal);
@@ -545,7 +573,8 @@ class PlayRig : public ::testing::Test {
     // Set where the table is left at its moments rather than cut.
     std::optional<Exit> exitBy;
     bool exited = false;
-    bool logoutDue = false;
+    std::optional<Moment> logoutDue;
+    bool cutForResend = false;
     V variant_;
 };
 
@@ -577,20 +606,22 @@ TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
-// Leaving the table, and a logout by the lobby server, at each moment of play that the cuts fall in:
-// the table goes at once and nothing of it runs afterwards. No frame is asked for at rest, and the clock
-// runs on for minutes with nothing of the table firing, which the sanitizers would catch in its freed
-// memory. A table is opened afresh for each moment.
+// Leaving the table, and a logout by the lobby server, at each moment of play that the cuts fall in and
+// right behind each kind of command that they fall behind: the table goes at once and nothing of it runs
+// afterwards. No frame is asked for at rest, and the clock runs on for minutes with nothing of the table
+// firing, which the sanitizers would catch in its freed memory. A table is opened afresh for each moment.
 struct Exits {
     V variant;
     Exit how;
-    std::vector<At> moments;
+    std::vector<Moment> moments;
 };
 
 std::vector<Exits> exitCases() {
     const std::vector<At> play = {At::Deal,         At::Drag,          At::Flight,      At::FinishQuestion,
                                   At::DropQuestion, At::LeaveQuestion, At::DeclareTime, At::DeclareQuestion,
                                   At::Results};
+    // What the server sends as the table opens, before any seat is taken.
+    const QStringList beforeTheSeat = {"TABLEDETAILS", "TBLINFO", "CHATSETTINGS"};
     std::vector<Exits> cases;
     for (Exit how : {Exit::Leave, Exit::Logout}) {
         for (V v : {V::Point, V::Deal, V::Pool, V::Tournament}) {
@@ -598,16 +629,27 @@ std::vector<Exits> exitCases() {
             if (v == V::Point) at.insert(at.end(), {At::BuyIn, At::AddChips});
             if (v == V::Deal) std::erase(at, At::DropQuestion);
             if (v == V::Tournament) at.push_back(At::Away);
+            std::vector<Moment> moments;
+            for (At a : at)
+                moments.push_back({a, {}, Cut::Close});
+            for (const QString& word : commandsOf(v))
+                moments.push_back({At::Command, word, Cut::Close});
             // Deal tables, and Point tables left by the button, give a seat again at once; a Pool game
             // that runs takes no newcomer, a tournament seats its players once, and a Point client
             // started again after a logout is not seated at once: each of their moments is a run of its
-            // own.
+            // own, but for those before the seat, which leave the table as it was.
             if (v == V::Deal || (v == V::Point && how == Exit::Leave)) {
-                cases.push_back({v, how, at});
+                cases.push_back({v, how, moments});
                 continue;
             }
-            for (At one : at)
-                cases.push_back({v, how, {one}});
+            std::vector<Moment> early;
+            for (const Moment& m : moments) {
+                if (v != V::Tournament && m.at == At::Command && beforeTheSeat.contains(m.word))
+                    early.push_back(m);
+                else
+                    cases.push_back({v, how, {m}});
+            }
+            if (!early.empty()) cases.push_back({v, how, early});
         }
     }
     return cases;
@@ -621,18 +663,24 @@ class LeaveAt : public PlayRig, public ::testing::WithParamInterface<Exits> {
 INSTANTIATE_TEST_SUITE_P(Play, LeaveAt, ::testing::ValuesIn(exitCases()), [](const auto& p) {
     std::string name =
         std::string(wire::linkOf(p.param.variant).name) + (p.param.how == Exit::Leave ? "Leave" : "Logout");
-    if (p.param.moments.size() == 1)
-        for (char c : std::string(nameOf(p.param.moments.front())))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    const auto& moments = p.param.moments;
+    if (moments.size() == 1 ||
+        std::ranges::all_of(moments, [](const Moment& m) { return m.at == At::Command; }))
+        for (const Moment& m : moments)
+            for (char c : labelOf(m))
+                if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     return name;
 });
 
 TEST_P(LeaveAt, EachMomentLeavesNothingOfTheTableRunning) {
     exitBy = GetParam().how;
-    for (At at : GetParam().moments) {
-        SCOPED_TRACE(nameOf(at));
-        moments = {{at, {}, Cut::Close}};
+    for (const Moment& at : GetParam().moments) {
+        SCOPED_TRACE(labelOf(at));
+        moments = {at};
         exited = false;
+        cutForResend = false;
+        returnsChecked = net->cuts();
+        resendHeard = false;
         enter();
         ASSERT_FALSE(HasFatalFailure());
         if (!exited) playUntil([&] { return exited; }, 60);
