@@ -60,8 +60,8 @@ std::vector<int> Table::seatsTaken() const {
 }
 
 int Table::humansSeated() const {
-    return static_cast<int>(std::count_if(seats_.begin(), seats_.end(),
-                                          [](const auto& s) { return s && !s->bot && !s->eliminated; }));
+    return static_cast<int>(
+        std::count_if(seats_.begin(), seats_.end(), [](const auto& s) { return s && !s->bot; }));
 }
 
 int Table::freeSeats() const {

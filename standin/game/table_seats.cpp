@@ -184,6 +184,7 @@ void Table::rejoin(Listener* link, const QStringList&) {
     p->eliminated = false;
     p->score = highest + 1;
     sendTableInfo();
+    considerStart();
 }
 
 void Table::chat(Listener* link, const QStringList& f) {

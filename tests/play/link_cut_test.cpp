@@ -57,7 +57,8 @@ enum class At {
     Results,
     Away,
     AddChips,
-    BuyIn
+    BuyIn,
+    RejoinQuestion
 };
 
 enum class Exit { Leave, Logout };
@@ -102,6 +103,8 @@ const char* nameOf(At at) {
             return "add-chips dialog";
         case At::BuyIn:
             return "buy-in dialog";
+        case At::RejoinQuestion:
+            return "rejoin question";
     }
     return "";
 }
@@ -203,7 +206,10 @@ class PlayRig : public ::testing::Test {
         // A Deal table of two offers no drop. Two wrong shows put a Pool player out of the game before a
         // third hand, whose start a cut is armed behind.
         if (variant_ == V::Deal) std::erase(plays, At::DropQuestion);
-        if (variant_ == V::Pool) std::erase(plays, At::DeclareTime);
+        if (variant_ == V::Pool) {
+            std::erase(plays, At::DeclareTime);
+            plays.push_back(At::RejoinQuestion);
+        }
         std::shuffle(plays.begin() + 2, plays.end(), random);
         for (At at : plays)
             moments.push_back({at, {}, next()});
@@ -288,7 +294,7 @@ class PlayRig : public ::testing::Test {
                 openTable("PracticeGames", "DealRummy", 0);
                 break;
             case V::Pool:
-                openTable("PracticeGames", "PoolRummy101", 1);
+                openTable("PracticeGames", "PoolRummy101", poolRow);
                 break;
             case V::Tournament:
                 registerForTournament();
@@ -308,11 +314,15 @@ class PlayRig : public ::testing::Test {
             return std::ranges::any_of(moments, [a](const Moment& m) { return m.at == a; });
         };
         if (returning() || !planned(at)) return false;
-        if (at != At::DeclareTime && at != At::DeclareQuestion) return true;
+        return (at != At::DeclareTime && at != At::DeclareQuestion) || turnMomentsDone();
+    }
+    bool turnMomentsDone() const {
         return std::ranges::none_of(
             std::initializer_list<At>{At::Drag, At::Flight, At::FinishQuestion, At::DropQuestion,
                                       At::LeaveQuestion, At::Away, At::AddChips},
-            planned);
+            [this](At a) {
+                return std::ranges::any_of(moments, [a](const Moment& m) { return m.at == a; });
+            });
     }
     bool exitPlannedAfter(const QString& word) const {
         return std::ranges::any_of(moments,
@@ -448,6 +458,12 @@ class PlayRig : public ::testing::Test {
                 client->until([&] { return question() == DecisionState::Finish; }, 2))
                 return cutNow(At::FinishQuestion);
         }
+        // Wrong shows put the player over the limit early, while the offer to buy back in still stands:
+        // the declaration is let run out on a hand that is no show.
+        if (due(At::RejoinQuestion) && !due(At::DeclareQuestion) && turnMomentsDone() && finish()) {
+            client->until([&] { return !partShown(QStringLiteral("scorepanel/btnDeclare")); }, 20);
+            return;
+        }
         if ((due(At::DeclareTime) || due(At::DeclareQuestion)) && finish()) {
             if (due(At::DeclareTime)) return cutNow(At::DeclareTime);
             if (tapPart(QStringLiteral("scorepanel/btnDeclare")) &&
@@ -528,7 +544,7 @@ class PlayRig : public ::testing::Test {
                 cutNow(At::Deal);
             }
             if (!due(At::Deal) && !returning()) armCommands();
-            if (partShown(QStringLiteral("RejoinMC/Yes_btn"))) tapPart(QStringLiteral("RejoinMC/Yes_btn"));
+            answerRejoin();
             if (awayPromptOpen() && !due(At::Away)) tapPart(QStringLiteral("iamback_btn"));
             if (myTurn())
                 playTurn();
@@ -541,6 +557,17 @@ class PlayRig : public ::testing::Test {
             }
         }
         return over() && scheduleDone();
+    }
+    // Pool's offer to buy back in is taken, or the link cut under it; the offer comes back with the
+    // return while it still stands.
+    void answerRejoin() {
+        if (!partShown(QStringLiteral("RejoinMC/Yes_btn"))) return;
+        if (rejoinCut && !returning()) rejoinBack = true;
+        if (due(At::RejoinQuestion)) {
+            rejoinCut = true;
+            return cutNow(At::RejoinQuestion);
+        }
+        if (!returning()) tapPart(QStringLiteral("RejoinMC/Yes_btn"));
     }
     bool scheduleDone() const { return moments.empty() && net->armed().isEmpty(); }
     // A Point player whose buy-in went with the link sits down again.
@@ -575,6 +602,11 @@ class PlayRig : public ::testing::Test {
     bool exited = false;
     std::optional<Moment> logoutDue;
     bool cutForResend = false;
+    // The Pool table: the two-seat one, or the six-seat one, where a player out of the game may still
+    // buy back in while the others play on.
+    int poolRow = 1;
+    bool rejoinCut = false;
+    bool rejoinBack = false;
     V variant_;
 };
 
@@ -588,6 +620,7 @@ INSTANTIATE_TEST_SUITE_P(Play, LinkCut, ::testing::Values(V::Point, V::Deal, V::
 
 TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
     plan(static_cast<std::uint32_t>(variant_) + 1);
+    poolRow = 0;
     std::function<bool()> over;
     enter();
     ASSERT_FALSE(HasFatalFailure());
@@ -603,6 +636,7 @@ TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
                           << (moments.empty() ? "" : nameOf(moments.front().at)) << "; commands left "
                           << net->armed().join(' ').toStdString();
     EXPECT_GE(net->cuts(), 10);
+    EXPECT_EQ(rejoinBack, rejoinCut) << "the offer to rejoin came back";
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
