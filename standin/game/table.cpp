@@ -171,6 +171,8 @@ void Table::join(Listener* link, const QString& nick) {
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014")});
     // An offer to rejoin the game that the lost link took with it is made again.
     if (seatNo > 0 && rejoinOpen(seatNo)) sendRejoinOffer(seatNo);
+    // So is a request to reload before the next hand, within the time still left to it.
+    if (seatNo > 0 && setup_.variant == wire::Variant::Point) askForReload(seatNo);
     if (const Player* p = player(seatNo); p && p->away)
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014"), QString(), QString::number(seatNo)});
 }

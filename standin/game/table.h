@@ -67,6 +67,8 @@ struct Player {
     bool pickedThisTurn = false;
     bool pickedThisHand = false;
     int missedTurns = 0;
+    platform::Millis reloadAskedUntil =
+        0;  // Point: the reload asked for before the next hand may come till then
     int extraLeft = 0;
     int handPoints = 0;
     Cards hand;
@@ -165,6 +167,8 @@ class Table {
     void sendAway(Listener* link);
     // Point: a player left below the table's least who neither reloaded nor sat out gives the seat up.
     void reloadWindowOver(int seatNo, const QString& nick);
+    // Point: asks a seat short of chips to reload before the next hand, within the time left to it.
+    void askForReload(int seatNo);
 
     // Hands (table_hand.cpp).
     void considerStart();

@@ -17,6 +17,7 @@
 
 #include "link/cipher.h"
 #include "operator/lobby_player.h"
+#include "platform/json.h"
 #include "standin/operator.h"
 #include "support/cut_network.h"
 #include "support/real_client.h"
@@ -58,7 +59,8 @@ enum class At {
     Away,
     AddChips,
     BuyIn,
-    RejoinQuestion
+    RejoinQuestion,
+    BackPanel
 };
 
 enum class Exit { Leave, Logout };
@@ -105,6 +107,8 @@ const char* nameOf(At at) {
             return "buy-in dialog";
         case At::RejoinQuestion:
             return "rejoin question";
+        case At::BackPanel:
+            return "I'm-back panel";
     }
     return "";
 }
@@ -201,7 +205,7 @@ class PlayRig : public ::testing::Test {
         std::vector<At> plays = {At::Deal,         At::Drag,          At::Flight,          At::FinishQuestion,
                                  At::DropQuestion, At::LeaveQuestion, At::DeclareQuestion, At::DeclareTime,
                                  At::Results};
-        if (variant_ == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn});
+        if (variant_ == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn, At::BackPanel});
         if (variant_ == V::Tournament) plays.push_back(At::Away);
         // A Deal table of two offers no drop. Two wrong shows put a Pool player out of the game before a
         // third hand, whose start a cut is armed behind.
@@ -278,7 +282,11 @@ class PlayRig : public ::testing::Test {
                 client->until([&] { return partShown(QStringLiteral("creditOK")) || exitPending(); }));
             if (exitPending()) return;
             if (due(At::BuyIn)) return cutNow(At::BuyIn);
-            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
+            // The least the table takes, while the I'm-back panel is still to come: the first hand lost
+            // leaves the seat short of chips.
+            platform::TextField(part(QStringLiteral("my_lmt")))
+                .setText(due(At::BackPanel) ? platform::printNumber(view()->state().facts.Min_Lmt_Table)
+                                            : QStringLiteral("400"));
             ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
         }
         ASSERT_TRUE(client->until([&] { return seated() || returning() || exitPending(); }));
@@ -368,8 +376,10 @@ class PlayRig : public ::testing::Test {
             fprintf(stderr, "%lld heard %s\n", static_cast<long long>(clock.frameNumber()),
                     qPrintable(fields.join(QChar(0x7c))));
         // The dealt hand comes as CARDS, or as a grouping of one group.
-        if (word == QLatin1String("CARDS") || (word == QLatin1String("GROUP") && fields.size() == 2))
+        if (word == QLatin1String("CARDS") || (word == QLatin1String("GROUP") && fields.size() == 2)) {
             dealHeardAt = clock.frameNumber();
+            awaitingDeal = false;
+        }
         if (word == QLatin1String("TABLEDETAILS")) {
             resendHeard = true;
             cutsAtResend = net->cuts();
@@ -449,6 +459,8 @@ class PlayRig : public ::testing::Test {
             if (question() == DecisionState::Drop || question() == DecisionState::DropAlso)
                 return cutNow(At::DropQuestion);
         }
+        // A player out of the hand holds no cards to play.
+        if (hand().count() == 0) return client->frame();
         if (hand().count() == 13 && !pick()) return;
         frames(40);  // the picked card lands
         if (!myTurn()) return;
@@ -545,6 +557,8 @@ class PlayRig : public ::testing::Test {
             }
             if (!due(At::Deal) && !returning()) armCommands();
             answerRejoin();
+            if (variant_ == V::Point && !returning()) backToPlay();
+            if (::testing::Test::HasFatalFailure()) return false;
             if (awayPromptOpen() && !due(At::Away)) tapPart(QStringLiteral("iamback_btn"));
             if (myTurn())
                 playTurn();
@@ -569,7 +583,38 @@ class PlayRig : public ::testing::Test {
         }
         if (!returning()) tapPart(QStringLiteral("RejoinMC/Yes_btn"));
     }
-    bool scheduleDone() const { return moments.empty() && net->armed().isEmpty(); }
+    // Point: the reload asked for before a hand is taken, or refused so that the seat sits out short of
+    // chips, its I'm-back button tapped and the link cut under the panel it opens. After the return the
+    // panel still tells how to play again, and chips added bring the player back into the game.
+    void backToPlay() {
+        if (backPanelCut) {
+            EXPECT_EQ(part(QStringLiteral("IAmBack_MC")).state(), kBackPanelOpen) << "after the return";
+            backPanelCut = false;
+            ASSERT_TRUE(tapPart(QStringLiteral("addCashBtn"))) << "no add-chips button after the return";
+            ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }, 3));
+            EXPECT_EQ(part(QStringLiteral("IAmBack_MC")).state(), kBackPanelClosed);
+            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
+            ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
+            awaitingDeal = true;
+            return;
+        }
+        if (!partShown(QStringLiteral("creditCancel")) || !view()->state().seating.isSeatReserved) return;
+        if (!due(At::BackPanel)) {
+            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
+            tapPart(QStringLiteral("creditOK"));
+            return;
+        }
+        ASSERT_TRUE(tapPart(QStringLiteral("creditCancel")));
+        ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("btnIMBack")); }, 3));
+        ASSERT_TRUE(tapPart(QStringLiteral("btnIMBack")));
+        ASSERT_TRUE(
+            client->until([&] { return part(QStringLiteral("IAmBack_MC")).state() == kBackPanelOpen; }, 2));
+        backPanelCut = true;
+        cutNow(At::BackPanel);
+    }
+    bool scheduleDone() const {
+        return moments.empty() && net->armed().isEmpty() && !awaitingDeal && !backPanelCut;
+    }
     // A Point player whose buy-in went with the link sits down again.
     bool needsSeat() {
         return variant_ == V::Point && !returning() && view() && !seated() &&
@@ -579,6 +624,8 @@ class PlayRig : public ::testing::Test {
     static constexpr int kSettleFrames = 90;
     static constexpr int kIdleFrames = 6;
     static constexpr int kAwayPromptOpen = 2;
+    static constexpr int kBackPanelClosed = 1;
+    static constexpr int kBackPanelOpen = 2;
     static constexpr std::int64_t kIntoTheDeal = 8;
 
     platform::Clock clock{platform::Clock::Mode::Manual};
@@ -606,6 +653,8 @@ class PlayRig : public ::testing::Test {
     // buy back in while the others play on.
     int poolRow = 1;
     bool rejoinCut = false;
+    bool backPanelCut = false;
+    bool awaitingDeal = false;  // chips added after the I'm-back panel: the player is dealt in again
     bool rejoinBack = false;
     V variant_;
 };
