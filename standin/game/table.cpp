@@ -60,8 +60,8 @@ std::vector<int> Table::seatsTaken() const {
 }
 
 int Table::humansSeated() const {
-    return static_cast<int>(std::count_if(seats_.begin(), seats_.end(),
-                                          [](const auto& s) { return s && !s->bot && !s->eliminated; }));
+    return static_cast<int>(
+        std::count_if(seats_.begin(), seats_.end(), [](const auto& s) { return s && !s->bot; }));
 }
 
 int Table::freeSeats() const {
@@ -171,6 +171,8 @@ void Table::join(Listener* link, const QString& nick) {
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014")});
     // An offer to rejoin the game that the lost link took with it is made again.
     if (seatNo > 0 && rejoinOpen(seatNo)) sendRejoinOffer(seatNo);
+    // So is a request to reload before the next hand, within the time still left to it.
+    if (seatNo > 0 && setup_.variant == wire::Variant::Point) askForReload(seatNo);
     if (const Player* p = player(seatNo); p && p->away)
         sendTo(link, QStringLiteral("ERROR"), {QStringLiteral("3014"), QString(), QString::number(seatNo)});
 }
@@ -257,6 +259,7 @@ bool Table::seatCommand(Listener* link, const QString& word, const QStringList& 
     } else if (word == QLatin1String("LOGGEDOUTPLAYER")) {
         if (mySeat > 0) unseat(mySeat);
         drop(link);
+        endGameLeftBehind();
     } else if (word == QLatin1String("AUTORELOAD")) {
         if (Player* p = player(mySeat)) p->autoReload = f.value(1) == QLatin1String("Y");
     } else if (word == QLatin1String("JOINWAIT") || word == QLatin1String("UNJOINWAIT")) {

@@ -67,6 +67,8 @@ struct Player {
     bool pickedThisTurn = false;
     bool pickedThisHand = false;
     int missedTurns = 0;
+    platform::Millis reloadAskedUntil =
+        0;  // Point: the reload asked for before the next hand may come till then
     int extraLeft = 0;
     int handPoints = 0;
     Cards hand;
@@ -153,6 +155,9 @@ class Table {
     void reloadCredit(Listener* link, const QStringList& fields);
     void releaseReservation(int seatNo);
     void unseat(int seatNo);
+    // A game that a player left between its hands ends when it can go on no more: no person is left to
+    // play for, or fewer than two players. Left running, it would keep the table closed to newcomers.
+    void endGameLeftBehind();
     void joinWaitingList(Listener* link, bool join);
     void rejoin(Listener* link, const QStringList& fields);
     bool seatPerson(Listener* link, const QString& nick, int seatNo);
@@ -164,6 +169,8 @@ class Table {
     void sendAway(Listener* link);
     // Point: a player left below the table's least who neither reloaded nor sat out gives the seat up.
     void reloadWindowOver(int seatNo, const QString& nick);
+    // Point: asks a seat short of chips to reload before the next hand, within the time left to it.
+    void askForReload(int seatNo);
 
     // Hands (table_hand.cpp).
     void considerStart();

@@ -153,7 +153,7 @@ void Table::sendRejoinOffer(int seatNo) {
 
 bool Table::rejoinOpen(int seatNo) const {
     return std::count(rejoinOffered_.begin(), rejoinOffered_.end(), seatNo) > 0 &&
-           (phase_ == Phase::Results || phase_ == Phase::Countdown);
+           (phase_ == Phase::Results || phase_ == Phase::Waiting || phase_ == Phase::Countdown);
 }
 
 void Table::askForSplit(Listener* link) {

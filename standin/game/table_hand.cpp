@@ -24,7 +24,8 @@ void Table::considerStart() {
         if (p && !p->eliminated &&
             (setup_.variant != wire::Variant::Point || p->chips >= setup_.minLimit || p->autoReload))
             ++ready;
-    // Bots play only for people: a table of bots alone waits.
+    // Bots play only for people: a table of bots alone waits. A person out of a Pool game still sits
+    // there and watches it to its end.
     if (ready >= 2 && humansSeated() > 0) startCountdown();
 }
 

@@ -146,6 +146,17 @@ void Table::unseat(int seatNo) {
     if (phase_ == Phase::Countdown && (seatsTaken().size() < 2 || humansSeated() == 0)) cancelCountdown();
 }
 
+void Table::endGameLeftBehind() {
+    const bool betweenHands =
+        phase_ == Phase::Results || phase_ == Phase::Waiting || phase_ == Phase::Countdown;
+    if (!gameRunning_ || !betweenHands || setup_.variant == wire::Variant::Tournament) return;
+    if (humansSeated() > 0 && !gameIsOver()) return;
+    if (phase_ == Phase::Countdown) cancelCountdown();
+    handScope_.clear();
+    phase_ = Phase::Waiting;
+    endGame();
+}
+
 void Table::joinWaitingList(Listener* link, bool join) {
     const QString nick = nickOf(link);
     if (nick.isEmpty() || setup_.variant != wire::Variant::Point) return;
@@ -173,6 +184,7 @@ void Table::rejoin(Listener* link, const QStringList&) {
     p->eliminated = false;
     p->score = highest + 1;
     sendTableInfo();
+    considerStart();
 }
 
 void Table::chat(Listener* link, const QStringList& f) {
@@ -199,6 +211,7 @@ bool Table::operatorControl(Listener* link, const QString& text) {
 
 void Table::sendAway(Listener* link) {
     if (const int seatNo = forget(link); seatNo > 0) unseat(seatNo);
+    endGameLeftBehind();
 }
 
 void Table::disable() {

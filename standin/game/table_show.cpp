@@ -216,6 +216,15 @@ std::map<int, double> Table::settle(int winnerSeat, const std::vector<int>& deal
     return amounts;
 }
 
+void Table::askForReload(int seatNo) {
+    const Player* p = player(seatNo);
+    const platform::Millis left = p ? p->reloadAskedUntil - clock_.now() : 0;
+    if (left <= 0 || p->satOut || p->chips >= setup_.minLimit) return;
+    sendToSeat(seatNo, QStringLiteral("RELOADWITH"), {QStringLiteral("MIN")});
+    sendToSeat(seatNo, QStringLiteral("RELOADFORNEWROUND"),
+               {QString::number((left + kSecond - 1) / kSecond)});
+}
+
 void Table::afterHand() {
     // The bots' seats are kept, whatever the hand did to their chips.
     if (kind_.handsMakeAGame && gameIsOver()) {
@@ -227,10 +236,10 @@ void Table::afterHand() {
     // the least that plays; without chips or a seat out by the end of the countdown the seat goes.
     if (setup_.variant == wire::Variant::Point)
         for (int s : seatsTaken()) {
-            const Player& p = *player(s);
+            Player& p = *player(s);
             if (p.bot || p.autoReload || p.satOut || p.chips >= setup_.minLimit) continue;
-            sendToSeat(s, QStringLiteral("RELOADWITH"), {QStringLiteral("MIN")});
-            sendToSeat(s, QStringLiteral("RELOADFORNEWROUND"), {QString::number(kReloadSeconds)});
+            p.reloadAskedUntil = clock_.now() + kReloadSeconds * kSecond;
+            askForReload(s);
             tableScope_.after(kReloadSeconds * kSecond + kReloadGrace,
                               [this, s, nick = p.nick] { reloadWindowOver(s, nick); });
         }

@@ -17,6 +17,7 @@
 
 #include "link/cipher.h"
 #include "operator/lobby_player.h"
+#include "platform/json.h"
 #include "standin/operator.h"
 #include "support/cut_network.h"
 #include "support/real_client.h"
@@ -57,7 +58,9 @@ enum class At {
     Results,
     Away,
     AddChips,
-    BuyIn
+    BuyIn,
+    RejoinQuestion,
+    BackPanel
 };
 
 enum class Exit { Leave, Logout };
@@ -67,6 +70,12 @@ struct Moment {
     QString word;  // for At::Command
     Cut how;
 };
+
+const char* nameOf(At at);
+// What a moment is called in a test's name and its failures.
+std::string labelOf(const Moment& m) {
+    return m.at == At::Command ? m.word.toStdString() : std::string(nameOf(m.at));
+}
 
 const char* nameOf(At at) {
     switch (at) {
@@ -96,6 +105,10 @@ const char* nameOf(At at) {
             return "add-chips dialog";
         case At::BuyIn:
             return "buy-in dialog";
+        case At::RejoinQuestion:
+            return "rejoin question";
+        case At::BackPanel:
+            return "I'm-back panel";
     }
     return "";
 }
@@ -192,12 +205,15 @@ class PlayRig : public ::testing::Test {
         std::vector<At> plays = {At::Deal,         At::Drag,          At::Flight,          At::FinishQuestion,
                                  At::DropQuestion, At::LeaveQuestion, At::DeclareQuestion, At::DeclareTime,
                                  At::Results};
-        if (variant_ == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn});
+        if (variant_ == V::Point) plays.insert(plays.end(), {At::AddChips, At::BuyIn, At::BackPanel});
         if (variant_ == V::Tournament) plays.push_back(At::Away);
         // A Deal table of two offers no drop. Two wrong shows put a Pool player out of the game before a
         // third hand, whose start a cut is armed behind.
         if (variant_ == V::Deal) std::erase(plays, At::DropQuestion);
-        if (variant_ == V::Pool) std::erase(plays, At::DeclareTime);
+        if (variant_ == V::Pool) {
+            std::erase(plays, At::DeclareTime);
+            plays.push_back(At::RejoinQuestion);
+        }
         std::shuffle(plays.begin() + 2, plays.end(), random);
         for (At at : plays)
             moments.push_back({at, {}, next()});
@@ -237,8 +253,9 @@ class PlayRig : public ::testing::Test {
         client->frame();
         ASSERT_TRUE(client->until([&] { return !client->shows("LoadingAnim") && client->shows("row0"); }));
         client->tapRow(row);
-        ASSERT_TRUE(client->until([&] { return view() && client->table()->model()->getplayerArray(); }));
-        frames(120);
+        ASSERT_TRUE(client->until(
+            [&] { return exitPending() || (view() && client->table()->model()->getplayerArray()); }));
+        if (!exitPending()) frames(120);
     }
     void registerForTournament() {
         ASSERT_TRUE(client->display.tap(QStringLiteral("Tournaments")));
@@ -249,7 +266,7 @@ class PlayRig : public ::testing::Test {
         ASSERT_TRUE(client->display.tap(QStringLiteral("TourneyRegisterBtn")));
         ASSERT_TRUE(client->until([&] { return client->shows("TRegisterYes"); }));
         ASSERT_TRUE(client->display.tap(QStringLiteral("TRegisterYes")));
-        ASSERT_TRUE(client->until([&] { return seated(); }, 30));
+        ASSERT_TRUE(client->until([&] { return seated() || exitPending(); }, 30));
     }
     // Taps a free seat; at Point the buy-in dialog takes the most chips, unless a cut is due while it is
     // open.
@@ -261,12 +278,18 @@ class PlayRig : public ::testing::Test {
         ASSERT_TRUE(tapped) << "no free seat";
         frames(60);
         if (variant_ == V::Point) {
-            ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }));
+            ASSERT_TRUE(
+                client->until([&] { return partShown(QStringLiteral("creditOK")) || exitPending(); }));
+            if (exitPending()) return;
             if (due(At::BuyIn)) return cutNow(At::BuyIn);
-            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
+            // The least the table takes, while the I'm-back panel is still to come: the first hand lost
+            // leaves the seat short of chips.
+            platform::TextField(part(QStringLiteral("my_lmt")))
+                .setText(due(At::BackPanel) ? platform::printNumber(view()->state().facts.Min_Lmt_Table)
+                                            : QStringLiteral("400"));
             ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
         }
-        ASSERT_TRUE(client->until([&] { return seated() || returning(); }));
+        ASSERT_TRUE(client->until([&] { return seated() || returning() || exitPending(); }));
     }
 
     // Opens the table of the variant and sits down; a tournament seats the player itself.
@@ -279,13 +302,13 @@ class PlayRig : public ::testing::Test {
                 openTable("PracticeGames", "DealRummy", 0);
                 break;
             case V::Pool:
-                openTable("PracticeGames", "PoolRummy101", 1);
+                openTable("PracticeGames", "PoolRummy101", poolRow);
                 break;
             case V::Tournament:
                 registerForTournament();
                 break;
         }
-        if (::testing::Test::HasFatalFailure() || variant_ == V::Tournament) return;
+        if (::testing::Test::HasFatalFailure() || variant_ == V::Tournament || exitPending()) return;
         takeSeat();
     }
 
@@ -299,21 +322,31 @@ class PlayRig : public ::testing::Test {
             return std::ranges::any_of(moments, [a](const Moment& m) { return m.at == a; });
         };
         if (returning() || !planned(at)) return false;
-        if (at != At::DeclareTime && at != At::DeclareQuestion) return true;
+        return (at != At::DeclareTime && at != At::DeclareQuestion) || turnMomentsDone();
+    }
+    bool turnMomentsDone() const {
         return std::ranges::none_of(
             std::initializer_list<At>{At::Drag, At::Flight, At::FinishQuestion, At::DropQuestion,
                                       At::LeaveQuestion, At::Away, At::AddChips},
-            planned);
+            [this](At a) {
+                return std::ranges::any_of(moments, [a](const Moment& m) { return m.at == a; });
+            });
     }
-    void cutNow(At at) {
-        const auto m = std::ranges::find_if(moments, [at](const Moment& x) { return x.at == at; });
+    bool exitPlannedAfter(const QString& word) const {
+        return std::ranges::any_of(moments,
+                                   [&](const Moment& m) { return m.at == At::Command && m.word == word; });
+    }
+    bool exitPending() const { return exited || logoutDue.has_value(); }
+    void cutNow(At at, const QString& word = {}) {
+        const auto m =
+            std::ranges::find_if(moments, [&](const Moment& x) { return x.at == at && x.word == word; });
         const Cut how = m->how;
         if (tracing())
             fprintf(stderr, "%s now at %s\n",
                     exitBy              ? "exit"
                     : how == Cut::Close ? "close"
                                         : "failure",
-                    nameOf(at));
+                    at == At::Command ? qPrintable(word) : nameOf(at));
         moments.erase(m);
         if (!exitBy) return net->cutNow(how);
         if (*exitBy == Exit::Leave) {
@@ -343,11 +376,21 @@ class PlayRig : public ::testing::Test {
             fprintf(stderr, "%lld heard %s\n", static_cast<long long>(clock.frameNumber()),
                     qPrintable(fields.join(QChar(0x7c))));
         // The dealt hand comes as CARDS, or as a grouping of one group.
-        if (word == QLatin1String("CARDS") || (word == QLatin1String("GROUP") && fields.size() == 2))
+        if (word == QLatin1String("CARDS") || (word == QLatin1String("GROUP") && fields.size() == 2)) {
             dealHeardAt = clock.frameNumber();
+            awaitingDeal = false;
+        }
         if (word == QLatin1String("TABLEDETAILS")) {
             resendHeard = true;
             cutsAtResend = net->cuts();
+        }
+        // A way out planned right behind this command: a leave from inside the line's read, a logout as
+        // soon as the read is over.
+        if (exitBy && !exited && !logoutDue && exitPlannedAfter(word)) {
+            if (*exitBy == Exit::Logout)
+                logoutDue = Moment{At::Command, word, Cut::Close};
+            else
+                cutNow(At::Command, word);
         }
         // Point: a hand is a game, and the one that ends after the last cut ends the test.
         if (word == QLatin1String("WINNERPOINT") && scheduleDone() && !returning()) ++winners;
@@ -356,7 +399,7 @@ class PlayRig : public ::testing::Test {
         // A logout waits for the lobby server, which is not done inside the game line's read.
         if (word == QLatin1String("WINNERPOINT") && due(At::Results) && part(QStringLiteral("History_MC"))) {
             if (exitBy == Exit::Logout)
-                logoutDue = true;
+                logoutDue = Moment{At::Results, {}, Cut::Close};
             else
                 cutNow(At::Results);
         }
@@ -416,6 +459,8 @@ class PlayRig : public ::testing::Test {
             if (question() == DecisionState::Drop || question() == DecisionState::DropAlso)
                 return cutNow(At::DropQuestion);
         }
+        // A player out of the hand holds no cards to play.
+        if (hand().count() == 0) return client->frame();
         if (hand().count() == 13 && !pick()) return;
         frames(40);  // the picked card lands
         if (!myTurn()) return;
@@ -424,6 +469,12 @@ class PlayRig : public ::testing::Test {
             if (tapPart(QStringLiteral("btnFinish")) &&
                 client->until([&] { return question() == DecisionState::Finish; }, 2))
                 return cutNow(At::FinishQuestion);
+        }
+        // Wrong shows put the player over the limit early, while the offer to buy back in still stands:
+        // the declaration is let run out on a hand that is no show.
+        if (due(At::RejoinQuestion) && !due(At::DeclareQuestion) && turnMomentsDone() && finish()) {
+            client->until([&] { return !partShown(QStringLiteral("scorepanel/btnDeclare")); }, 20);
+            return;
         }
         if ((due(At::DeclareTime) || due(At::DeclareQuestion)) && finish()) {
             if (due(At::DeclareTime)) return cutNow(At::DeclareTime);
@@ -493,14 +544,21 @@ class PlayRig : public ::testing::Test {
         QElapsedTimer t;
         t.start();
         while (!(over() && scheduleDone()) && t.elapsed() < seconds * 1000) {
-            if (std::exchange(logoutDue, false)) cutNow(At::Results);
+            if (const auto m = std::exchange(logoutDue, std::nullopt)) cutNow(m->at, m->word);
             if (exited) break;
+            // A way out behind the server's resend of the hand needs a return to bring it.
+            if (exitBy && exitPlannedAfter(QStringLiteral("GROUP")) && !cutForResend && myTurn()) {
+                cutForResend = true;
+                net->cutNow(Cut::Close);
+            }
             if (due(At::Deal) && dealHeardAt >= 0 && clock.frameNumber() >= dealHeardAt + kIntoTheDeal) {
                 dealHeardAt = -1;
                 cutNow(At::Deal);
             }
             if (!due(At::Deal) && !returning()) armCommands();
-            if (partShown(QStringLiteral("RejoinMC/Yes_btn"))) tapPart(QStringLiteral("RejoinMC/Yes_btn"));
+            answerRejoin();
+            if (variant_ == V::Point && !returning()) backToPlay();
+            if (::testing::Test::HasFatalFailure()) return false;
             if (awayPromptOpen() && !due(At::Away)) tapPart(QStringLiteral("iamback_btn"));
             if (myTurn())
                 playTurn();
@@ -514,7 +572,49 @@ class PlayRig : public ::testing::Test {
         }
         return over() && scheduleDone();
     }
-    bool scheduleDone() const { return moments.empty() && net->armed().isEmpty(); }
+    // Pool's offer to buy back in is taken, or the link cut under it; the offer comes back with the
+    // return while it still stands.
+    void answerRejoin() {
+        if (!partShown(QStringLiteral("RejoinMC/Yes_btn"))) return;
+        if (rejoinCut && !returning()) rejoinBack = true;
+        if (due(At::RejoinQuestion)) {
+            rejoinCut = true;
+            return cutNow(At::RejoinQuestion);
+        }
+        if (!returning()) tapPart(QStringLiteral("RejoinMC/Yes_btn"));
+    }
+    // Point: the reload asked for before a hand is taken, or refused so that the seat sits out short of
+    // chips, its I'm-back button tapped and the link cut under the panel it opens. After the return the
+    // panel still tells how to play again, and chips added bring the player back into the game.
+    void backToPlay() {
+        if (backPanelCut) {
+            EXPECT_EQ(part(QStringLiteral("IAmBack_MC")).state(), kBackPanelOpen) << "after the return";
+            backPanelCut = false;
+            ASSERT_TRUE(tapPart(QStringLiteral("addCashBtn"))) << "no add-chips button after the return";
+            ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("creditOK")); }, 3));
+            EXPECT_EQ(part(QStringLiteral("IAmBack_MC")).state(), kBackPanelClosed);
+            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
+            ASSERT_TRUE(tapPart(QStringLiteral("creditOK")));
+            awaitingDeal = true;
+            return;
+        }
+        if (!partShown(QStringLiteral("creditCancel")) || !view()->state().seating.isSeatReserved) return;
+        if (!due(At::BackPanel)) {
+            platform::TextField(part(QStringLiteral("my_lmt"))).setText(QStringLiteral("400"));
+            tapPart(QStringLiteral("creditOK"));
+            return;
+        }
+        ASSERT_TRUE(tapPart(QStringLiteral("creditCancel")));
+        ASSERT_TRUE(client->until([&] { return partShown(QStringLiteral("btnIMBack")); }, 3));
+        ASSERT_TRUE(tapPart(QStringLiteral("btnIMBack")));
+        ASSERT_TRUE(
+            client->until([&] { return part(QStringLiteral("IAmBack_MC")).state() == kBackPanelOpen; }, 2));
+        backPanelCut = true;
+        cutNow(At::BackPanel);
+    }
+    bool scheduleDone() const {
+        return moments.empty() && net->armed().isEmpty() && !awaitingDeal && !backPanelCut;
+    }
     // A Point player whose buy-in went with the link sits down again.
     bool needsSeat() {
         return variant_ == V::Point && !returning() && view() && !seated() &&
@@ -524,6 +624,8 @@ class PlayRig : public ::testing::Test {
     static constexpr int kSettleFrames = 90;
     static constexpr int kIdleFrames = 6;
     static constexpr int kAwayPromptOpen = 2;
+    static constexpr int kBackPanelClosed = 1;
+    static constexpr int kBackPanelOpen = 2;
     static constexpr std::int64_t kIntoTheDeal = 8;
 
     platform::Clock clock{platform::Clock::Mode::Manual};
@@ -545,7 +647,15 @@ class PlayRig : public ::testing::Test {
     // Set where the table is left at its moments rather than cut.
     std::optional<Exit> exitBy;
     bool exited = false;
-    bool logoutDue = false;
+    std::optional<Moment> logoutDue;
+    bool cutForResend = false;
+    // The Pool table: the two-seat one, or the six-seat one, where a player out of the game may still
+    // buy back in while the others play on.
+    int poolRow = 1;
+    bool rejoinCut = false;
+    bool backPanelCut = false;
+    bool awaitingDeal = false;  // chips added after the I'm-back panel: the player is dealt in again
+    bool rejoinBack = false;
     V variant_;
 };
 
@@ -559,6 +669,7 @@ INSTANTIATE_TEST_SUITE_P(Play, LinkCut, ::testing::Values(V::Point, V::Deal, V::
 
 TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
     plan(static_cast<std::uint32_t>(variant_) + 1);
+    poolRow = 0;
     std::function<bool()> over;
     enter();
     ASSERT_FALSE(HasFatalFailure());
@@ -574,23 +685,26 @@ TEST_P(LinkCut, EveryReturnBringsBackTheServersHandAndTheGameGoesOnToItsEnd) {
                           << (moments.empty() ? "" : nameOf(moments.front().at)) << "; commands left "
                           << net->armed().join(' ').toStdString();
     EXPECT_GE(net->cuts(), 10);
+    EXPECT_EQ(rejoinBack, rejoinCut) << "the offer to rejoin came back";
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
 
-// Leaving the table, and a logout by the lobby server, at each moment of play that the cuts fall in:
-// the table goes at once and nothing of it runs afterwards. No frame is asked for at rest, and the clock
-// runs on for minutes with nothing of the table firing, which the sanitizers would catch in its freed
-// memory. A table is opened afresh for each moment.
+// Leaving the table, and a logout by the lobby server, at each moment of play that the cuts fall in and
+// right behind each kind of command that they fall behind: the table goes at once and nothing of it runs
+// afterwards. No frame is asked for at rest, and the clock runs on for minutes with nothing of the table
+// firing, which the sanitizers would catch in its freed memory. A table is opened afresh for each moment.
 struct Exits {
     V variant;
     Exit how;
-    std::vector<At> moments;
+    std::vector<Moment> moments;
 };
 
 std::vector<Exits> exitCases() {
     const std::vector<At> play = {At::Deal,         At::Drag,          At::Flight,      At::FinishQuestion,
                                   At::DropQuestion, At::LeaveQuestion, At::DeclareTime, At::DeclareQuestion,
                                   At::Results};
+    // What the server sends as the table opens, before any seat is taken.
+    const QStringList beforeTheSeat = {"TABLEDETAILS", "TBLINFO", "CHATSETTINGS"};
     std::vector<Exits> cases;
     for (Exit how : {Exit::Leave, Exit::Logout}) {
         for (V v : {V::Point, V::Deal, V::Pool, V::Tournament}) {
@@ -598,16 +712,27 @@ std::vector<Exits> exitCases() {
             if (v == V::Point) at.insert(at.end(), {At::BuyIn, At::AddChips});
             if (v == V::Deal) std::erase(at, At::DropQuestion);
             if (v == V::Tournament) at.push_back(At::Away);
+            std::vector<Moment> moments;
+            for (At a : at)
+                moments.push_back({a, {}, Cut::Close});
+            for (const QString& word : commandsOf(v))
+                moments.push_back({At::Command, word, Cut::Close});
             // Deal tables, and Point tables left by the button, give a seat again at once; a Pool game
             // that runs takes no newcomer, a tournament seats its players once, and a Point client
             // started again after a logout is not seated at once: each of their moments is a run of its
-            // own.
+            // own, but for those before the seat, which leave the table as it was.
             if (v == V::Deal || (v == V::Point && how == Exit::Leave)) {
-                cases.push_back({v, how, at});
+                cases.push_back({v, how, moments});
                 continue;
             }
-            for (At one : at)
-                cases.push_back({v, how, {one}});
+            std::vector<Moment> early;
+            for (const Moment& m : moments) {
+                if (v != V::Tournament && m.at == At::Command && beforeTheSeat.contains(m.word))
+                    early.push_back(m);
+                else
+                    cases.push_back({v, how, {m}});
+            }
+            if (!early.empty()) cases.push_back({v, how, early});
         }
     }
     return cases;
@@ -621,18 +746,24 @@ class LeaveAt : public PlayRig, public ::testing::WithParamInterface<Exits> {
 INSTANTIATE_TEST_SUITE_P(Play, LeaveAt, ::testing::ValuesIn(exitCases()), [](const auto& p) {
     std::string name =
         std::string(wire::linkOf(p.param.variant).name) + (p.param.how == Exit::Leave ? "Leave" : "Logout");
-    if (p.param.moments.size() == 1)
-        for (char c : std::string(nameOf(p.param.moments.front())))
-            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    const auto& moments = p.param.moments;
+    if (moments.size() == 1 ||
+        std::ranges::all_of(moments, [](const Moment& m) { return m.at == At::Command; }))
+        for (const Moment& m : moments)
+            for (char c : labelOf(m))
+                if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     return name;
 });
 
 TEST_P(LeaveAt, EachMomentLeavesNothingOfTheTableRunning) {
     exitBy = GetParam().how;
-    for (At at : GetParam().moments) {
-        SCOPED_TRACE(nameOf(at));
-        moments = {{at, {}, Cut::Close}};
+    for (const Moment& at : GetParam().moments) {
+        SCOPED_TRACE(labelOf(at));
+        moments = {at};
         exited = false;
+        cutForResend = false;
+        returnsChecked = net->cuts();
+        resendHeard = false;
         enter();
         ASSERT_FALSE(HasFatalFailure());
         if (!exited) playUntil([&] { return exited; }, 60);
