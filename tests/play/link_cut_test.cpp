@@ -709,8 +709,9 @@ std::vector<Exits> exitCases() {
     for (Exit how : {Exit::Leave, Exit::Logout}) {
         for (V v : {V::Point, V::Deal, V::Pool, V::Tournament}) {
             std::vector<At> at = play;
-            if (v == V::Point) at.insert(at.end(), {At::BuyIn, At::AddChips});
+            if (v == V::Point) at.insert(at.end(), {At::BuyIn, At::AddChips, At::BackPanel});
             if (v == V::Deal) std::erase(at, At::DropQuestion);
+            if (v == V::Pool) at.push_back(At::RejoinQuestion);
             if (v == V::Tournament) at.push_back(At::Away);
             std::vector<Moment> moments;
             for (At a : at)
@@ -764,6 +765,9 @@ TEST_P(LeaveAt, EachMomentLeavesNothingOfTheTableRunning) {
         cutForResend = false;
         returnsChecked = net->cuts();
         resendHeard = false;
+        backPanelCut = awaitingDeal = false;
+        // Only at six seats does a player out of the game have others to rejoin.
+        poolRow = at.at == At::RejoinQuestion ? 0 : 1;
         enter();
         ASSERT_FALSE(HasFatalFailure());
         if (!exited) playUntil([&] { return exited; }, 60);
