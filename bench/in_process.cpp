@@ -29,8 +29,9 @@ constexpr int kSixSeats = 6;
 constexpr double kLift = 60;
 // The Point buy-in: the most the practice table takes, so that the seat lasts.
 constexpr const char* kBuyIn = "800";
-// A seated-out player tries for a seat again after so many hands.
-constexpr int kHandsBetweenSittings = 5;
+// A seated-out player tries for a seat again after so many hands: each try opens the table anew, and a
+// try that fails waits out the buy-in's time.
+constexpr int kHandsBetweenSittings = 50;
 
 struct Run {
     Run(const Options& o, Report& r) : options(o), report(r) {}
@@ -177,14 +178,14 @@ void measureDrag(Run& run) {
         {what, ms(mid) + ", " + ms(tail), goal, mid <= kDragMedianGoalMs && tail <= kDragTailGoalMs});
 }
 
-// A player whose chips ran out is seated out: it sits down again, at the same table opened anew if
-// need be, or watches while no seat can be had. Only the turns' deliveries are timed, not the set-up.
+// A player whose chips at the table ran out is seated out, its seat held: it leaves, opens the table
+// anew and sits down again, or watches while no seat can be had. Only the turns' deliveries are timed,
+// not the set-up.
 void sitDownAgain(Run& run) {
     Player& p = *run.player;
     std::vector<double>& d = run.client->net.deliveries();
     const std::size_t timed = d.size();
-    if (!p.takeSeat(kBuyIn) && p.leaveTable() && p.openTable("PracticeGames", "PointRummy", run.sixSeatRow))
-        p.takeSeat(kBuyIn);
+    if (p.leaveTable() && p.openTable("PracticeGames", "PointRummy", run.sixSeatRow)) p.takeSeat(kBuyIn);
     d.resize(std::min(d.size(), timed));
 }
 
