@@ -42,6 +42,9 @@ void Client::frame() {
     if (clock.mode() == platform::Clock::Mode::Manual) {
         clock.advanceFrame();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // The clock turns outside any event loop here, so what the display let go with deleteLater is
+        // freed now, as the client's running loop frees it after each turn of the clock.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // While the web service is asked, time runs no faster than real time: otherwise the lobby's
         // next refresh, due after so many frames, would cancel each answer before it came.
         if (web.awaited()) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -28,6 +29,9 @@ constexpr int kSixSeats = 6;
 constexpr double kLift = 60;
 // The Point buy-in: the most the practice table takes, so that the seat lasts.
 constexpr const char* kBuyIn = "800";
+// A seated-out player tries for a seat again after so many hands: each try opens the table anew, and a
+// try that fails waits out the buy-in's time.
+constexpr int kHandsBetweenSittings = 50;
 
 struct Run {
     Run(const Options& o, Report& r) : options(o), report(r) {}
@@ -124,6 +128,7 @@ double dragFrame(Client& c, QPointF at) {
     c.display.move(at);
     c.clock.advanceFrame();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     c.display.drawFrame();
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
@@ -173,25 +178,42 @@ void measureDrag(Run& run) {
         {what, ms(mid) + ", " + ms(tail), goal, mid <= kDragMedianGoalMs && tail <= kDragTailGoalMs});
 }
 
+// A player whose chips at the table ran out is seated out, its seat held: it leaves, opens the table
+// anew and sits down again, or watches while no seat can be had. Only the turns' deliveries are timed,
+// not the set-up.
+void sitDownAgain(Run& run) {
+    Player& p = *run.player;
+    std::vector<double>& d = run.client->net.deliveries();
+    const std::size_t timed = d.size();
+    if (p.leaveTable() && p.openTable("PracticeGames", "PointRummy", run.sixSeatRow)) p.takeSeat(kBuyIn);
+    d.resize(std::min(d.size(), timed));
+}
+
 // Hands played at the six-seat table: each game server delivery timed, and the memory kept between
-// the first hands counted and the last.
+// the first hands counted and the last. Every hand the table deals counts, whether the player holds
+// cards in it or watches it seated out.
 void measureHands(Run& run) {
     Client& c = *run.client;
     Player& p = *run.player;
     c.net.deliveries().clear();
-    int hands = 0;
-    bool dealt = false;
+    int hands = 0, sitDownAt = 0;
+    double handId = table::view::kUnset;
     double from = 0;
     QElapsedTimer t;
     t.start();
     while (hands < run.options.hands() && t.elapsed() < run.options.handsSeconds() * 1000) {
         c.frame();
         p.playTurnIfMine();
-        // A hand is counted as it is dealt: the table clears the hand when the hand is over.
-        const bool holding = p.hand().count() > 0;
-        if (holding && !dealt && ++hands == run.options.growthFrom()) from = liveMiB();
-        dealt = holding;
-        if (p.view()->state().seating.MySeatId <= 0 && p.hand().count() == 0) p.takeSeat(kBuyIn);
+        if (!p.view()) break;
+        const double id = p.view()->state().facts.handID;
+        if (id > 0 && id != handId) {
+            handId = id;
+            if (++hands == run.options.growthFrom()) from = liveMiB();
+        }
+        if (p.view()->state().seating.MySeatId <= 0 && p.hand().count() == 0 && hands >= sitDownAt) {
+            sitDownAgain(run);
+            sitDownAt = hands + kHandsBetweenSittings;
+        }
     }
     const double to = liveMiB();
     const std::vector<double>& d = c.net.deliveries();

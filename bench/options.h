@@ -12,10 +12,10 @@ struct Options {
     int tablesOpened() const { return quick ? 2 : 100; }
     int dragFrames() const { return quick ? 20 : 600; }
     // Hands played, and the one from which growth is counted.
-    int hands() const { return quick ? 2 : 1000; }
+    int hands() const { return quick ? 3 : 1000; }
     int growthFrom() const { return quick ? 1 : 100; }
     // Real seconds the hands may take at most, whatever their number.
-    int handsSeconds() const { return quick ? 60 : 480; }
+    int handsSeconds() const { return quick ? 60 : 1200; }
     // Seconds the lobby is watched at rest: two refreshes or so.
     int restSeconds() const { return quick ? 3 : 25; }
 };

@@ -26,9 +26,13 @@ bool Player::logIn() {
 }
 
 bool Player::openTable(const char* money, const char* tab, int row) {
-    if (!c_.shows("PointRummy")) {
-        if (!c_.display.tap(QStringLiteral("lobbyBtn"))) return false;
-        if (!c_.until([&] { return c_.shows("PointRummy"); })) return false;
+    // With a table in front the lobby lies behind it, turned: the table's Lobby button brings it back.
+    const auto inLobby = [&] {
+        return c_.shows("PointRummy") && c_.display.orientation() == platform::Orientation::Portrait;
+    };
+    if (!inLobby()) {
+        if (!tapPastSwitcher(QStringLiteral("lobbyBtn"))) return false;
+        if (!c_.until(inLobby)) return false;
     }
     if (!c_.display.tap(QString::fromLatin1(money)) || !c_.display.tap(QString::fromLatin1(tab)))
         return false;
@@ -62,13 +66,7 @@ bool Player::takeSeat(const char* buyIn) {
 
 bool Player::leaveTable() {
     const std::size_t before = c_.shell.TableRootArray().size();
-    // At a table the active-tables switcher lies over the Leave button, and takes its taps; it is set
-    // aside for this one.
-    platform::NodeRef switcher = c_.display.find(QStringLiteral("ActiveTablesTab"));
-    if (switcher) switcher.setVisible(false);
-    const bool tapped = tapPart(QStringLiteral("leavetabletButton"));
-    if (switcher) switcher.setVisible(true);
-    if (!tapped) return false;
+    if (!tapPastSwitcher(QStringLiteral("leavetabletButton"))) return false;
     if (!c_.until([&] { return partShown(QStringLiteral("leavetableYes")); })) return false;
     if (!tapPart(QStringLiteral("leavetableYes"))) return false;
     return c_.until([&] { return c_.shell.TableRootArray().size() < before && c_.shows("row0"); });
@@ -112,6 +110,16 @@ bool Player::tapPart(const QString& name) {
     c_.display.press(at);
     c_.display.release(at);
     return true;
+}
+
+bool Player::tapPastSwitcher(const QString& name) {
+    // At a table the active-tables switcher lies over the Leave and Lobby buttons, and takes their taps;
+    // it is set aside for this one.
+    platform::NodeRef switcher = c_.display.find(QStringLiteral("ActiveTablesTab"));
+    if (switcher) switcher.setVisible(false);
+    const bool tapped = tapPart(name);
+    if (switcher) switcher.setVisible(true);
+    return tapped;
 }
 
 bool Player::myTurn() const {

@@ -36,6 +36,7 @@ class Player {
     platform::NodeRef part(const QString& name) const;
     bool partShown(const QString& name) const;
     bool tapPart(const QString& name);
+    bool tapPastSwitcher(const QString& name);
     bool myTurn() const;
     void drag(QPointF from, QPointF to);
 

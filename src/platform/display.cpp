@@ -156,6 +156,15 @@ Node Display::create(const QString& asset, const QString& name) {
     return NodeAccess::own(this, item);
 }
 
+Node Display::create(const QString& asset, const QString& name, int state) {
+    QQuickItem* item = impl_->assets.create(asset, {{QStringLiteral("stateNo"), state}});
+    if (!name.isEmpty()) item->setObjectName(name);
+    Node node = NodeAccess::own(this, item);
+    // The state is held to the asset's range as every other change of state is.
+    node.gotoAndStop(state);
+    return node;
+}
+
 Node Display::container(const QString& name) {
     return NodeAccess::own(this, plainItem(new QQuickItem, name));
 }

@@ -99,6 +99,9 @@ class Display {
     // A new node drawn by asset `asset` (Name.qml), named `name`. Throws std::runtime_error if the asset
     // is missing or broken.
     Node create(const QString& asset, const QString& name = {});
+    // The same, in numbered state `state` from the start: the parts of the asset's first state are
+    // never made, which for an asset that draws each state differently halves the making.
+    Node create(const QString& asset, const QString& name, int state);
     // A new empty node, for grouping.
     Node container(const QString& name = {});
     // A new node showing a picture set from C++.

@@ -39,7 +39,7 @@ QUrl AssetLibrary::locate(const QString& name) const {
     return {};
 }
 
-QQuickItem* AssetLibrary::create(const QString& name) {
+QQuickItem* AssetLibrary::create(const QString& name, const QVariantMap& initial) {
     QQmlComponent*& component = components_[name];
     if (!component) {
         const QUrl url = locate(name);
@@ -49,7 +49,7 @@ QQuickItem* AssetLibrary::create(const QString& name) {
         }
         component = new QQmlComponent(&engine_, url, QQmlComponent::PreferSynchronous, &engine_);
     }
-    return instantiate(*component, name);
+    return instantiate(*component, name, initial);
 }
 
 QQuickItem* AssetLibrary::createFrom(const QUrl& url) {
@@ -58,9 +58,10 @@ QQuickItem* AssetLibrary::createFrom(const QUrl& url) {
     return instantiate(*component, url.toString());
 }
 
-QQuickItem* AssetLibrary::instantiate(QQmlComponent& component, const QString& what) {
+QQuickItem* AssetLibrary::instantiate(QQmlComponent& component, const QString& what,
+                                      const QVariantMap& initial) {
     if (component.isError()) throw failure(what, component);
-    QObject* object = component.create();
+    QObject* object = initial.isEmpty() ? component.create() : component.createWithInitialProperties(initial);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         delete object;

@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 namespace platform {
 
@@ -16,14 +17,15 @@ class AssetLibrary {
   public:
     explicit AssetLibrary(QQmlEngine& engine) : engine_(engine) {}
     void addFolder(const QString& folder);
-    // A new, parentless item drawn by Name.qml; throws std::runtime_error if it is missing or broken.
-    QQuickItem* create(const QString& name);
+    // A new, parentless item drawn by Name.qml, its root's properties set to `initial` before its
+    // parts are made; throws std::runtime_error if it is missing or broken.
+    QQuickItem* create(const QString& name, const QVariantMap& initial = {});
     // A new item from a component of the display's own (by URL); throws as above.
     QQuickItem* createFrom(const QUrl& url);
 
   private:
     QUrl locate(const QString& name) const;
-    QQuickItem* instantiate(QQmlComponent& component, const QString& what);
+    QQuickItem* instantiate(QQmlComponent& component, const QString& what, const QVariantMap& initial = {});
 
     QQmlEngine& engine_;
     QStringList folders_;

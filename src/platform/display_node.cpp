@@ -231,7 +231,7 @@ void Node::reset() {
     item->deleteLater();
 }
 
-void Node::adopt(Node child) {
+void NodeRef::adopt(Node child) {
     QObject* item = child.item_.data();
     if (!item || !item_) return;
     addChild(child);

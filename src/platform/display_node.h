@@ -26,6 +26,8 @@ namespace platform {
 class Display;
 struct PointerEvent;
 
+class Node;
+
 class NodeRef {
   public:
     NodeRef() = default;
@@ -47,6 +49,8 @@ class NodeRef {
     void addChild(const NodeRef& child);
     // Adds `child` at depth `index` (0 is the bottom); an index past the end puts it on top.
     void addChildAt(const NodeRef& child, int index);
+    // Adds `child` and hands it over: it goes when this node's item goes.
+    void adopt(Node child);
     void removeChild(const NodeRef& child);
     void removeFromParent();
     // Puts this node above its siblings.
@@ -151,8 +155,6 @@ class Node : public NodeRef {
     ~Node();
     // Takes the item out of the tree now and deletes it later; the node is empty afterwards.
     void reset();
-    // Adds `child` and hands it over: it goes when this node goes.
-    void adopt(Node child);
 
   private:
     friend struct NodeAccess;

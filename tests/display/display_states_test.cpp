@@ -17,6 +17,14 @@ TEST_F(DisplayTest, StatesGoByNumberOrLabel) {
     EXPECT_THROW(button.gotoAndStop("sideways"), std::invalid_argument);
 }
 
+TEST_F(DisplayTest, AnAssetMadeInAStateNeverMakesTheFirstStatesParts) {
+    Node later = display.create("Faces", "later", 2);
+    EXPECT_EQ(later.state(), 2);
+    EXPECT_EQ(later.text(), "");
+    EXPECT_EQ(display.create("Faces", "past", 9).state(), 2);  // held to the asset's range
+    EXPECT_EQ(display.create("Faces", "plain").text(), "first");
+}
+
 TEST_F(DisplayTest, PlayingAdvancesOneStatePerFrameAndStopsWhereTheAssetSays) {
     Node spinner = placed("Spinner", "spin");
     spinner.gotoAndPlay("start");

@@ -13,6 +13,8 @@ namespace {
 
 using testing::TableFixture;
 using V = wire::Variant;
+// Time enough for a panel of six rows to draw its cards, a row per frame.
+constexpr platform::Millis kCardsDrawn = 7 * 1000 / platform::kFramesPerSecond;
 
 QStringList fields(const char* command) {
     return QString::fromLatin1(command).split('|');
@@ -160,6 +162,9 @@ TEST_P(TableEnds, TheRowsOpenOnTheWinnersAmountAndGoWithTheDelay) {
     EXPECT_EQ(t.find("History_MC/row2/won_txt").x(), look.amountX);
     EXPECT_TRUE(t.find("History_MC/row2/winMC").valid());
     EXPECT_FALSE(t.find("History_MC/row1/winMC").valid());
+    // The cards follow, a row per frame.
+    EXPECT_FALSE(t.find("History_MC/row2/C2").valid());
+    t.settle(kCardsDrawn);
     // The winner's groups as small faces, the first at the first card's place.
     platform::NodeRef first = t.find("History_MC/row2/C2");
     ASSERT_TRUE(first.valid());
@@ -181,7 +186,7 @@ TEST_P(TableEnds, TheRowsOpenOnTheWinnersAmountAndGoWithTheDelay) {
     ASSERT_TRUE(t.tap("ResultYes"));
     EXPECT_EQ(panel.x(), 0);
     EXPECT_EQ(cell(t, 1, "name_txt"), "bob");
-    t.settle(look.endDelay - 1);
+    t.settle(look.endDelay - kCardsDrawn - 1);
     EXPECT_TRUE(t.find("History_MC").valid());
     t.settle(1);
     EXPECT_FALSE(t.find("History_MC").valid());
@@ -220,6 +225,7 @@ TEST(Results, ACardThatIsNoCardIsReportedAndTheRowStands) {
     TableFixture t(V::Deal);
     t.settle(100);
     t.server(table(V::Deal, 2) + "RUMMY|bob|80|-80|1,2,77,3|14!RUMMY|asha|0|80|0,1,2!WINNERPOINT|80|2!");
+    t.settle(kCardsDrawn);
     EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG :FunResultCard|").size(), 1);
     EXPECT_TRUE(t.find("History_MC/row1/C3").valid());
     EXPECT_TRUE(t.find("History_MC/row1/D3").valid());  // the next group is drawn
@@ -233,6 +239,7 @@ TEST(Results, ARowThatFailsPartWayIsReportedAndThePanelStandsWithTheOthers) {
                    QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/broken_win_mark/"));
     t.settle(100);
     t.server(table(V::Deal, 2) + rows(2) + "WINNERPOINT|240|2!");
+    t.settle(kCardsDrawn);
     EXPECT_EQ(t.sentSinceJoin().filter("ERRORLOG: passingResult|").size(), 1);
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG :CallResultPanel").isEmpty());
     EXPECT_TRUE(t.find("History_MC/H7").valid());  // the joker

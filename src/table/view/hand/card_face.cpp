@@ -5,8 +5,7 @@ namespace table::view {
 platform::Node makeCardFace(platform::Display& display, const rules::Face& face, QPointF badgeOffset) {
     const QString name =
         face.card ? QString::fromLatin1(face.card->name().data(), face.card->name().size()) : QString();
-    platform::Node card = display.create(QString::fromLatin1(kCardAsset), name);
-    card.gotoAndStop(face.state);
+    platform::Node card = display.create(QString::fromLatin1(kCardAsset), name, face.state);
     if (face.badge) {
         platform::Node badge = display.create(QString::fromLatin1(kBadgeAsset));
         badge.setPosition(badgeOffset);
@@ -16,8 +15,7 @@ platform::Node makeCardFace(platform::Display& display, const rules::Face& face,
 }
 
 platform::Node makeCardBack(platform::Display& display, const QString& name) {
-    platform::Node card = display.create(QString::fromLatin1(kCardAsset), name);
-    card.gotoAndStop(rules::kCardBackState);
+    platform::Node card = display.create(QString::fromLatin1(kCardAsset), name, rules::kCardBackState);
     return card;
 }
 

@@ -59,8 +59,11 @@ void ResultsPanel::CallResultPanel(const ResultSheet& sheet) {
         ShowResultAgain();
     });
     if (hooks_.closeQuestions) hooks_.closeQuestions();
-    live_ = drawResultSheet(display_, look_, kLive, sheet, false, report_);
+    DrawnSheet drawn = drawResultSheet(display_, look_, kLive, sheet, false, report_);
+    live_ = std::move(drawn.panel);
     layout_.addChild(live_);
+    liveCards_ =
+        std::make_unique<SheetCards>(display_, look_, live_, sheet, std::move(drawn.cardRows), report_);
     liveShown_ = true;
     close_ = live_.child(kClose).onRelease([this](platform::PointerEvent&) { hooks_.button(kClose); });
 }
@@ -139,6 +142,7 @@ void ResultsPanel::linkRestored() {
 void ResultsPanel::removeLive() {
     close_.reset();
     showAgain_.reset();
+    liveCards_.reset();
     live_.reset();
     liveShown_ = false;
 }
@@ -146,14 +150,18 @@ void ResultsPanel::removeLive() {
 void ResultsPanel::openLastHand() {
     // A hand whose joker the table never learnt is no last hand to show.
     if (live_ || last_ || !lastHand_ || lastHand_->jokerFace <= 0) return;
-    last_ = drawResultSheet(display_, look_, kLast, *lastHand_, true, report_);
+    DrawnSheet drawn = drawResultSheet(display_, look_, kLast, *lastHand_, true, report_);
+    last_ = std::move(drawn.panel);
     layout_.addChild(last_);
+    lastCards_ =
+        std::make_unique<SheetCards>(display_, look_, last_, *lastHand_, std::move(drawn.cardRows), report_);
     lastClose_ = last_.child(kClose).onRelease([this](platform::PointerEvent&) { hooks_.button(kClose); });
 }
 
 void ResultsPanel::CloseLastHistory() {
     guardedStep(report_, "ERRORLOG :CloseLastHistory", [this] {
         lastClose_.reset();
+        lastCards_.reset();
         last_.reset();
     });
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -88,6 +89,9 @@ class ResultsPanel {
     std::vector<QStringList> OthersInfoArray;
     platform::Node live_;
     platform::Node last_;
+    // Each panel's cards, drawn over the frames after it opens.
+    std::unique_ptr<SheetCards> liveCards_;
+    std::unique_ptr<SheetCards> lastCards_;
     bool liveShown_ = false;
     double ypos = 0;
     platform::Subscription close_;

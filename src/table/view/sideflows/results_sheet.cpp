@@ -25,15 +25,19 @@ platform::Node cardFace(platform::Display& display, int code, double scale) {
     return card;
 }
 
-// The row's win mark and its cards, group by group. A group whose cards cannot be drawn is reported on
-// its own and the next group is still drawn.
-void decorateRow(platform::Display& display, const ResultsLook& look, platform::Node& row, const ResultRow& r,
-                 bool won, bool lastHand, const Report& report) {
-    if (won) {
-        platform::Node mark = display.create(QString::fromLatin1(kWinMarkAsset), QStringLiteral("winMC"));
-        mark.setPosition(lastHand ? kLastHandWinMark : QPointF(look.winMarkX, look.winMarkDrop));
-        row.adopt(std::move(mark));
-    }
+// The row's win mark.
+void markRow(platform::Display& display, const ResultsLook& look, platform::Node& row, bool won,
+             bool lastHand) {
+    if (!won) return;
+    platform::Node mark = display.create(QString::fromLatin1(kWinMarkAsset), QStringLiteral("winMC"));
+    mark.setPosition(lastHand ? kLastHandWinMark : QPointF(look.winMarkX, look.winMarkDrop));
+    row.adopt(std::move(mark));
+}
+
+// The row's cards, group by group. A group whose cards cannot be drawn is reported on its own and the
+// next group is still drawn.
+void drawCards(platform::Display& display, const ResultsLook& look, platform::NodeRef row, const ResultRow& r,
+               const Report& report) {
     const std::vector<CardPlace> places = cardPlaces(r, look, 0);
     for (std::size_t g = 0; g < r.groups.size(); ++g)
         guardedStep(report, "ERRORLOG :FunResultCard", [&] {
@@ -47,10 +51,11 @@ void decorateRow(platform::Display& display, const ResultsLook& look, platform::
     if (!r.fault.isEmpty() && report) report(QStringLiteral("ERRORLOG :FunResultCard"), r.fault);
 }
 
-// Adds the n-th row to `panel`. A row that fails part way is reported and stays as far as it was drawn;
-// the rows after it are drawn all the same.
-void drawRow(platform::Display& display, const ResultsLook& look, platform::Node& panel, const ResultRow& r,
+// Adds the n-th row to `panel`, and says whether it stands ready for its cards. A row that fails part
+// way is reported and stays as far as it was drawn; the rows after it are drawn all the same.
+bool drawRow(platform::Display& display, const ResultsLook& look, platform::Node& panel, const ResultRow& r,
              int n, bool won, const QString& wonAmount, bool lastHand, const Report& report) {
+    bool ready = false;
     guardedStep(report, "ERRORLOG: passingResult", [&] {
         platform::Node row =
             display.create(QString::fromLatin1(kResultRowAsset), QStringLiteral("row%1").arg(n));
@@ -68,19 +73,22 @@ void drawRow(platform::Display& display, const ResultsLook& look, platform::Node
         if (r.dropped() && look.droppedX - look.amountX < kAmountWidth)
             amount.setSize(look.droppedX - look.amountX - kCellGap, kRowHeight);
         try {
-            decorateRow(display, look, row, r, won, lastHand, report);
+            markRow(display, look, row, won, lastHand);
+            ready = true;
         } catch (const std::exception& e) {
             if (report) report(QStringLiteral("ERRORLOG: passingResult"), QString::fromUtf8(e.what()));
         }
         panel.adopt(std::move(row));
     });
+    return ready;
 }
 
 }  // namespace
 
-platform::Node drawResultSheet(platform::Display& display, const ResultsLook& look, const QString& name,
-                               const ResultSheet& sheet, bool lastHand, const Report& report) {
-    platform::Node panel = display.create(QString::fromLatin1(kResultsAsset), name);
+DrawnSheet drawResultSheet(platform::Display& display, const ResultsLook& look, const QString& name,
+                           const ResultSheet& sheet, bool lastHand, const Report& report) {
+    DrawnSheet drawn{display.create(QString::fromLatin1(kResultsAsset), name), {}};
+    platform::Node& panel = drawn.panel;
     panel.gotoAndStop(look.faceState);
     // The panel stands with its rows even when its joker or its heading cannot be drawn.
     guardedStep(report, lastHand ? "ERRORLOG :openlasthandhistory" : "ERRORLOG :CallResultPanel", [&] {
@@ -97,9 +105,28 @@ platform::Node drawResultSheet(platform::Display& display, const ResultsLook& lo
         if (look.showsHandId) panel.child(QStringLiteral("HandIDtxt")).setText(sheet.handId);
     });
     for (std::size_t i = 0; i < sheet.rows.size(); ++i)
-        drawRow(display, look, panel, sheet.rows[i], static_cast<int>(i) + 1, sheet.winner == i,
-                sheet.wonAmount, lastHand, report);
-    return panel;
+        if (drawRow(display, look, panel, sheet.rows[i], static_cast<int>(i) + 1, sheet.winner == i,
+                    sheet.wonAmount, lastHand, report))
+            drawn.cardRows.push_back(i);
+    return drawn;
+}
+
+SheetCards::SheetCards(platform::Display& display, const ResultsLook& look, platform::NodeRef panel,
+                       const ResultSheet& sheet, std::vector<std::size_t> rows, Report report)
+    : display_(display),
+      look_(look),
+      panel_(panel),
+      sheetRows_(sheet.rows),
+      rows_(std::move(rows)),
+      report_(std::move(report)) {
+    if (pending()) frames_ = display.clock().everyFrame([this] { drawNext(); });
+}
+
+void SheetCards::drawNext() {
+    const std::size_t i = rows_.at(next_++);
+    if (!pending()) frames_.cancel();
+    const platform::NodeRef row = panel_.child(QStringLiteral("row%1").arg(i + 1));
+    if (row) drawCards(display_, look_, row, sheetRows_.at(i), report_);
 }
 
 }  // namespace table::view
