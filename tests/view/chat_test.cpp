@@ -145,6 +145,15 @@ TEST_P(Chat, ABanActsAtOnce) {
     EXPECT_TRUE(t.open());
 }
 
+TEST_P(Chat, ABanOutlastsAReturnToTheRunningHand) {
+    ChatTable t(GetParam());
+    t.server("CHATSETTINGS|N|N|True!");
+    t.server("GROUP|4,5,6,7|13,26,39|0,1,2|40,41,42!");
+    EXPECT_EQ(t.find("ChatIcon").state(), 2);
+    t.tap("open_chat");
+    EXPECT_FALSE(t.open());
+}
+
 TEST_P(Chat, AnOpenBoxSurvivesAReset) {
     ChatTable t(GetParam());
     t.server(kAllowed);
