@@ -49,7 +49,10 @@ bool pressSelects(TableFixture& t) {
     return selected;
 }
 
+// The results' rows draw their cards a row per frame after the panel opens: a picture waits for them.
 void shoot(TableFixture& t, const QString& name) {
+    if (!testing_support::shotsWanted()) return;
+    t.settle(200);
     testing_support::shoot(t.display, name);
 }
 

@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(View, TableEnds,
                                     std::to_string(p.param.seats);
                          });
 
-void shoot(TableFixture& t, const QString& name) {
+// The results' rows draw their cards a row per frame after the panel opens: a picture taken as it opens
+// waits for them.
+void shoot(TableFixture& t, const QString& name, int waitMs = 0) {
+    if (!testing_support::shotsWanted()) return;
+    t.settle(waitMs);
     testing_support::shoot(t.display, name);
 }
 
@@ -477,7 +481,7 @@ TEST(ResultsLook, LongNamesAndLargeAmountsStayInTheirColumns) {
         "RUMMY|dev|80|-80!RUMMY|Evangelina-Konstantinopoulou|80|-80|31,32,33|44,45,46,47|48|49|50|51!"
         "RUMMY|fay|80|-1000000!WINNERPOINT|98765432101.50|2!");
     EXPECT_EQ(cell(t, 2, "won_txt"), "98765432101.5");
-    shoot(t, "results-long-names");
+    shoot(t, "results-long-names", 200);
 }
 
 }  // namespace
