@@ -29,9 +29,10 @@ constexpr int kSixSeats = 6;
 constexpr double kLift = 60;
 // The Point buy-in: the most the practice table takes, so that the seat lasts.
 constexpr const char* kBuyIn = "800";
-// A seated-out player tries for a seat again after so many hands: each try opens the table anew, and a
-// try that fails waits out the buy-in's time.
-constexpr int kHandsBetweenSittings = 50;
+// A try for a seat again that fails waits out the buy-in's time; the next try comes after so many
+// frames. Frames, not hands: the bots deal no hand at a table without a person, so a count of hands
+// would never run out.
+constexpr int kFramesBetweenSittings = 1800;
 
 struct Run {
     Run(const Options& o, Report& r) : options(o), report(r) {}
@@ -43,6 +44,11 @@ struct Run {
     std::unique_ptr<Player> player;
     int sixSeatRow = -1;
 };
+
+// The growth with the resident sizes it lies between.
+QString grewFromTo(double from, double to) {
+    return mib(to - from) + QStringLiteral(" (%1 to %2)").arg(mib(from), mib(to));
+}
 
 void note(const char* text) {
     std::fprintf(stderr, "rummy-bench: %s\n", text);
@@ -118,7 +124,8 @@ void measureTables(Run& run) {
         QStringLiteral("Growth over %1 tables opened and left").arg(left - run.options.tablesWarmUp());
     if (left < total)
         return run.report.skipped(growth, mib(kGrowthGoalMiB), QStringLiteral("stopped at %1").arg(left));
-    run.report.add({growth, mib(after - before), mib(kGrowthGoalMiB), after - before <= kGrowthGoalMiB});
+    run.report.add(
+        {growth, grewFromTo(before, after), mib(kGrowthGoalMiB), after - before <= kGrowthGoalMiB});
 }
 
 // One frame of a drag: the finger's move, the clock's frame with whatever the network brings, the draw.
@@ -178,15 +185,17 @@ void measureDrag(Run& run) {
         {what, ms(mid) + ", " + ms(tail), goal, mid <= kDragMedianGoalMs && tail <= kDragTailGoalMs});
 }
 
-// A player whose chips at the table ran out is seated out, its seat held: it leaves, opens the table
-// anew and sits down again, or watches while no seat can be had. Only the turns' deliveries are timed,
-// not the set-up.
-void sitDownAgain(Run& run) {
+// A player whose chips at the table ran out loses the seat: it leaves, tops its practice chips up in
+// the lobby (each buy-in lost draws them down), opens the table anew and sits down again, or watches
+// while no seat can be had. Only the turns' deliveries are timed, not the set-up.
+bool sitDownAgain(Run& run) {
     Player& p = *run.player;
     std::vector<double>& d = run.client->net.deliveries();
     const std::size_t timed = d.size();
-    if (p.leaveTable() && p.openTable("PracticeGames", "PointRummy", run.sixSeatRow)) p.takeSeat(kBuyIn);
+    const bool seated = p.leaveTable() && p.refillPlayMoney() &&
+                        p.openTable("PracticeGames", "PointRummy", run.sixSeatRow) && p.takeSeat(kBuyIn);
     d.resize(std::min(d.size(), timed));
+    return seated;
 }
 
 // Hands played at the six-seat table: each game server delivery timed, and the memory kept between
@@ -196,7 +205,8 @@ void measureHands(Run& run) {
     Client& c = *run.client;
     Player& p = *run.player;
     c.net.deliveries().clear();
-    int hands = 0, sitDownAt = 0;
+    int hands = 0;
+    std::int64_t sitDownAt = 0;
     double handId = table::view::kUnset;
     double from = 0;
     QElapsedTimer t;
@@ -210,10 +220,10 @@ void measureHands(Run& run) {
             handId = id;
             if (++hands == run.options.growthFrom()) from = liveMiB();
         }
-        if (p.view()->state().seating.MySeatId <= 0 && p.hand().count() == 0 && hands >= sitDownAt) {
-            sitDownAgain(run);
-            sitDownAt = hands + kHandsBetweenSittings;
-        }
+        if (p.view()->state().seating.MySeatId <= 0 && p.hand().count() == 0 &&
+            c.clock.frameNumber() >= sitDownAt && !sitDownAgain(run))
+            sitDownAt = c.clock.frameNumber() + kFramesBetweenSittings;
+        if (!p.view()) break;
     }
     const double to = liveMiB();
     const std::vector<double>& d = c.net.deliveries();
@@ -226,7 +236,7 @@ void measureHands(Run& run) {
                                .arg(t.elapsed() / 1000);
     if (hands <= run.options.growthFrom())
         return run.report.skipped(growth, mib(kGrowthGoalMiB), QStringLiteral("too few hands"));
-    run.report.add({growth, mib(to - from), mib(kGrowthGoalMiB), to - from <= kGrowthGoalMiB});
+    run.report.add({growth, grewFromTo(from, to), mib(kGrowthGoalMiB), to - from <= kGrowthGoalMiB});
 }
 
 }  // namespace

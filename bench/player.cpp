@@ -72,6 +72,15 @@ bool Player::leaveTable() {
     return c_.until([&] { return c_.shell.TableRootArray().size() < before && c_.shows("row0"); });
 }
 
+bool Player::refillPlayMoney() {
+    if (!c_.display.tap(QStringLiteral("PracticeGames"))) return false;
+    if (!c_.until([&] { return c_.shows("btnRefillPlayMoney"); })) return false;
+    if (!c_.display.tap(QStringLiteral("btnRefillPlayMoney"))) return false;
+    // The lobby server answers with the new balance, which the buy-in then offers.
+    c_.frames(kSettleFrames);
+    return true;
+}
+
 QPointF Player::grip(std::size_t index) const {
     std::vector<table::view::CardKey> keys;
     for (const auto& g : hand().groups)

@@ -21,6 +21,8 @@ class Player {
     bool takeSeat(const char* buyIn = nullptr);
     // Leaves the table played through its leave button, back to the lobby.
     bool leaveTable();
+    // In the lobby: fills the practice chips up again through the lobby's refill button.
+    bool refillPlayMoney();
     // Plays the own turn at the table played, if it is one.
     void playTurnIfMine();
 
