@@ -28,7 +28,6 @@ struct ChatTable : TableFixture {
     bool open() { return chat().isOpen() && chat().box().parent().valid(); }
     void type(const QString& text) { find("chat_mc/chat_txt").setText(text); }
     QStringList lines() { return sentSinceJoin().filter(QRegularExpression("^MSG\\|")); }
-    void shoot(const QString& name) { testing_support::shoot(display, name); }
 };
 
 class Chat : public ::testing::TestWithParam<wire::Variant> {};

@@ -22,6 +22,15 @@ int cardsIn(const TableFixture& t, int seat) {
     return t.find(QStringLiteral("DiscardedCards/discards%1").arg(seat)).childCount();
 }
 
+// The Deal table of six with its icons shown, as the deal leaves them.
+struct SixAtDeal : TableFixture {
+    SixAtDeal() : TableFixture(V::Deal) {
+        settle(100);
+        server(kSixAtDeal);
+        view->edges().enableIcons();
+    }
+};
+
 TEST(DiscardPlace, ALineHoldsThirtyCardsAndTheNextStartsAtTheLeftEdgeLower) {
     EXPECT_EQ(discardPlace(0, 5), QPointF(55, 80));
     EXPECT_EQ(discardPlace(29, 5), QPointF(55 + 29 * 50, 80));
@@ -65,10 +74,7 @@ TEST(DiscardsList, ATournamentHandsSortHooksTheIconForGood) {
 }
 
 TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
-    TableFixture t(V::Deal);
-    t.settle(100);
-    t.server(kSixAtDeal);
-    t.view->edges().enableIcons();
+    SixAtDeal t;
     // Turns round the table; the player's own discard is recorded as it goes, and the server's report
     // of it is the same card, shown once.
     t.server("THROWNCARD|1|5!THROWNCARD|3|17!THROWNCARD|4|30!THROWNCARD|6|44!");
@@ -98,10 +104,7 @@ TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
 }
 
 TEST(DiscardsList, AClosedListMakesNoRowsOnTurnsAndItsOpeningShowsThemAll) {
-    TableFixture t(V::Deal);
-    t.settle(100);
-    t.server(kSixAtDeal);
-    t.view->edges().enableIcons();
+    SixAtDeal t;
     t.server("THROWNCARD|1|5!THROWNCARD|3|17!OPENDECK|17!");
     EXPECT_EQ(t.view->discards().rows().content().childCount(), 0);
     // Opened, closed and left behind by more turns, it drops its rows until the next opening.
@@ -116,10 +119,7 @@ TEST(DiscardsList, AClosedListMakesNoRowsOnTurnsAndItsOpeningShowsThemAll) {
 }
 
 TEST(DiscardsList, TheCloseButtonSlidesItOutAndATapMeanwhileBringsItBack) {
-    TableFixture t(V::Deal);
-    t.settle(100);
-    t.server(kSixAtDeal);
-    t.view->edges().enableIcons();
+    SixAtDeal t;
     ASSERT_TRUE(t.tap("open_cards"));
     t.settle(500);
     ASSERT_TRUE(t.tap("closeDiscardedCards"));

@@ -18,9 +18,6 @@ void seated(TableFixture& t) {
     t.server(testing::details(t.variant.variant(), 6) +
              "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|4:cy:500:1:1:true!");
 }
-void shoot(TableFixture& t, const QString& name) {
-    testing_support::shoot(t.display, name);
-}
 platform::NodeRef winPanel(TableFixture& t) {
     return t.view->layout().child(QStringLiteral("ShowwinnerDR"));
 }
@@ -38,7 +35,7 @@ TEST_P(GameEnd, TheWinPanelNamesTheWinnerAndYesAsksForTheLastSeatOnce) {
     EXPECT_EQ(t.find("ShowwinnerDR/won_txt").text(), QStringLiteral("bob has won 80") + word);
     for (const char* part : {"Yes_btn", "No_btn", "decesion_txt"})
         EXPECT_TRUE(t.find(QStringLiteral("ShowwinnerDR/") + part).visible()) << part;
-    shoot(t, QStringLiteral("win-offer-%1").arg(wire::linkOf(GetParam()).name));
+    t.shoot(QStringLiteral("win-offer-%1").arg(wire::linkOf(GetParam()).name));
     t.tap("ShowwinnerDR/Yes_btn");
     EXPECT_EQ(t.sentSinceJoin().filter("SEATRESERVEDREQ"), QStringList{"SEATRESERVEDREQ|asha|2|101!"});
     EXPECT_FALSE(winPanel(t));
@@ -50,7 +47,7 @@ TEST_P(GameEnd, YesWhileTheResultsShowClosesBothAtOnce) {
     seated(t);
     t.server("RUMMY|bob|0|160|1,2,3|14,15,16!RUMMY|asha|80|-80|5,6!WINNERPOINT|160|1!SHOWWINNER|bob|80|Y!");
     ASSERT_TRUE(t.find("History_MC"));
-    shoot(t, QStringLiteral("win-over-results-%1").arg(wire::linkOf(GetParam()).name));
+    t.shoot(QStringLiteral("win-over-results-%1").arg(wire::linkOf(GetParam()).name));
     t.tap("ShowwinnerDR/Yes_btn");
     EXPECT_FALSE(t.find("History_MC"));
     EXPECT_FALSE(winPanel(t));
@@ -81,7 +78,7 @@ TEST_P(GameEnd, WithoutAnOfferThePanelClosesByItselfAndSendsNothing) {
     t.server("SHOWWINNER|a-very-long-player-name-from-far-away|1234|N!");
     for (const char* part : {"Yes_btn", "No_btn", "decesion_txt"})
         EXPECT_FALSE(t.find(QStringLiteral("ShowwinnerDR/") + part).visible()) << part;
-    shoot(t, QStringLiteral("win-watch-%1").arg(wire::linkOf(GetParam()).name));
+    t.shoot(QStringLiteral("win-watch-%1").arg(wire::linkOf(GetParam()).name));
     const platform::Millis after = resultsLookOf(GetParam()).gameEndDelay;
     t.settle(after - 1);
     EXPECT_TRUE(winPanel(t));
@@ -155,7 +152,7 @@ TEST(PoolGameEnd, RejoinShowsTheOfferAndYesAsksForTheLastSeat) {
               "button to rejoin.\n250 points");
     EXPECT_EQ(t.find("RejoinMC/balance_txt").text(), "Your account balance : 12000.50");
     EXPECT_EQ(t.find("RejoinMC/rejoinAmt_txt").text(), "Your account will be deducted with : 250 points");
-    shoot(t, QStringLiteral("rejoin-Pool"));
+    t.shoot(QStringLiteral("rejoin-Pool"));
     t.tap("RejoinMC/Yes_btn");
     EXPECT_EQ(t.sentSinceJoin().filter("SEATREJOINREQ"), QStringList{"SEATREJOINREQ|asha|2|101!"});
     EXPECT_FALSE(t.find("RejoinMC"));
@@ -218,7 +215,7 @@ TEST(PoolGameEnd, TheSplitVoteSendsTheAnswerOfTheButtonTapped) {
         seated(t);
         t.server("CONFIRMDEAL!");
         EXPECT_EQ(t.view->panels().decision(), DecisionState::LeftTableOrDealSplit);
-        if (button == answers[0].first) shoot(t, "split-vote-Pool");
+        if (button == answers[0].first) t.shoot("split-vote-Pool");
         t.tap(button);
         t.tap(button);  // the panel is closed and the buttons dead
         EXPECT_EQ(t.sentSinceJoin().filter("CONFIRMDEAL"), QStringList{sent});
@@ -280,14 +277,14 @@ TEST(TournamentGameEnd, TheOutcomeClearsTheSeatsAndOkClosesIt) {
     }
     EXPECT_EQ(t.find("ShowwinnerDR/MsgBG_mc").state(), 2);
     EXPECT_EQ(t.view->panels().message(), MsgState::DeclaredOrPromoted);
-    shoot(t, "win-Tournament-promoted");
+    t.shoot("win-Tournament-promoted");
     t.tap("ShowwinnerDR/Yes_btn");
     EXPECT_FALSE(winPanel(t));
     EXPECT_EQ(t.sentSinceJoin(), before);
     t.server("SHOWWINNER|x|5000|Y|Y|1|a phone and a very long extra prize name!");
-    shoot(t, "win-Tournament-winner");
+    t.shoot("win-Tournament-winner");
     t.server("SHOWWINNER|x|0|N|N|9!");
-    shoot(t, "win-Tournament-out");
+    t.shoot("win-Tournament-out");
     t.settle(resultsLookOf(wire::Variant::Tournament).gameEndDelay);
     EXPECT_FALSE(winPanel(t));
 }

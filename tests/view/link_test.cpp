@@ -49,13 +49,6 @@ bool pressSelects(TableFixture& t) {
     return selected;
 }
 
-// The results' rows draw their cards a row per frame after the panel opens: a picture waits for them.
-void shoot(TableFixture& t, const QString& name) {
-    if (!testing_support::shotsWanted()) return;
-    t.settle(200);
-    testing_support::shoot(t.display, name);
-}
-
 QString nameOf(V v) {
     return QString::fromLatin1(wire::linkOf(v).name);
 }
@@ -84,7 +77,7 @@ TEST_P(Link, AfterALossByCloseOrFailureTheResendRebuildsTheTableAndHandWhole) {
                 EXPECT_EQ(t.view->state().hand.cards.count(), 0);
                 EXPECT_EQ(t.view->board().size(), 0u);
             }
-            if (cut == Cut::Close) shoot(t, QStringLiteral("link-lost-%1").arg(nameOf(v)));
+            if (cut == Cut::Close) t.shoot(QStringLiteral("link-lost-%1").arg(nameOf(v)));
             // A timed message clear falling due meanwhile leaves the mark of the lost link.
             t.settle(8000);
             EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
@@ -98,7 +91,7 @@ TEST_P(Link, AfterALossByCloseOrFailureTheResendRebuildsTheTableAndHandWhole) {
         EXPECT_EQ(t.view->board().size(), 0u);
         for (int n = 1; n <= kSeats && v != V::Tournament; ++n)
             EXPECT_EQ(t.view->seats().stateOf(n), SeatState::Open) << n;
-        if (cut == Cut::Close && v != V::Point) shoot(t, QStringLiteral("link-back-%1").arg(nameOf(v)));
+        if (cut == Cut::Close && v != V::Point) t.shoot(QStringLiteral("link-back-%1").arg(nameOf(v)));
 
         t.server(details(v, 6) + kSeated);
         t.server("JOKER|31!GROUP|8,9,10|21,22,23|30,31,32|43,44,45,46!OPENDECK|50!TURN|2|30|15!");
@@ -232,12 +225,12 @@ TEST_P(Link, ALossWithTheResultsShowingAndTheReturnTakeThemAway) {
     EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
     // Point leaves the panel over the empty table until the return; the others take it at once.
     EXPECT_EQ(t.find("History_MC").valid(), v == V::Point);
-    if (v == V::Point) shoot(t, "link-lost-results-Point");
+    if (v == V::Point) t.shoot("link-lost-results-Point", 200);
     // The results' own end, falling due while the link is down, leaves the mark of the lost link.
     t.settle(10000);
     EXPECT_FALSE(t.find("History_MC").valid());
     EXPECT_EQ(t.view->panels().message(), MsgState::LinkLost);
-    if (v == V::Point) shoot(t, "link-lost-after-results-Point");
+    if (v == V::Point) t.shoot("link-lost-after-results-Point");
     reconnect(t, Cut::Close);
     EXPECT_FALSE(t.find("History_MC").valid());
     EXPECT_EQ(t.view->results().rowsReceived(), 0u);

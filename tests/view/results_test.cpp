@@ -123,14 +123,6 @@ INSTANTIATE_TEST_SUITE_P(View, TableEnds,
                                     std::to_string(p.param.seats);
                          });
 
-// The results' rows draw their cards a row per frame after the panel opens: a picture taken as it opens
-// waits for them.
-void shoot(TableFixture& t, const QString& name, int waitMs = 0) {
-    if (!testing_support::shotsWanted()) return;
-    t.settle(waitMs);
-    testing_support::shoot(t.display, name);
-}
-
 QString cell(const TableFixture& t, int row, const char* part) {
     return t.find(QStringLiteral("History_MC/row%1/%2").arg(row).arg(QString::fromLatin1(part))).text();
 }
@@ -181,12 +173,12 @@ TEST_P(TableEnds, TheRowsOpenOnTheWinnersAmountAndGoWithTheDelay) {
     }
     EXPECT_EQ(t.find("History_MC/HandIDtxt").text(), look.showsHandId ? t.find("handID_txt").text() : "");
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(' ').toStdString();
-    shoot(t, QStringLiteral("results-%1-%2").arg(wire::linkOf(e.variant).name).arg(e.seats));
+    t.shoot(QStringLiteral("results-%1-%2").arg(wire::linkOf(e.variant).name).arg(e.seats));
 
     // Closed, it waits aside; the message panel's button brings the same rows back.
     ASSERT_TRUE(t.tap("History_MC/Close_btn"));
     EXPECT_EQ(panel.x(), kOffScreen);
-    if (e.seats == 6) shoot(t, QStringLiteral("results-closed-%1").arg(wire::linkOf(e.variant).name));
+    if (e.seats == 6) t.shoot(QStringLiteral("results-closed-%1").arg(wire::linkOf(e.variant).name));
     ASSERT_TRUE(t.tap("ResultYes"));
     EXPECT_EQ(panel.x(), 0);
     EXPECT_EQ(cell(t, 1, "name_txt"), "bob");
@@ -206,7 +198,7 @@ TEST_P(TableEnds, TheNextHandsCountdownTakesThePanelAwayAtZero) {
     t.server("ROUNDSTART|6000!");
     t.settle(3000);
     EXPECT_EQ(t.find("History_MC/gameSectxt").text(), "4");  // the panel counts down with the message
-    if (e.seats == 6) shoot(t, QStringLiteral("results-countdown-%1").arg(wire::linkOf(e.variant).name));
+    if (e.seats == 6) t.shoot(QStringLiteral("results-countdown-%1").arg(wire::linkOf(e.variant).name));
     EXPECT_EQ(t.view->results().rowsReceived(), 0u);  // the reset for the next hand forgets the rows
     EXPECT_TRUE(t.find("History_MC").valid());
     t.settle(4000);
@@ -323,7 +315,7 @@ TEST(Results, PointLeavesTheTableFiveSecondsAfterAHandWithTheBoxTicked) {
     // The player on the way out is counted down to no hand: not on the message, not on the results.
     EXPECT_NE(t.view->panels().message(), MsgState::Countdown);
     EXPECT_FALSE(t.find("History_MC/gameSectxt").visible());
-    shoot(t, QStringLiteral("results-leaving-point"));
+    t.shoot(QStringLiteral("results-leaving-point"));
     EXPECT_TRUE(t.sentSinceJoin().filter("LOGGEDOUTPLAYER").isEmpty());
     t.settle(1);
     EXPECT_FALSE(t.find("History_MC").valid());
@@ -439,7 +431,7 @@ TEST_P(LastHandTable, TheLastFinishedHandOpensAgainOnlyWhileNoResultsAreOnTheTab
     EXPECT_EQ(t.find(row.arg(2).arg("winMC")).position(), kLastHandWinMark);
     EXPECT_EQ(t.find("LastHistory_MC/HandIDtxt").text(), "77");  // the hand as it ended
     EXPECT_TRUE(t.find("LastHistory_MC/H7").valid());            // its cut joker
-    shoot(t, QStringLiteral("last-hand-%1").arg(wire::linkOf(GetParam()).name));
+    t.shoot(QStringLiteral("last-hand-%1").arg(wire::linkOf(GetParam()).name));
     t.controller->clickHandler(QStringLiteral("LastHand_btn"));
     EXPECT_EQ(t.display.stage().childCount(), 1);
     ASSERT_TRUE(t.tap("LastHistory_MC/Close_btn"));
@@ -481,7 +473,7 @@ TEST(ResultsLook, LongNamesAndLargeAmountsStayInTheirColumns) {
         "RUMMY|dev|80|-80!RUMMY|Evangelina-Konstantinopoulou|80|-80|31,32,33|44,45,46,47|48|49|50|51!"
         "RUMMY|fay|80|-1000000!WINNERPOINT|98765432101.50|2!");
     EXPECT_EQ(cell(t, 2, "won_txt"), "98765432101.5");
-    shoot(t, "results-long-names", 200);
+    t.shoot("results-long-names", 200);
 }
 
 }  // namespace

@@ -83,6 +83,13 @@ struct TableFixture {
         clock.advance(ms);
         QCoreApplication::processEvents();
     }
+    // A picture of the table where pictures are wanted, taken `waitMs` later: a results panel that has
+    // just opened draws its rows' cards a row per frame.
+    void shoot(const QString& name, platform::Millis waitMs = 0) {
+        if (!testing_support::shotsWanted()) return;
+        settle(waitMs);
+        testing_support::shoot(display, name);
+    }
     QStringList sent() const { return wire::testing::plainTexts(net.last().written); }
     // What the view sent since the join.
     QStringList sentSinceJoin() const { return sent().mid(sentBefore); }
