@@ -619,9 +619,9 @@ Item {
         }
     }
 
-    // The hand's extras: discards and chat on the left above the hand; the last hand on the right
-    // above it, and at Deal tables with the scores in the top row, where a hand of six groups does not
-    // reach.
+    // The hand's extras: discards and chat on the left above the hand. The last hand keeps clear of a
+    // hand of six groups: at Pool tables at the top of the right column, above the seat there and the
+    // money and split buttons; at Deal tables with the scores in the top row.
     IconButton { objectName: "open_cards"; glyph: "cards"; caption: "Discards"; x: 24; y: 420 }
     Only {
         shown: !root.isTournament
@@ -647,7 +647,7 @@ Item {
             objectName: "LastHand_btn"
             kind: "bare"
             width: 120; height: 120
-            x: root.isDeal ? 1264 : 1776; y: root.isDeal ? 6 : 600
+            x: root.isDeal ? 1264 : 1780; y: root.isDeal ? 6 : 160
             IconButton {
                 objectName: "LastHandHistoryIcon"
                 visible: root.isDeal
