@@ -431,7 +431,7 @@ TEST_P(LastHandTable, TheLastFinishedHandOpensAgainOnlyWhileNoResultsAreOnTheTab
     EXPECT_EQ(t.find(row.arg(2).arg("winMC")).position(), kLastHandWinMark);
     EXPECT_EQ(t.find("LastHistory_MC/HandIDtxt").text(), "77");  // the hand as it ended
     EXPECT_TRUE(t.find("LastHistory_MC/H7").valid());            // its cut joker
-    t.shoot(QStringLiteral("last-hand-%1").arg(wire::linkOf(GetParam()).name));
+    t.shoot(QStringLiteral("last-hand-%1").arg(wire::linkOf(GetParam()).name), 500);
     t.controller->clickHandler(QStringLiteral("LastHand_btn"));
     EXPECT_EQ(t.display.stage().childCount(), 1);
     ASSERT_TRUE(t.tap("LastHistory_MC/Close_btn"));

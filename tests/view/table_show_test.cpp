@@ -69,7 +69,10 @@ TEST_P(HandStart, FromTheDetailsToTheFirstTurn) {
     t.settle(5000);
     EXPECT_EQ(t.view->panels().message(), MsgState::None);
 
-    t.server("TOSS|1:40|2:7@1!DEALER|1!HANDID|77!JOKER|31!" + kFirstHand);
+    // Every seated player draws a toss card, each shown by that player's seat.
+    const QString toss =
+        c.seats == 2 ? QStringLiteral("TOSS|1:40|2:7@1!") : QStringLiteral("TOSS|1:40|3:7|4:20|6:33@1!");
+    t.server(toss + "DEALER|1!HANDID|77!JOKER|31!" + kFirstHand);
     EXPECT_EQ(t.find("first_Move/msg_txt").text(), "bob will start the game");
     EXPECT_EQ(t.find("DealerBtn").position(), t.seat(1).position() + QPointF(-60, -30));
     EXPECT_EQ(t.view->layout().child(c.handIdPart).text(), c.handIdText);
