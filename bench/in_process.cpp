@@ -54,6 +54,16 @@ void note(const char* text) {
     std::fprintf(stderr, "rummy-bench: %s\n", text);
 }
 
+// Where a player's step failed: the step with what the client showed, and the stand-in's practice Point
+// tables as they stood.
+void tellWhy(const Run& run, const QString& where) {
+    QString text = where + QStringLiteral(": ") + run.player->failure;
+    for (const standin::game::TableRow& row : run.standin.games().tables())
+        if (row.variant == wire::Variant::Point && !row.realMoney)
+            text += QStringLiteral("\nstand-in: ") + run.standin.games().describe(row.tableId);
+    std::fprintf(stderr, "rummy-bench: %s\n", qPrintable(text));
+}
+
 // A list of 200 tables, from its answer's arrival to the frame that shows it.
 void measureList(Run& run) {
     Client& c = *run.client;
@@ -112,7 +122,10 @@ void measureTables(Run& run) {
         if (left == run.options.tablesWarmUp()) before = liveMiB();
         // The two practice Point tables in turn: the one just left is asked again only after the other.
         const bool opened = run.player->openTable("PracticeGames", "PointRummy", left % 2);
-        if (!opened || !run.player->leaveTable()) break;
+        if (!opened || !run.player->leaveTable()) {
+            tellWhy(run, QStringLiteral("table %1 of %2").arg(left + 1).arg(total));
+            break;
+        }
     }
     c.afterFrame = nullptr;
     const double after = liveMiB();
@@ -194,6 +207,7 @@ bool sitDownAgain(Run& run) {
     const std::size_t timed = d.size();
     const bool seated = p.leaveTable() && p.refillPlayMoney() &&
                         p.openTable("PracticeGames", "PointRummy", run.sixSeatRow) && p.takeSeat(kBuyIn);
+    if (!seated) tellWhy(run, QStringLiteral("sitting down again"));
     d.resize(std::min(d.size(), timed));
     return seated;
 }
@@ -214,7 +228,11 @@ void measureHands(Run& run) {
     while (hands < run.options.hands() && t.elapsed() < run.options.handsSeconds() * 1000) {
         c.frame();
         p.playTurnIfMine();
-        if (!p.view()) break;
+        if (!p.view()) {
+            p.failed(QStringLiteral("the table went"));
+            tellWhy(run, QStringLiteral("hand %1").arg(hands));
+            break;
+        }
         const double id = p.view()->state().facts.handID;
         if (id > 0 && id != handId) {
             handId = id;

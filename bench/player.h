@@ -4,6 +4,7 @@
 // one. It plays to keep the tables going, not to win.
 
 #include <QString>
+#include <functional>
 
 #include "client.h"
 
@@ -33,8 +34,16 @@ class Player {
     // The point on a card where a finger takes it: its rank corner, which shows in a group.
     QPointF grip(std::size_t index) const;
     int turns = 0;
+    // The step that last failed, whether its wait ran out, and what the screens showed then.
+    QString failure;
+    // Keeps the failure of `step` with the scene; false, for the caller to return.
+    bool failed(const QString& step);
 
   private:
+    // Frames until `done`; when it does not come, the failure of `step` is kept.
+    bool waitFor(const QString& step, const std::function<bool()>& done);
+    // What the shell, the lobby and each open table show: one line each.
+    QString scene() const;
     platform::NodeRef part(const QString& name) const;
     bool partShown(const QString& name) const;
     bool tapPart(const QString& name);

@@ -1,9 +1,13 @@
 #pragma once
 // The web service with a longer table list on demand: while `rows` is set, each table list the lobby
 // asks for comes back that long, made of the real rows over again under ids of their own. The time the
-// last list reached the lobby is kept, long or not.
+// last list reached the lobby is kept, long or not, and so are the latest requests, for a report of a
+// step that waited in vain.
 
 #include <QElapsedTimer>
+#include <QString>
+#include <deque>
+#include <memory>
 
 #include "platform/web.h"
 
@@ -22,9 +26,23 @@ class WideLobby final : public platform::WebService {
 
     // Whether the last request made is still unanswered, and recent.
     bool awaited() const;
+    // The latest requests, oldest first: each one's method, how long ago it was made, and how it ended
+    // (the status and how long the answer took, cancelled, or still open).
+    QString recent() const;
 
   private:
+    struct Asked {
+        QString method;
+        QElapsedTimer since;
+        qint64 tookMs = -1;
+        int status = -1;
+        bool cancelled = false;
+    };
+    class Tracked;
+    std::shared_ptr<Asked> note(const QString& path);
+
     platform::WebService& inner_;
+    std::deque<std::shared_ptr<Asked>> log_;
     QElapsedTimer lastAsked_, lastAnswered_;
 };
 

@@ -44,6 +44,9 @@ void LobbyMC::addHeaders(int gameId) {
 
 void LobbyMC::displayTableDataNew(const QJsonValue& reply) {
     if (!reply.isArray()) return;
+    // A list with a finger on it stays as it is: rebuilt under the finger, it would drop the tap or
+    // the scroll. The next refresh brings the new rows.
+    if (list_ && list_->held()) return;
     allTableData_.clear();
     for (const auto& row : reply.toArray())
         allTableData_.push_back(row.toObject());

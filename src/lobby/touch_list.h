@@ -47,6 +47,9 @@ class TouchList {
     // A tap on a row.
     platform::Signal<ListRow&> itemSelected;
 
+    // Whether a finger is on the list, tapping or scrolling.
+    bool held() const { return pressed_; }
+
     // --- read by tests ---
     double offset() const { return offset_; }
     double barOpacity() const { return barTenths_ / 10.0; }

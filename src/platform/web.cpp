@@ -25,16 +25,18 @@ class HttpsCall final : public WebCall {
         network_ = network;
         // The lambda keeps the call alive until the reply finishes; the reply is the context, so the
         // connection ends when it is deleted.
-        QObject::connect(network, &QNetworkReply::finished, network,
-                         [self = std::move(self)] { self->finish(); });
+        finished_ = QObject::connect(network, &QNetworkReply::finished, network,
+                                     [self = std::move(self)] { self->finish(); });
     }
 
     void cancel() override {
         reply_ = nullptr;
         if (QNetworkReply* network = network_.data()) {
             network_.clear();
-            // abort() emits finished at once, inside this call: cut the connection first.
-            QObject::disconnect(network, nullptr, nullptr, nullptr);
+            // abort() emits finished at once, inside this call: cut our connection first. Only ours: Qt's
+            // network layer drives the request through the reply's own signals, and a request cut off
+            // from them is never torn down, keeping one of the few connections to the host busy for good.
+            QObject::disconnect(finished_);
             network->abort();
             network->deleteLater();
         }
@@ -58,6 +60,7 @@ class HttpsCall final : public WebCall {
 
     WebReply reply_;
     QPointer<QNetworkReply> network_;
+    QMetaObject::Connection finished_;
 };
 
 QSslConfiguration tlsConfiguration(const QString& caFile) {

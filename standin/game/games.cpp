@@ -261,6 +261,11 @@ std::optional<std::vector<int>> Games::runningHandOf(const QString& tableId, con
     return t->runningHandOf(player);
 }
 
+QString Games::describe(const QString& tableId) const {
+    const Table* t = impl_->find(tableId);
+    return t ? t->describe() : QString();
+}
+
 QString Games::freeTable(const QString& likeTableId) const {
     Table* like = impl_->find(likeTableId.trimmed());
     if (!like) return {};

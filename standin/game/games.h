@@ -107,6 +107,8 @@ class Games {
     // The cards `player` holds in the hand being played at `tableId`, as a returning player would be
     // sent them: none between hands, after the player's drop, or without a seat. A check for tests.
     std::optional<std::vector<int>> runningHandOf(const QString& tableId, const QString& player) const;
+    // What table `tableId` is doing, in one line (empty when there is no such table): for reports.
+    QString describe(const QString& tableId) const;
 
     // Every command in and out of the game servers, one line each: the clock's time, the game id, the
     // player's name as it joined, "<" for what the server sent or ">" for what it heard, the command.

@@ -344,6 +344,39 @@ std::optional<Cards> Table::runningHandOf(const QString& nick) const {
     return p.hand;
 }
 
+QString Table::describe() const {
+    static const char* const phases[] = {"waiting", "countdown", "playing",    "declaring", "arranging",
+                                         "results", "offer",     "split vote", "over"};
+    QStringList seats;
+    for (int i = 0; i < 6; ++i) {
+        const auto& p = seats_[static_cast<std::size_t>(i)];
+        if (!p && reservedFor_[static_cast<std::size_t>(i)].isEmpty()) continue;
+        if (!p) {
+            seats.push_back(QStringLiteral("%1: held for %2").arg(i + 1).arg(reservedFor_[i]));
+            continue;
+        }
+        QStringList flags;
+        if (!p->bot && !p->link) flags.push_back(QStringLiteral("link down"));
+        if (p->inHand) flags.push_back(QStringLiteral("in hand"));
+        if (p->leaving) flags.push_back(QStringLiteral("leaving"));
+        if (p->satOut) flags.push_back(QStringLiteral("sat out"));
+        if (p->reloadAskedUntil > clock_.now()) flags.push_back(QStringLiteral("asked to reload"));
+        seats.push_back(
+            QStringLiteral("%1: %2 %3%4")
+                .arg(i + 1)
+                .arg(p->nick, printNumber(p->chips),
+                     flags.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(flags.join(", "))));
+    }
+    QStringList watching;
+    for (const Watcher& w : watchers_)
+        watching.push_back(w.nick);
+    return QStringLiteral("table %1 %2, hand %3; seats %4; watching %5")
+        .arg(setup_.id, QLatin1String(phases[static_cast<int>(phase_)]))
+        .arg(handId_)
+        .arg(seats.isEmpty() ? QStringLiteral("none") : seats.join(QStringLiteral("; ")),
+             watching.isEmpty() ? QStringLiteral("nobody") : watching.join(QChar(',')));
+}
+
 bool Table::cardsConserved() const {
     if (phase_ < Phase::Playing || phase_ > Phase::Results || cut_ < 0) return true;
     Cards all = closed_;

@@ -113,6 +113,9 @@ class Table {
     std::optional<Cards> handOf(const QString& nick) const;
     // The cards of a seated player still in the running hand: what a return to the table brings back.
     std::optional<Cards> runningHandOf(const QString& nick) const;
+    // The phase, the seats with their chips and flags, the seats held for someone and the people
+    // watching, in one line: for a report of what a table was doing when something went wrong.
+    QString describe() const;
 
     // The moves, checked as the server checks every player's; false when refused.
     bool pick(int seatNo, bool fromOpen);

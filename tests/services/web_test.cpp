@@ -203,6 +203,30 @@ TEST_F(HttpsWeb, CancelledDroppedAndOrphanedRequestsNeverCallBack) {
     EXPECT_EQ(calls, 0);
 }
 
+// A screen that closes cancels what it asked for, at whatever stage each request is: more of them
+// than the connections kept to one host. The next request is answered all the same, and soon.
+TEST_F(HttpsWeb, RequestsCancelledAtAnyStageLeaveTheServiceAnswering) {
+    LocalHttpsServer server(*cert_);
+    server.body = R"("ok")";
+    HttpsWebService web(server.host(), cert_->certFile());
+    ASSERT_TRUE(postAndWait(web, "/warm", "{}"));
+    for (int turns = 0; turns < 6; ++turns) {
+        std::vector<WebRequest> closing;
+        for (int i = 0; i < 8; ++i)
+            closing.push_back(web.post("/avatar", "{}", [](int, const QByteArray&) {}));
+        for (int t = 0; t < turns; ++t)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        closing.clear();
+        std::optional<Answer> answer;
+        WebRequest next = web.post("/list", "{}", [&](int status, const QByteArray& body) {
+            answer = Answer{status, body};
+        });
+        ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, 3000))
+            << "no answer after requests cancelled " << turns << " turns in";
+        EXPECT_EQ(answer->status, 200);
+    }
+}
+
 TEST_F(HttpsWeb, CallbackMayDropTheServiceAndAFailingOneIsContained) {
     LocalHttpsServer server(*cert_);
     std::vector<std::string> failures;
