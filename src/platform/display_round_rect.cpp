@@ -1,0 +1,236 @@
+#include "platform/display_round_rect.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlEngine>
+#include <QQmlListReference>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace platform {
+namespace {
+constexpr const char* kUri = "Rummy.Display";
+constexpr const char* kRectangleUrl = "qrc:/qml/Rummy/Display/RoundRectangle.qml";
+
+// What one box draws, copied to its node at each change.
+struct Look {
+    QSizeF size;
+    double radius = 0;
+    QColor color;
+    QGradientStops stops;
+    bool horizontal = false;
+    bool border = false;
+    double borderWidth = 0;
+    QColor borderColor;
+};
+
+bool opaque(const Look& l) {
+    if (l.stops.isEmpty()) return l.color.alpha() == 255;
+    return std::all_of(l.stops.begin(), l.stops.end(),
+                       [](const QGradientStop& s) { return s.second.alpha() == 255; });
+}
+
+// Where a box is drawn. Unturned, it goes straight onto the window's pixels with its edges on whole
+// pixels, where Rectangle puts them, so that a box at a fraction of a pixel keeps crisp sides and only
+// its corners are smoothed; a turned box is drawn in its own coordinates.
+struct Placement {
+    QTransform toWindow;
+    bool straight = false;
+
+    QRectF rect(const QRectF& local) const {
+        if (!straight) return local;
+        const QRectF d = toWindow.mapRect(local);
+        return {QPointF(std::round(d.left()), std::round(d.top())),
+                QPointF(std::round(d.right()), std::round(d.bottom()))};
+    }
+    QPointF point(QPointF local) const { return straight ? toWindow.map(local) : local; }
+    // A radius as drawn, kept within half the drawn box.
+    QSizeF radius(double r, const QRectF& drawn) const {
+        const double x = straight ? r * std::abs(toWindow.m11()) : r;
+        const double y = straight ? r * std::abs(toWindow.m22()) : r;
+        return {std::clamp(x, 0.0, drawn.width() / 2), std::clamp(y, 0.0, drawn.height() / 2)};
+    }
+};
+
+// A gradient spans the fill, inside the border, as Rectangle's does.
+QBrush fillOf(const Look& l, const QRectF& fill, const Placement& at) {
+    if (l.stops.isEmpty()) return l.color;
+    QLinearGradient g(at.point(fill.topLeft()), at.point(l.horizontal ? fill.topRight() : fill.bottomLeft()));
+    g.setStops(l.stops);
+    return g;
+}
+
+void addRounded(QPainterPath& path, const QRectF& local, double r, const Placement& at) {
+    const QRectF drawn = at.rect(local);
+    const QSizeF radius = at.radius(r, drawn);
+    path.addRoundedRect(drawn, radius.width(), radius.height());
+}
+
+void fillRounded(QPainter& p, const QRectF& local, double r, const Placement& at) {
+    QPainterPath path;
+    addRounded(path, local, r, at);
+    p.drawPath(path);
+}
+
+// Border and fill as Rectangle draws them: the border inside the box, the fill inside the border with
+// the radius less the border's width. An opaque fill goes over a full face of the border's colour, so
+// no seam shows where their antialiased edges meet; any other fill goes inside a ring.
+void paint(QPainter& p, const Look& l, const Placement& at) {
+    const QRectF outer(QPointF(0, 0), l.size);
+    const double half = std::min(outer.width(), outer.height()) / 2;
+    const double r = std::clamp(l.radius, 0.0, half);
+    const bool filled = !l.stops.isEmpty() || l.color.alpha() > 0;
+    p.setPen(Qt::NoPen);
+    if (!l.border) {
+        if (!filled) return;
+        p.setBrush(fillOf(l, outer, at));
+        fillRounded(p, outer, r, at);
+        return;
+    }
+    const double w = std::min(l.borderWidth, half);
+    const QRectF inner = outer.adjusted(w, w, -w, -w);
+    const double ri = std::max(0.0, r - w);
+    p.setBrush(l.borderColor);
+    if (filled && opaque(l)) {
+        fillRounded(p, outer, r, at);
+    } else {
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        addRounded(ring, outer, r, at);
+        addRounded(ring, inner, ri, at);
+        p.drawPath(ring);
+    }
+    if (!filled || inner.isEmpty()) return;
+    p.setBrush(fillOf(l, inner, at));
+    fillRounded(p, inner, ri, at);
+}
+
+class RoundRectNode : public QSGRenderNode {
+  public:
+    explicit RoundRectNode(QQuickWindow* window) : window_(window) {}
+    Look look;
+
+    StateFlags changedStates() const override { return {}; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return {QPointF(0, 0), look.size}; }
+
+    void render(const RenderState* state) override {
+        QSGRendererInterface* rif = window_->rendererInterface();
+        auto* p = static_cast<QPainter*>(rif->getResource(window_, QSGRendererInterface::PainterResource));
+        if (!p) return;
+        // The clip goes first: it is given in the window's coordinates.
+        const QRegion* clip = state->clipRegion();
+        if (clip && !clip->isEmpty()) p->setClipRegion(*clip, Qt::ReplaceClip);
+        const QTransform toWindow = matrix()->toTransform();
+        const Placement at{toWindow, toWindow.type() <= QTransform::TxScale};
+        p->setTransform(at.straight ? QTransform() : toWindow);
+        p->setOpacity(inheritedOpacity());
+        p->setRenderHint(QPainter::Antialiasing);
+        paint(*p, look, at);
+    }
+
+  private:
+    QQuickWindow* window_;
+};
+}  // namespace
+
+void RoundRectBorder::setWidth(double w) {
+    set_ = true;
+    if (w == width_) return;
+    width_ = w;
+    emit changed();
+}
+
+void RoundRectBorder::setColor(const QColor& c) {
+    set_ = true;
+    if (c == color_) return;
+    color_ = c;
+    emit changed();
+}
+
+RoundRect::RoundRect(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(&border_, &RoundRectBorder::changed, this, &QQuickItem::update);
+}
+
+void RoundRect::setColor(const QColor& c) {
+    if (c == color_) return;
+    color_ = c;
+    update();
+    emit colorChanged();
+}
+
+void RoundRect::setRadius(double r) {
+    if (r == radius_) return;
+    radius_ = r;
+    update();
+    emit radiusChanged();
+}
+
+void RoundRect::setGradient(QObject* g) {
+    if (g == gradient_) return;
+    disconnect(gradientWatch_);
+    gradient_ = g;
+    // A stop's colour or place can change later (a theme's colours arrive by binding).
+    if (g && g->metaObject()->indexOfSignal("updated()") >= 0)
+        gradientWatch_ = connect(g, SIGNAL(updated()), this, SLOT(readGradient()));
+    readGradient();
+    emit gradientChanged();
+}
+
+void RoundRect::readGradient() {
+    stops_.clear();
+    horizontal_ = false;
+    if (gradient_) {
+        QQmlListReference list(gradient_, "stops");
+        for (qsizetype i = 0; i < list.count(); ++i)
+            if (const QObject* stop = list.at(i))
+                stops_.append(
+                    {stop->property("position").toDouble(), stop->property("color").value<QColor>()});
+        std::stable_sort(stops_.begin(), stops_.end(),
+                         [](const QGradientStop& a, const QGradientStop& b) { return a.first < b.first; });
+        horizontal_ = gradient_->property("orientation").toInt() == Qt::Horizontal;
+    }
+    update();
+}
+
+void RoundRect::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) update();
+}
+
+QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<RoundRectNode*>(old);
+    if (!node) node = new RoundRectNode(window());
+    node->look = {size(),      radius_,         color_,          stops_,
+                  horizontal_, border_.shown(), border_.width(), border_.color()};
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
+}
+
+// Whether the scene will be drawn without a GPU: asked for in code or, before any window exists, only
+// in the environment.
+bool drawnBySoftware() {
+    const QString env = qEnvironmentVariable("QT_QUICK_BACKEND", qEnvironmentVariable("QMLSCENE_DEVICE"));
+    return env == u"software" || env == u"softwarecontext" ||
+           QQuickWindow::sceneGraphBackend() == u"software" ||
+           QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
+}
+
+void registerRoundRect() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qmlRegisterAnonymousType<RoundRectBorder>(kUri, 1);
+        if (drawnBySoftware())
+            qmlRegisterType<RoundRect>(kUri, 1, 0, "RoundRect");
+        else
+            qmlRegisterType(QUrl(QString::fromLatin1(kRectangleUrl)), kUri, 1, 0, "RoundRect");
+    });
+}
+
+}  // namespace platform
