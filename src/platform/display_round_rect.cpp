@@ -6,30 +6,20 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace platform {
 namespace {
 constexpr const char* kUri = "Rummy.Display";
 constexpr const char* kRectangleUrl = "qrc:/qml/Rummy/Display/RoundRectangle.qml";
 
-// What one box draws, copied to its node at each change.
-struct Look {
-    QSizeF size;
-    double radius = 0;
-    QColor color;
-    QGradientStops stops;
-    bool horizontal = false;
-    bool border = false;
-    double borderWidth = 0;
-    QColor borderColor;
-};
-
-bool opaque(const Look& l) {
+bool opaque(const RoundRectLook& l) {
     if (l.stops.isEmpty()) return l.color.alpha() == 255;
     return std::all_of(l.stops.begin(), l.stops.end(),
                        [](const QGradientStop& s) { return s.second.alpha() == 255; });
@@ -58,7 +48,7 @@ struct Placement {
 };
 
 // A gradient spans the fill, inside the border, as Rectangle's does.
-QBrush fillOf(const Look& l, const QRectF& fill, const Placement& at) {
+QBrush fillOf(const RoundRectLook& l, const QRectF& fill, const Placement& at) {
     if (l.stops.isEmpty()) return l.color;
     QLinearGradient g(at.point(fill.topLeft()), at.point(l.horizontal ? fill.topRight() : fill.bottomLeft()));
     g.setStops(l.stops);
@@ -71,16 +61,51 @@ void addRounded(QPainterPath& path, const QRectF& local, double r, const Placeme
     path.addRoundedRect(drawn, radius.width(), radius.height());
 }
 
+// The part of a drawn box that the painter may still touch, if all of it lies clear of the box's
+// corners, where the box is a plain rectangle. A large box (a table's rail) is mostly drawn a little
+// at a time, under a moving card: a plain fill there costs a fraction of a rounded outline's.
+std::optional<QRectF> plainPart(const QPainter& p, const QRectF& local, double r, const Placement& at) {
+    if (!at.straight || !p.hasClipping()) return std::nullopt;
+    const QRectF drawn = at.rect(local);
+    const QSizeF radius = at.radius(r, drawn);
+    const QRectF part = QRectF(p.clipBoundingRect().toAlignedRect()) & drawn;
+    if (part.isEmpty() || drawn.adjusted(0, radius.height(), 0, -radius.height()).contains(part) ||
+        drawn.adjusted(radius.width(), 0, -radius.width(), 0).contains(part))
+        return part;
+    return std::nullopt;
+}
+
 void fillRounded(QPainter& p, const QRectF& local, double r, const Placement& at) {
+    if (const auto part = plainPart(p, local, r, at)) {
+        p.fillRect(*part, p.brush());
+        return;
+    }
     QPainterPath path;
     addRounded(path, local, r, at);
+    p.drawPath(path);
+}
+
+void fillRing(QPainter& p, const QRectF& outer, double r, const QRectF& inner, double ri,
+              const Placement& at) {
+    const auto outside = plainPart(p, outer, r, at);
+    const auto inside = inner.isEmpty() ? std::optional<QRectF>(QRectF()) : plainPart(p, inner, ri, at);
+    if (outside && inside) {
+        const QRegion ring = QRegion(outside->toRect()) - QRegion(inside->toRect());
+        for (const QRect& piece : ring)
+            p.fillRect(piece, p.brush());
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    addRounded(path, outer, r, at);
+    addRounded(path, inner, ri, at);
     p.drawPath(path);
 }
 
 // Border and fill as Rectangle draws them: the border inside the box, the fill inside the border with
 // the radius less the border's width. An opaque fill goes over a full face of the border's colour, so
 // no seam shows where their antialiased edges meet; any other fill goes inside a ring.
-void paint(QPainter& p, const Look& l, const Placement& at) {
+void paint(QPainter& p, const RoundRectLook& l, const Placement& at) {
     const QRectF outer(QPointF(0, 0), l.size);
     const double half = std::min(outer.width(), outer.height()) / 2;
     const double r = std::clamp(l.radius, 0.0, half);
@@ -96,24 +121,29 @@ void paint(QPainter& p, const Look& l, const Placement& at) {
     const QRectF inner = outer.adjusted(w, w, -w, -w);
     const double ri = std::max(0.0, r - w);
     p.setBrush(l.borderColor);
-    if (filled && opaque(l)) {
+    if (filled && opaque(l))
         fillRounded(p, outer, r, at);
-    } else {
-        QPainterPath ring;
-        ring.setFillRule(Qt::OddEvenFill);
-        addRounded(ring, outer, r, at);
-        addRounded(ring, inner, ri, at);
-        p.drawPath(ring);
-    }
+    else
+        fillRing(p, outer, r, inner, ri, at);
     if (!filled || inner.isEmpty()) return;
     p.setBrush(fillOf(l, inner, at));
     fillRounded(p, inner, ri, at);
 }
 
+}  // namespace
+
+void paintRoundRect(QPainter& p, const RoundRectLook& look, const QTransform& toWindow) {
+    const Placement at{toWindow, toWindow.type() <= QTransform::TxScale};
+    p.setTransform(at.straight ? QTransform() : toWindow);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, look, at);
+}
+
+namespace {
 class RoundRectNode : public QSGRenderNode {
   public:
     explicit RoundRectNode(QQuickWindow* window) : window_(window) {}
-    Look look;
+    RoundRectLook look;
 
     StateFlags changedStates() const override { return {}; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -126,12 +156,8 @@ class RoundRectNode : public QSGRenderNode {
         // The clip goes first: it is given in the window's coordinates.
         const QRegion* clip = state->clipRegion();
         if (clip && !clip->isEmpty()) p->setClipRegion(*clip, Qt::ReplaceClip);
-        const QTransform toWindow = matrix()->toTransform();
-        const Placement at{toWindow, toWindow.type() <= QTransform::TxScale};
-        p->setTransform(at.straight ? QTransform() : toWindow);
         p->setOpacity(inheritedOpacity());
-        p->setRenderHint(QPainter::Antialiasing);
-        paint(*p, look, at);
+        paintRoundRect(*p, look, matrix()->toTransform());
     }
 
   private:

@@ -12,8 +12,28 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSizeF>
+
+class QPainter;
+class QTransform;
 
 namespace platform {
+
+// What one box draws.
+struct RoundRectLook {
+    QSizeF size;
+    double radius = 0;
+    QColor color;
+    QGradientStops stops;
+    bool horizontal = false;
+    bool border = false;
+    double borderWidth = 0;
+    QColor borderColor;
+};
+
+// Paints a box whose own coordinates map to the painter's device by `toWindow`, within the painter's
+// clip.
+void paintRoundRect(QPainter& p, const RoundRectLook& look, const QTransform& toWindow);
 
 class RoundRectBorder : public QObject {
     Q_OBJECT

@@ -1,6 +1,9 @@
 #include "display_fixture.h"
+#include "platform/display_round_rect.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cstdlib>
 
@@ -64,6 +67,41 @@ TEST_F(RoundRectTest, DrawsAsRectangleDoes) {
     expectAlike("tinted");
     boxes.setPosition({0.4, 0.7});  // both lie across pixels
     expectAlike("off the pixel grid");
+}
+
+// A box drawn a piece at a time, as the window redraws only what changed, shows what it shows whole:
+// pieces on its straight parts, across its corners and on its border.
+TEST(RoundRectPaint, APieceDrawnAloneIsAsTheWhole) {
+    RoundRectLook ring{{600, 300}, 60, QColor(0, 0, 0, 0), {}, false, true, 4, QColor("#f0c040")};
+    RoundRectLook rail{
+        {600, 300}, 150, QColor("#603a20"), {{0, QColor("#806040")}, {1, QColor("#302010")}}, false,
+        true,       3,   QColor("#e0b060")};
+    RoundRectLook shade{{600, 300}, 150, QColor(0, 0, 0, 128), {}, false, false, 0, {}};
+    const QTransform at = QTransform::fromTranslate(10.4, 20.6);
+    const QRect pieces[] = {{200, 100, 80, 60}, {12, 24, 90, 90}, {600, 150, 30, 40}, {5, 140, 30, 60}};
+    for (const RoundRectLook* look : {&ring, &rail, &shade}) {
+        QImage whole(640, 340, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::black);
+        {
+            QPainter p(&whole);
+            paintRoundRect(p, *look, at);
+        }
+        for (const QRect& piece : pieces) {
+            QImage part(whole.size(), whole.format());
+            part.fill(Qt::black);
+            {
+                QPainter p(&part);
+                p.setClipRect(piece);
+                paintRoundRect(p, *look, at);
+            }
+            int differ = 0;
+            for (int y = piece.top(); y <= piece.bottom(); ++y)
+                for (int x = piece.left(); x <= piece.right(); ++x)
+                    differ += qGray(part.pixel(x, y)) != qGray(whole.pixel(x, y));
+            EXPECT_EQ(differ, 0) << "piece at " << piece.x() << ", " << piece.y() << "; radius "
+                                 << look->radius;
+        }
+    }
 }
 
 }  // namespace
