@@ -123,12 +123,17 @@ void threeTables(Client& c, Player& p, const Options& options) {
     say("three_rss", residentMiB());
 }
 
-int lobbyChild(const platform::Settings& settings, const Options& options) {
+// Without the rest in the lobby, the three tables alone (`--child three-tables SETTINGS`, against a
+// stand-in started with --write-settings SETTINGS): their memory, without waiting out the rest.
+int lobbyChild(const platform::Settings& settings, const Options& options, bool rest) {
     platform::Clock clock(platform::Clock::Mode::Real);
     Client client(settings, clock);
     Player player(client);
     if (!player.logIn()) return 1;
-    restInLobby(client, options);
+    if (rest)
+        restInLobby(client, options);
+    else
+        client.until([&] { return client.shows("PointRummy"); });
     threeTables(client, player, options);
     return 0;
 }
@@ -253,7 +258,8 @@ int runChild(const QStringList& args, const Options& options) {
     const auto settings = settingsIn(args.value(1));
     if (!settings) return 2;
     if (mode == QLatin1String("launch-client")) return launchClient(*settings);
-    if (mode == QLatin1String("lobby")) return lobbyChild(*settings, options);
+    if (mode == QLatin1String("lobby")) return lobbyChild(*settings, options, true);
+    if (mode == QLatin1String("three-tables")) return lobbyChild(*settings, options, false);
     return 2;
 }
 

@@ -1,7 +1,8 @@
 // A touch list's scroll bar: a thin gold-grey rule; C++ sets its height, place and opacity.
 import QtQuick
+import Rummy.Display
 
-Rectangle {
+RoundRect {
     property string text
     property int stateNo: 0
     property bool hitSelf: false

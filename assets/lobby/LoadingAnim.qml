@@ -16,7 +16,7 @@ Item {
     property bool hitChildren: false
     width: 1080
     height: 1920
-    Rectangle {
+    RoundRect {
         x: 340; y: 1000; width: 400; height: 160; radius: 80
         color: "#e6071310"; border.width: 3; border.color: Theme.goldDeep
         Spinner { x: 40; y: 30; width: 100; height: 100; thickness: 12; phase: (root.stateNo % root.stateCount) / root.stateCount }

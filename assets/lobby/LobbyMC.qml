@@ -33,7 +33,7 @@ Item {
             property int stateNo: 0
             width: tab.width
             height: tab.height - 14
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 anchors.margins: 6
                 radius: 22
@@ -41,7 +41,7 @@ Item {
                 border.width: 3
                 border.color: Theme.gold
             }
-            Rectangle {
+            RoundRect {
                 x: 40; width: parent.width - 80
                 y: parent.height - 14; height: 8
                 radius: 4
@@ -70,7 +70,7 @@ Item {
         }
         Rectangle { y: parent.height - 4; width: parent.width; height: 4; color: Theme.goldDark }
     }
-    Rectangle {
+    RoundRect {
         x: 36; y: 40; width: 120; height: 120; radius: 60
         color: Theme.surfaceHigh
         border.width: 4; border.color: Theme.gold
@@ -82,7 +82,7 @@ Item {
         font.pixelSize: Theme.body; font.bold: true
         color: Theme.text
     }
-    Rectangle {
+    RoundRect {
         x: 180; y: 108; width: 420; height: 56; radius: 28
         color: Theme.well
         border.width: 2; border.color: Theme.goldDeep
@@ -113,7 +113,7 @@ Item {
             property var stopStates: [1]
             property bool loops: true
             width: 120; height: 112
-            Rectangle { anchors.fill: parent; anchors.margins: 6; radius: width / 2; color: Theme.surfaceHigh; border.width: 3; border.color: Theme.rim }
+            RoundRect { anchors.fill: parent; anchors.margins: 6; radius: width / 2; color: Theme.surfaceHigh; border.width: 3; border.color: Theme.rim }
             Shape {
                 anchors.centerIn: parent
                 width: 60; height: 60
@@ -143,13 +143,13 @@ Item {
             property string text
             property int stateNo: 0
             width: 130; height: 112
-            Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 24; color: "transparent"; border.width: 3; border.color: Theme.gold }
+            RoundRect { anchors.fill: parent; anchors.margins: 4; radius: 24; color: "transparent"; border.width: 3; border.color: Theme.gold }
         }
-        Rectangle {
+        RoundRect {
             x: 25; y: 14; width: 80; height: 64; radius: 10
             color: Theme.felt; border.width: 4; border.color: Theme.goldLight
-            Rectangle { x: 14; y: 12; width: 22; height: 32; radius: 4; color: Theme.card }
-            Rectangle { x: 42; y: 12; width: 22; height: 32; radius: 4; color: Theme.card }
+            RoundRect { x: 14; y: 12; width: 22; height: 32; radius: 4; color: Theme.card }
+            RoundRect { x: 42; y: 12; width: 22; height: 32; radius: 4; color: Theme.card }
         }
         PlainText { y: 82; width: 130; height: 36; text: "Tables"; font.pixelSize: Theme.small; horizontalAlignment: Text.AlignHCenter; color: Theme.textMuted }
         Item {
@@ -157,7 +157,7 @@ Item {
             property string text
             property int stateNo: 0
             x: 84; y: 4; width: 48; height: 48
-            Rectangle { anchors.fill: parent; radius: 24; color: Theme.ember; border.width: 3; border.color: Theme.card }
+            RoundRect { anchors.fill: parent; radius: 24; color: Theme.ember; border.width: 3; border.color: Theme.card }
             PlainText {
                 objectName: "ActTblCnt"
                 anchors.fill: parent
@@ -173,7 +173,7 @@ Item {
         x: 920; y: 40; width: 124; height: 120
         Column {
             x: 32; y: 30; spacing: 12
-            Repeater { model: 3; Rectangle { width: 60; height: 8; radius: 4; color: Theme.goldLight } }
+            Repeater { model: 3; RoundRect { width: 60; height: 8; radius: 4; color: Theme.goldLight } }
         }
     }
 
@@ -186,7 +186,7 @@ Item {
         Tab { objectName: "Tournaments"; markName: "TournamentsMC"; text: "Tournaments"; big: true; width: 334 }
     }
     // --- game tabs ---
-    Rectangle { x: 30; y: 350; width: 1020; height: 124; radius: 26; color: "#66071310"; border.width: 2; border.color: "#553d5c50" }
+    RoundRect { x: 30; y: 350; width: 1020; height: 124; radius: 26; color: "#66071310"; border.width: 2; border.color: "#553d5c50" }
     Row {
         x: 36; y: 348
         spacing: 6
@@ -235,7 +235,7 @@ Item {
         property bool hitSelf: false
         property bool hitChildren: false
         x: 90; y: 760; width: 900; height: 460
-        Rectangle {
+        RoundRect {
             x: 330; y: 0; width: 240; height: 240; radius: 120
             color: Theme.surface; border.width: 4; border.color: Theme.goldDark
             Row {

@@ -19,12 +19,12 @@ Item {
         x: 40; y: 270; width: 1000; height: 1380
         PlainText { x: 50; y: 30; width: 700; height: 80; text: "My Avatar"; font.pixelSize: Theme.heading; font.bold: true; color: Theme.text }
         Button { objectName: "btnCloseAvtr"; kind: "quiet"; x: 820; y: 20; width: 150; text: "Close"; fontSize: Theme.caption }
-        Rectangle {
+        RoundRect {
             x: 50; y: 130; width: 220; height: 220; radius: 30
             color: Theme.card; border.width: 5; border.color: Theme.gold
             // Until the service sends the player's picture: a plain head and shoulders.
-            Rectangle { x: 75; y: 36; width: 70; height: 70; radius: 35; color: "#c9d3ce" }
-            Rectangle { x: 40; y: 118; width: 140; height: 80; radius: 40; color: "#c9d3ce" }
+            RoundRect { x: 75; y: 36; width: 70; height: 70; radius: 35; color: "#c9d3ce" }
+            RoundRect { x: 40; y: 118; width: 140; height: 80; radius: 40; color: "#c9d3ce" }
             Item { objectName: "ownAvatar"; property string text; property int stateNo: 0; property bool hitSelf: false; x: 10; y: 10; width: 200; height: 200 }
         }
         PlainText { objectName: "AvtrUserName"; x: 300; y: 150; width: 650; height: 70; font.pixelSize: Theme.heading - 8; font.bold: true; color: Theme.text }
@@ -61,8 +61,8 @@ Item {
             readonly property int at: Math.max(1, Math.min(30, stateNo)) - 1
             x: grid.x + (at % 6) * root.cell; y: grid.y + Math.floor(at / 6) * (root.cell + 24)
             width: root.cell; height: root.cell
-            Rectangle { anchors.fill: parent; radius: 26; color: "transparent"; border.width: 6; border.color: Theme.gold }
-            Rectangle {
+            RoundRect { anchors.fill: parent; radius: 26; color: "transparent"; border.width: 6; border.color: Theme.gold }
+            RoundRect {
                 x: parent.width - 44; y: -4; width: 48; height: 48; radius: 24; color: Theme.gold
                 border.width: 3; border.color: Theme.card
                 CheckMark { anchors.centerIn: parent; width: 40; height: 40; stateNo: 2 }

@@ -14,7 +14,7 @@ Item {
         Badge { glyph: "?"; anchors.horizontalCenter: parent.horizontalCenter; y: -60 }
         PlainText { x: 64; y: 90; width: 732; height: 70; text: "This tournament is private"; font.pixelSize: Theme.heading - 6; font.bold: true; horizontalAlignment: Text.AlignHCenter; color: Theme.text }
         PlainText { x: 64; y: 164; width: 732; height: 50; text: "Enter its password to see the details."; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignHCenter; color: Theme.textMuted }
-        Rectangle {
+        RoundRect {
             x: 64; y: 240; width: 732; height: 120; radius: 22
             color: Theme.well; border.width: 3
             border.color: field.activeFocus ? Theme.gold : "#3d5c50"

@@ -25,7 +25,7 @@ Item {
         property string caption
         kind: "bare"
         width: 732; height: 130
-        Rectangle { anchors.fill: parent; anchors.bottomMargin: 8; radius: 22; color: Theme.well; border.width: 2; border.color: "#3d5c50" }
+        RoundRect { anchors.fill: parent; anchors.bottomMargin: 8; radius: 22; color: Theme.well; border.width: 2; border.color: "#3d5c50" }
         CheckMark { objectName: c.markName; x: 24; y: 30 }
         PlainText { objectName: c.captionName; x: 110; y: 8; width: 600; height: 56; text: c.caption; font.pixelSize: Theme.label; font.bold: true; color: Theme.text }
         PlainText { objectName: c.creditName; x: 110; y: 64; width: 600; height: 50; font.pixelSize: Theme.caption; color: Theme.textMuted }
@@ -58,7 +58,7 @@ Item {
             property bool hitSelf: false
             property bool hitChildren: false
             x: 64; y: 590; width: 732; height: 90
-            Rectangle { visible: anim.stateNo >= 2; anchors.fill: parent; radius: 45; color: "#28282c"; border.width: 3; border.color: Theme.textGood }
+            RoundRect { visible: anim.stateNo >= 2; anchors.fill: parent; radius: 45; color: "#28282c"; border.width: 3; border.color: Theme.textGood }
             PlainText { objectName: "tourneyRegMsg"; x: 30; width: parent.width - 60; height: parent.height; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignHCenter; color: Theme.textGood }
         }
         Button { objectName: "TRegisterYes"; x: 64; y: 700; width: 350; text: "Register" }

@@ -48,14 +48,14 @@ Item {
         property string text
         property int stateNo: 0
         x: 572; y: 24; width: 40; height: 48
-        Rectangle { x: 8; y: 0; width: 24; height: 28; radius: 12; color: "transparent"; border.width: 5; border.color: Theme.textGood }
-        Rectangle { x: 2; y: 18; width: 36; height: 28; radius: 6; color: Theme.textGood }
-        Rectangle { x: 17; y: 26; width: 6; height: 12; radius: 3; color: Theme.surfaceLow }
+        RoundRect { x: 8; y: 0; width: 24; height: 28; radius: 12; color: "transparent"; border.width: 5; border.color: Theme.textGood }
+        RoundRect { x: 2; y: 18; width: 36; height: 28; radius: 6; color: Theme.textGood }
+        RoundRect { x: 17; y: 26; width: 6; height: 12; radius: 3; color: Theme.surfaceLow }
     }
     PlainText { objectName: "entry"; x: 40; y: 86; width: 560; height: 44; font.pixelSize: Theme.caption; color: Theme.textMuted }
     PlainText { objectName: "prize"; x: 620; y: 18; width: 250; height: 60; font.pixelSize: Theme.caption + 2; font.bold: true; color: Theme.goldLight }
     PlainText { objectName: "start"; x: 620; y: 86; width: 440; height: 44; font.pixelSize: Theme.small; color: Theme.textMuted }
-    Rectangle {
+    RoundRect {
         visible: status.visible && status.text.length > 0
         x: 880; y: 22; width: 184; height: 52; radius: 26
         color: "#33ffe34d"; border.width: 2; border.color: "#ffe34d"

@@ -42,8 +42,8 @@ Item {
         property bool hitSelf: false
         x: 30 + (Math.max(1, Math.min(4, stateNo)) - 1) * 255; y: 222
         width: 255; height: 120
-        Rectangle { anchors.fill: parent; anchors.margins: 4; radius: 22; color: "#26f8d98f"; border.width: 3; border.color: Theme.gold }
-        Rectangle { x: 40; y: 104; width: 175; height: 8; radius: 4; color: Theme.gold }
+        RoundRect { anchors.fill: parent; anchors.margins: 4; radius: 22; color: "#26f8d98f"; border.width: 3; border.color: Theme.gold }
+        RoundRect { x: 40; y: 104; width: 175; height: 8; radius: 4; color: Theme.gold }
     }
     Row {
         x: 30; y: 222

@@ -10,7 +10,7 @@ Item {
     width: 120
     height: 120
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: width / 2
         color: "transparent"
@@ -18,7 +18,7 @@ Item {
         border.color: root.fill
         opacity: 0.5
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 12
         radius: width / 2

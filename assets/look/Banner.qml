@@ -48,14 +48,14 @@ Item {
             text: msgTxt.text
         }
 
-        Rectangle {
+        RoundRect {
             x: 0; y: 10
             width: parent.width
             height: background.height
             radius: background.radius
             color: Theme.shadow
         }
-        Rectangle {
+        RoundRect {
             id: background
             width: parent.width
             height: msgTxt.y + msgTxt.height + 28
@@ -65,7 +65,7 @@ Item {
             border.color: Theme.rim
         }
         // A gold band on the left holding a megaphone.
-        Rectangle {
+        RoundRect {
             x: 3; y: 3
             width: 128
             height: background.height - 6

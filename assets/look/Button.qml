@@ -23,7 +23,7 @@ Item {
     readonly property int sink: 6
     readonly property bool framed: kind !== "quiet" && kind !== "bare"
 
-    Rectangle {
+    RoundRect {
         id: shadow
         visible: root.framed
         x: 4
@@ -33,7 +33,7 @@ Item {
         radius: face.radius
         color: root.pressed ? "#44000000" : "#88000000"
     }
-    Rectangle {
+    RoundRect {
         id: face
         x: 0
         y: (root.pressed ? root.sink : 0) + 2
@@ -47,7 +47,7 @@ Item {
                                           : (root.pressed ? feltDown : feltUp)
     }
     // The top sheen that a lit, raised face has; it goes when pressed.
-    Rectangle {
+    RoundRect {
         visible: root.framed && !root.pressed
         x: face.radius * 0.6
         y: face.y + 6

@@ -1,6 +1,7 @@
 // A tick box: state 1 empty, state 2 ticked (state 0 is drawn as empty).
 import QtQuick
 import QtQuick.Shapes
+import Rummy.Display
 
 Item {
     id: root
@@ -12,7 +13,7 @@ Item {
     width: 64
     height: 64
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: 14
         color: root.on ? Theme.gold : Theme.well

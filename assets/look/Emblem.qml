@@ -8,7 +8,7 @@ Item {
     height: 560
 
     // A warm halo behind the fan.
-    Rectangle {
+    RoundRect {
         width: 460
         height: 460
         radius: 230
@@ -17,7 +17,7 @@ Item {
         color: Theme.gold
         opacity: 0.08
     }
-    Rectangle {
+    RoundRect {
         width: 340
         height: 340
         radius: 170

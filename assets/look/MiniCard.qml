@@ -10,7 +10,7 @@ Item {
     height: 240
 
     // A soft shadow under the card.
-    Rectangle {
+    RoundRect {
         x: root.width * 0.03
         y: root.height * 0.03
         width: root.width
@@ -18,7 +18,7 @@ Item {
         radius: root.width * 0.09
         color: Theme.shadow
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: root.width * 0.09
         color: Theme.card

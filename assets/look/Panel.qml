@@ -1,6 +1,7 @@
 // A raised panel: dark surface lit from the top, a gold rim, a fine inner line and a soft shadow.
 // Children are laid out by the caller inside it.
 import QtQuick
+import Rummy.Display
 
 Item {
     id: root
@@ -9,21 +10,21 @@ Item {
     property bool raised: true
 
     // The shadow: two offset layers stand in for a blur, which the software renderer lacks.
-    Rectangle {
+    RoundRect {
         visible: root.raised
         x: -6; y: 10
         width: root.width + 12; height: root.height + 12
         radius: root.radius + 6
         color: "#33000000"
     }
-    Rectangle {
+    RoundRect {
         visible: root.raised
         x: 0; y: 8
         width: root.width; height: root.height
         radius: root.radius
         color: "#55000000"
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: root.radius
         border.color: root.rim
@@ -34,7 +35,7 @@ Item {
             GradientStop { position: 1.0; color: Theme.surfaceLow }
         }
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 12
         radius: Math.max(0, root.radius - 10)

@@ -1,5 +1,6 @@
 // A gold bar filling a dark well from the left; `value` runs from 0 to 1.
 import QtQuick
+import Rummy.Display
 
 Item {
     id: root
@@ -8,14 +9,14 @@ Item {
     height: 36
     readonly property real shown: Math.max(0, Math.min(1, value))
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: height / 2
         color: Theme.well
         border.width: 3
         border.color: Theme.goldDeep
     }
-    Rectangle {
+    RoundRect {
         x: 5; y: 5
         height: root.height - 10
         width: Math.max(height, (root.width - 10) * root.shown)

@@ -14,7 +14,7 @@ Item {
     width: 180
     height: Theme.touch
 
-    Rectangle {
+    RoundRect {
         id: track
         width: 164
         height: 80
@@ -35,7 +35,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         color: root.on ? Theme.textOnGold : Theme.textMuted
     }
-    Rectangle {
+    RoundRect {
         width: 64
         height: 64
         radius: 32

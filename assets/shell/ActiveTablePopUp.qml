@@ -37,19 +37,19 @@ Item {
         height: 60
         Repeater {
             model: [[22, -2], [66, -2], [22, 54], [66, 54]]
-            Rectangle {
+            RoundRect {
                 x: modelData[0]; y: modelData[1]
                 width: 16; height: 8
                 radius: 4
                 color: Theme.goldLight
             }
         }
-        Rectangle {
+        RoundRect {
             x: 0; y: 6
             width: parent.width; height: 48
             radius: height / 2
             color: Theme.goldDark
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 anchors.margins: 5
                 radius: height / 2
@@ -58,9 +58,9 @@ Item {
                     GradientStop { position: 1.0; color: Theme.feltDark }
                 }
             }
-            Rectangle { x: 38; y: 12; width: 16; height: 23; radius: 3; rotation: -14; color: Theme.card }
-            Rectangle { x: 50; y: 12; width: 16; height: 23; radius: 3; rotation: 14; color: Theme.card
-                Rectangle { x: 5; y: 7; width: 6; height: 8; radius: 3; color: Theme.ruby }
+            RoundRect { x: 38; y: 12; width: 16; height: 23; radius: 3; rotation: -14; color: Theme.card }
+            RoundRect { x: 50; y: 12; width: 16; height: 23; radius: 3; rotation: 14; color: Theme.card
+                RoundRect { x: 5; y: 7; width: 6; height: 8; radius: 3; color: Theme.ruby }
             }
         }
     }
@@ -68,7 +68,7 @@ Item {
     // What an entry with a table looks like.
     component OpenTile: Item {
         property int number: 1
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: root.wide ? 14 : 22
             border.width: 3
@@ -141,7 +141,7 @@ Item {
                 anchors.fill: parent
                 number: index + 1
             }
-            Rectangle {
+            RoundRect {
                 visible: root.wide
                 anchors.fill: parent
                 radius: 14
@@ -178,7 +178,7 @@ Item {
                 visible: !root.wide
                 width: root.tileW
                 height: root.tileH
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
                     radius: 22
                     color: Theme.surfaceLow
@@ -232,7 +232,7 @@ Item {
 
             Repeater {
                 model: 3
-                Rectangle {
+                RoundRect {
                     visible: glow.on
                     anchors.fill: parent
                     anchors.margins: -4 - index * (root.wide ? 2 : 5)
@@ -243,7 +243,7 @@ Item {
                     opacity: 0.9 - index * 0.3
                 }
             }
-            Rectangle {
+            RoundRect {
                 visible: glow.on
                 width: root.wide ? root.tileW : 170
                 height: root.wide ? 24 : 40
@@ -295,7 +295,7 @@ Item {
                 PathLine { x: 0; y: 0 }
             }
         }
-        Rectangle {
+        RoundRect {
             visible: root.wide
             x: 12; y: root.tileH + 6
             width: root.tileW - 24

@@ -19,7 +19,7 @@ Item {
     height: 1920
 
     // A text line in a dark well, lit gold while it has the focus; `hint` shows while it is empty.
-    component Well: Rectangle {
+    component Well: RoundRect {
         property Item field
         property string hint
         height: 120
@@ -172,7 +172,7 @@ Item {
             x: 60; y: 520
             width: parent.width - 120
             height: 64
-            Rectangle {
+            RoundRect {
                 visible: error.text.length > 0
                 y: 10; width: 44; height: 44
                 radius: 22
@@ -250,7 +250,7 @@ Item {
             x: login.x; y: login.y
             width: login.width
             height: login.height
-            Rectangle {
+            RoundRect {
                 visible: wait.waiting
                 width: parent.width
                 height: parent.height - 14
@@ -321,7 +321,7 @@ Item {
         width: 860
         height: 112
 
-        Rectangle {
+        RoundRect {
             id: pill
             width: parent.width
             height: 104
@@ -331,7 +331,7 @@ Item {
             color: "#28282c"
             border.width: 3
             border.color: link.back ? Theme.textGood : Theme.ember
-            Rectangle {
+            RoundRect {
                 x: 26; y: 26
                 width: 52; height: 52
                 radius: 26

@@ -26,7 +26,7 @@ Item {
         anchors.centerIn: parent
 
         // A glow that breathes with the ring.
-        Rectangle {
+        RoundRect {
             width: 260; height: 260
             radius: 130
             anchors.horizontalCenter: parent.horizontalCenter

@@ -44,13 +44,13 @@ Item {
     })
 
     // Shadow, then the card's body.
-    Rectangle {
+    RoundRect {
         x: 3; y: 5
         width: root.width; height: root.height
         radius: 14
         color: "#55000000"
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: 14
         color: Theme.card
@@ -111,7 +111,7 @@ Item {
         x: 64; y: 56
         width: 96; height: 128
         sourceComponent: Item {
-            Rectangle {
+            RoundRect {
                 width: 92; height: 92
                 radius: 46
                 anchors.centerIn: parent
@@ -135,7 +135,7 @@ Item {
         sourceComponent: Item {
             id: court
             readonly property color robe: root.red ? Theme.ruby : "#23427a"
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 radius: 6
                 color: "#fbf3df"

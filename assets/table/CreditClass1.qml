@@ -53,20 +53,20 @@ Item {
         default property alias extra: more.data
         width: 920
         height: Theme.touch
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: Theme.radiusSmall
             color: choice.on ? "#2ee9b44c" : "transparent"
             border.width: 2
             border.color: choice.on ? Theme.gold : Theme.hairline
         }
-        Rectangle {
+        RoundRect {
             x: 24; anchors.verticalCenter: parent.verticalCenter
             width: 56; height: 56; radius: 28
             color: Theme.well
             border.width: 4
             border.color: choice.on ? Theme.goldLight : Theme.textMuted
-            Rectangle {
+            RoundRect {
                 visible: choice.on
                 anchors.centerIn: parent
                 width: 28; height: 28; radius: 14
@@ -151,7 +151,7 @@ Item {
             }
         }
         // The amount field stands over the last choice's row, so a press goes to the field itself.
-        Rectangle {
+        RoundRect {
             x: 60 + 520; y: 280 + 2 * (Theme.touch + 16) + 12
             width: 920 - 540; height: Theme.touch - 24
             radius: 18

@@ -47,7 +47,7 @@ Item {
         color: Theme.goldLight
     }
     // The hand's number in a quiet pill.
-    Rectangle {
+    RoundRect {
         visible: root.showsHand
         x: 560; y: 146; width: 420; height: 64
         radius: 32
@@ -76,7 +76,7 @@ Item {
         x: 1590; y: 128
     }
     // Column heads.
-    Rectangle {
+    RoundRect {
         x: 90; y: 224; width: 1740; height: 44
         radius: 14
         color: "#33e9b44c"
@@ -105,7 +105,7 @@ Item {
         property bool hitSelf: false
         x: 290 - width / 2; y: 1017 - height / 2
         width: 72; height: 100
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: 8
             color: "#26000000"

@@ -26,7 +26,7 @@ Item {
         color: Theme.text
     }
 
-    Rectangle {
+    RoundRect {
         x: 90; y: -18; width: 1740; height: 92
         radius: 16
         color: "#12ffffff"

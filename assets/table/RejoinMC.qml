@@ -45,7 +45,7 @@ Item {
             font.pixelSize: Theme.caption
             color: Theme.text
         }
-        Rectangle {
+        RoundRect {
             x: 70; y: 360; width: panel.width - 140; height: 110
             radius: Theme.radiusSmall
             color: Theme.well

@@ -46,7 +46,7 @@ Item {
         property bool hitChildren: false
         width: 170
         height: 240
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: 14
             color: "#26000000"
@@ -87,7 +87,7 @@ Item {
         y: 610 - height / 2
         width: 170
         height: 40
-        Rectangle {
+        RoundRect {
             visible: parent.stateNo === 2 || parent.stateNo === 3
             height: parent.height
             width: mark.width + word.implicitWidth + 36
@@ -148,7 +148,7 @@ Item {
         stateNo: 1
         width: 250
         height: 120
-        Rectangle {
+        RoundRect {
             x: 6; y: (parent.height - height) / 2
             width: 56; height: 56
             radius: 10
@@ -220,7 +220,7 @@ Item {
         width: 200; height: 200
         Repeater {
             model: 4
-            Rectangle {
+            RoundRect {
                 width: 200 - index * 26; height: width
                 radius: width / 2
                 anchors.centerIn: parent
@@ -250,14 +250,14 @@ Item {
         property bool hitSelf: false
         x: root.offTable; y: 0
         width: 120; height: 120
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: 60
             color: "transparent"
             border.width: 12
             border.color: Theme.gold
         }
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             anchors.margins: 2
             radius: 58
@@ -274,7 +274,7 @@ Item {
         x: root.offTable; y: 0
         width: 120; height: 120
     }
-    Rectangle {
+    RoundRect {
         objectName: "timerBlink"
         property real originX: 66
         property real originY: 66
@@ -303,7 +303,7 @@ Item {
             // Under the avatar, except at the seat on the bottom edge, where it goes above.
             y: parent.y + parent.originY > 900 ? -36 : 104
             width: 140; height: 46
-            Rectangle {
+            RoundRect {
                 objectName: "blink"
                 property bool hitSelf: false
                 anchors.fill: parent
@@ -320,7 +320,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textOnGold
             }
-            Rectangle {
+            RoundRect {
                 x: 70; y: 6; width: 64; height: 34
                 radius: 17
                 color: "#33000000"
@@ -335,7 +335,7 @@ Item {
             }
         }
     }
-    Rectangle {
+    RoundRect {
         objectName: "DealerBtn"
         property real originX: 26
         property real originY: 26
@@ -389,7 +389,7 @@ Item {
         property bool hitChildren: false
         x: root.offTable; y: 780 - originY
         width: 170; height: 240
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: 14
             color: "#33e9b44c"
@@ -426,7 +426,7 @@ Item {
         objectName: "Log_info"
         x: 1420; y: 440
         width: 340; height: 200
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             visible: logText.text.length > 0
             radius: 16
@@ -474,7 +474,7 @@ Item {
     // ---------------------------------------------------------------- the table's identity
     // Right of the active-tables switcher, which stays over the table's top left corner, and clear of
     // the top seat and its dealer button.
-    Rectangle {
+    RoundRect {
         x: 416; y: 6
         width: 374; height: 116
         radius: 20
@@ -528,7 +528,7 @@ Item {
     // The hand number in its box (Deal, Pool, Tournament).
     Only {
         shown: !root.isPoint
-        Rectangle {
+        RoundRect {
             objectName: "HandNumberBox"
             x: 612; y: root.isPool ? 50 : 84
             width: 170; height: 32
@@ -580,14 +580,14 @@ Item {
         visible: !root.isPoint
         x: 1740; y: 8
         width: 36; height: 36
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             radius: 18
             color: Theme.surface
             border.width: 2
             border.color: Theme.rim
             Glyph { glyph: "sound"; width: 22; height: 22; anchors.centerIn: parent; color: Theme.goldLight }
-            Rectangle {
+            RoundRect {
                 visible: parent.parent.stateNo === 2
                 width: 4; height: 30; radius: 2
                 anchors.centerIn: parent
@@ -734,7 +734,7 @@ Item {
             kind: "bare"
             width: 72; height: 120
             x: 266; y: 130
-            Rectangle {
+            RoundRect {
                 width: 56; height: 56; radius: 28
                 x: 8; y: 32
                 color: Theme.surface
@@ -845,7 +845,7 @@ Item {
     }
     Only {
         shown: root.isPoint || root.isDeal
-        Rectangle {
+        RoundRect {
             objectName: "chatPopUpMc"
             x: root.offTable; y: 580
             width: 440; height: 100
@@ -873,7 +873,7 @@ Item {
             property bool hitSelf: false
             x: 12; y: 256
             width: 520; height: 110
-            Rectangle {
+            RoundRect {
                 visible: parent.stateNo >= 2 && parent.stateNo <= 119
                 opacity: parent.stateNo < 10 ? (parent.stateNo - 1) / 9
                        : parent.stateNo > 110 ? (120 - parent.stateNo) / 10 : 1

@@ -54,7 +54,7 @@ Item {
             x: panel.width - width - 40; y: 24
         }
         // Column heads.
-        Rectangle {
+        RoundRect {
             x: 40; y: 140; width: panel.width - 80; height: 64
             radius: 16
             color: "#33e9b44c"

@@ -20,7 +20,7 @@ Item {
     height: 1080
 
     // The hand's points in a dark well.
-    Rectangle {
+    RoundRect {
         x: 24; y: 958
         width: 196; height: 112
         radius: 24
@@ -63,7 +63,7 @@ Item {
         property bool hitSelf: false
         x: 422; y: 955
         width: 230; height: 120
-        Rectangle {
+        RoundRect {
             y: 2
             width: parent.width; height: parent.height - 14
             radius: height / 2
@@ -98,7 +98,7 @@ Item {
             x: 20
             y: (drop.face.height - height) / 2
             width: 40; height: 40
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 radius: 8
                 color: parent.stateNo === 3 ? Theme.gold : Theme.well

@@ -11,7 +11,7 @@ Item {
     width: 1920
     height: 1080
 
-    Rectangle {
+    RoundRect {
         property bool hitSelf: false
         x: 150; y: 640
         width: 1620; height: 290

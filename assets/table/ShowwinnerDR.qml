@@ -44,7 +44,7 @@ Item {
             visible: root.tournament
             anchors.fill: parent
             readonly property color tone: stateNo === 3 ? Theme.textMuted : Theme.gold
-            Rectangle {
+            RoundRect {
                 x: 12; y: 12; width: parent.width - 24; height: 150
                 radius: Theme.radius - 10
                 color: outcome.stateNo === 3 ? "#22ffffff" : "#33e9b44c"
@@ -67,7 +67,7 @@ Item {
         Item {
             visible: !root.tournament
             anchors.fill: parent
-            Rectangle {
+            RoundRect {
                 x: 12; y: 12; width: parent.width - 24; height: 150
                 radius: Theme.radius - 10
                 color: "#33e9b44c"

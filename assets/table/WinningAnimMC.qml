@@ -16,12 +16,12 @@ Item {
     width: 170
     height: 60
 
-    Rectangle {
+    RoundRect {
         x: 0; y: 4; width: parent.width; height: parent.height
         radius: height / 2
         color: "#66000000"
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: height / 2
         border.width: 3

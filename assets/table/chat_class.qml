@@ -40,7 +40,7 @@ Item {
             x: box.width - width - 28; y: 14
         }
         // The history: rows stand on the well's foot, so the newest line is always in view.
-        Rectangle {
+        RoundRect {
             x: 28; y: 146; width: box.width - 56; height: 430
             radius: Theme.radiusSmall
             color: Theme.well
@@ -73,7 +73,7 @@ Item {
             }
         }
         // The line being written, and its send button.
-        Rectangle {
+        RoundRect {
             x: 28; y: 600; width: box.width - 56 - 196; height: Theme.touch
             radius: Theme.radiusSmall
             color: Theme.well

@@ -14,13 +14,13 @@ Item {
     width: 56
     height: 56
 
-    Rectangle {
+    RoundRect {
         x: 1; y: 3
         width: root.width; height: root.height
         radius: width / 2
         color: "#55000000"
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: width / 2
         border.color: Theme.goldLight
@@ -30,7 +30,7 @@ Item {
             GradientStop { position: 1.0; color: Theme.goldDark }
         }
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 6
         radius: width / 2

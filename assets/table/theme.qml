@@ -49,11 +49,11 @@ Item {
                 width: root.cell - 20
                 height: 210
                 // A small table in the theme's colours.
-                Rectangle {
+                RoundRect {
                     x: 10; y: 10; width: 160; height: 120
                     radius: 60
                     color: swatch.look.rail
-                    Rectangle {
+                    RoundRect {
                         anchors.fill: parent
                         anchors.margins: 14
                         radius: height / 2
@@ -93,14 +93,14 @@ Item {
             y: 100 + Math.floor(at / 3) * 230
             width: root.cell - 20
             height: 210
-            Rectangle {
+            RoundRect {
                 x: 2; y: 2; width: 176; height: 136
                 radius: 68
                 color: "transparent"
                 border.width: 6
                 border.color: Theme.gold
             }
-            Rectangle {
+            RoundRect {
                 x: 138; y: 0; width: 44; height: 44
                 radius: 22
                 color: Theme.gold

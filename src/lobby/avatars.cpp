@@ -17,13 +17,13 @@ constexpr int kAvatarCount = 30;
 
 void LobbyMC::showAvatarPopUp() {
     getUserAvatar();
-    if (avtarPopUp_.parent()) return;
-    avtarPopUp_.child(QStringLiteral("AvtrUserName")).setText(playerName_);
-    showPopUp(avtarPopUp_, avatarWiring_, [this](const QString& n) { buttonTaps(n); });
+    if (avtarPopUp_->parent()) return;
+    avtarPopUp_->child(QStringLiteral("AvtrUserName")).setText(playerName_);
+    showPopUp(*avtarPopUp_, avatarWiring_, [this](const QString& n) { buttonTaps(n); });
 }
 
 void LobbyMC::removeAvtarPopUp() {
-    closePopUp(avtarPopUp_, avatarWiring_);
+    closePopUp(avtarPopUp_.ifMade(), avatarWiring_);
 }
 
 void LobbyMC::getUserAvatar() {
@@ -38,7 +38,7 @@ void LobbyMC::showOwnAvatar(const QJsonValue& reply) {
     if (!picture) return;
     // Transparent parts show white, as they do wherever the avatar is shown.
     const QImage shown = platform::fitOnto(*picture, picture->size(), Qt::white);
-    platform::NodeRef place = avtarPopUp_.child(QStringLiteral("ownAvatar"));
+    platform::NodeRef place = avtarPopUp_->child(QStringLiteral("ownAvatar"));
     ownAvatar_ = display_.picture(QStringLiteral("ownAvatarPicture"));  // the one before goes
     ownAvatar_.setSize(place.width(), place.height());
     ownAvatar_.setImage(shown);
@@ -46,8 +46,8 @@ void LobbyMC::showOwnAvatar(const QJsonValue& reply) {
 }
 
 void LobbyMC::saveAvtar(const QString& label) {
-    platform::NodeRef button = avtarPopUp_.child(label);
-    platform::NodeRef selector = avtarPopUp_.child(QStringLiteral("AvtarSelectorMC"));
+    platform::NodeRef button = avtarPopUp_->child(label);
+    platform::NodeRef selector = avtarPopUp_->child(QStringLiteral("AvtarSelectorMC"));
     const auto state = selector.stateOf(label);
     if (!button || !state) return;
     // The picture is the drawing on the button, as the window shows it now.

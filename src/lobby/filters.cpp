@@ -25,43 +25,43 @@ const std::map<QString, const char*> kTourneyAreas = {
 
 }  // namespace
 
-bool LobbyMC::toggleOn(const char* name) const {
-    return filterPopUp_.child(QLatin1String(name)).state() == static_cast<int>(Switch::On);
+bool LobbyMC::toggleOn(const char* name) {
+    return filterPopUp_->child(QLatin1String(name)).state() == static_cast<int>(Switch::On);
 }
 
 void LobbyMC::setToggle(const char* name, bool on) {
-    filterPopUp_.child(QLatin1String(name)).gotoAndStop(static_cast<int>(on ? Switch::On : Switch::Off));
+    filterPopUp_->child(QLatin1String(name)).gotoAndStop(static_cast<int>(on ? Switch::On : Switch::Off));
 }
 
 void LobbyMC::ShowFilterPopUp() {
-    if (filterPopUp_.parent()) return;  // the button rests while its pop-up is open
+    if (filterPopUp_->parent()) return;  // the button rests while its pop-up is open
     const bool tourneys = objTable_.GameID == Tournaments;
-    filterPopUp_.gotoAndStop(static_cast<int>(tourneys ? Page::Tourneys : Page::Tables));
+    filterPopUp_->gotoAndStop(static_cast<int>(tourneys ? Page::Tourneys : Page::Tables));
     if (tourneys) {
         setToggle("TStatus_All", statusFilter_.all);
         setToggle("Tour_All", tourntAll_);
-        showPopUp(filterPopUp_, filterWiring_, [this](const QString& n) {
+        showPopUp(*filterPopUp_, filterWiring_, [this](const QString& n) {
             if (n == QStringLiteral("btnCloseFilter"))
                 setFilters(n);
             else
                 setTourneyFilters(n);
         });
     } else {
-        showPopUp(filterPopUp_, filterWiring_, [this](const QString& n) { setFilters(n); });
+        showPopUp(*filterPopUp_, filterWiring_, [this](const QString& n) { setFilters(n); });
         checkSelectResetBtn();
     }
 }
 
 void LobbyMC::removeFilterPopUp() {
-    closePopUp(filterPopUp_, filterWiring_);
+    closePopUp(filterPopUp_.ifMade(), filterWiring_);
 }
 
 void LobbyMC::setFilters(const QString& name) {
     if (name == QStringLiteral("btnCloseFilter")) {
         removeFilterPopUp();
     } else if (name == QStringLiteral("select_reset_btn")) {
-        const bool allOn = filterPopUp_.child(name).state() != static_cast<int>(Switch::On);
-        filterPopUp_.child(name).gotoAndStop(static_cast<int>(allOn ? Switch::On : Switch::Off));
+        const bool allOn = filterPopUp_->child(name).state() != static_cast<int>(Switch::On);
+        filterPopUp_->child(name).gotoAndStop(static_cast<int>(allOn ? Switch::On : Switch::Off));
         for (const auto& [area, toggle] : kTableAreas)
             setToggle(toggle, allOn);
     } else if (const auto it = kTableAreas.find(name); it != kTableAreas.end()) {
@@ -89,7 +89,7 @@ void LobbyMC::checkSelectResetBtn() {
     objTable_.IsLowStk = anyStake || low;
     objTable_.IsMediumStk = anyStake || medium;
     objTable_.IsHighStk = anyStake || high;
-    filterPopUp_.child(QStringLiteral("select_reset_btn"))
+    filterPopUp_->child(QStringLiteral("select_reset_btn"))
         .gotoAndStop(static_cast<int>(count == 5 ? Switch::On : Switch::Off));
 }
 

@@ -43,9 +43,7 @@ LobbyMC::LobbyMC(LobbyServices services, LobbyHost& host)
     menuTab_ = make("MenuPopUp");
     maxTables_ = make("MaxTablesOpenPopUp");
     leaveTableConfirm_ = make("LeaveLobbyConfirm");
-    avtarPopUp_ = make("MyAvtarPopUp");
     loadingAnim_ = make("LoadingAnim");
-    filterPopUp_ = make("FilterPopUp");
     tourneyDetails_ = make("Tourney_Details");
     tourPassPopup_ = make("TourneyPasswordPopUp");
     tourneyRegisterPopUp_ = make("TourneyRegisterPopUp");

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/display.h"
+#include "platform/display_lazy_node.h"
 #include "platform/input_field.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
@@ -128,7 +129,7 @@ class LobbyMC final : public LobbyScreen {
     void checkSelectResetBtn();
     void setTourneyFilters(const QString& name);
     void removeFilterPopUp();
-    bool toggleOn(const char* name) const;
+    bool toggleOn(const char* name);
     void setToggle(const char* name, bool on);
 
     // --- the tournament list (tourney_lobby.cpp) ---
@@ -200,9 +201,11 @@ class LobbyMC final : public LobbyScreen {
     std::array<platform::WebRequest, 4> tabCalls_;
     std::unique_ptr<TouchList> tabList_;
 
-    // pop-ups, made once with the lobby
-    platform::Node menuTab_, maxTables_, leaveTableConfirm_, avtarPopUp_, loadingAnim_;
-    platform::Node filterPopUp_, tourneyDetails_, tourPassPopup_, tourneyRegisterPopUp_, addCashPopUp_,
+    // pop-ups, made once with the lobby, or when first shown
+    platform::Node menuTab_, maxTables_, leaveTableConfirm_, loadingAnim_;
+    platform::LazyNode avtarPopUp_{display_, QStringLiteral("MyAvtarPopUp"), QStringLiteral("MyAvtarPopUp")};
+    platform::LazyNode filterPopUp_{display_, QStringLiteral("FilterPopUp"), QStringLiteral("FilterPopUp")};
+    platform::Node tourneyDetails_, tourPassPopup_, tourneyRegisterPopUp_, addCashPopUp_,
         unregisterTourneyPopUp_, cashBackPopUp_;
     platform::Subscriptions menuWiring_, noticeWiring_, leaveWiring_, avatarWiring_, filterWiring_,
         detailsWiring_, passwordWiring_, registerWiring_, addCashWiring_, unregisterWiring_, cashBackWiring_;

@@ -9,6 +9,7 @@
 #include "platform/display_assets.h"
 #include "platform/display_node_access.h"
 #include "platform/display_picture.h"
+#include "platform/display_round_rect.h"
 #include "platform/input_router.h"
 #include "platform/input_synth.h"
 #include "platform/window_stage.h"
@@ -55,6 +56,7 @@ QQuickItem* plainItem(QQuickItem* item, const QString& name) {
 
 struct Display::Impl {
     Impl(Display& display, Clock& c) : clock(c), router(display, window.stage()) {
+        registerRoundRect();
         engine.addImportPath(kImportPath);
         window.setStageSize(kStage);
         window.resize(fittedWindow(orientation));

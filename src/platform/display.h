@@ -21,8 +21,11 @@
 //   `originX: width / 2; originY: height / 2`.
 // - Optional `property bool hitSelf`, `hitChildren` (default true): false makes the item, or its parts,
 //   transparent to the pointer; a button with `hitChildren: false` is hit as one piece.
-// - Colours set on Rectangle (color, border.color), Text and TextInput (color) and ShapePath (fillColor,
-//   strokeColor) take a node's tint; keep colours there rather than in pictures when they must tint.
+// - A box with round corners is the shared `RoundRect` (import Rummy.Display), not a Rectangle: drawn
+//   without a GPU, each Rectangle with a radius keeps a picture of its corners, hidden or not.
+// - Colours set on Rectangle and RoundRect (color, border.color), Text and TextInput (color) and
+//   ShapePath (fillColor, strokeColor) take a node's tint; keep colours there rather than in pictures
+//   when they must tint.
 // - Assets hold no logic and no animations that logic waits for, and take no input themselves: there are
 //   no MouseAreas, as C++ routes the pointer.
 

@@ -2,6 +2,7 @@
 // colourings - three people, a cat, a bear, a rabbit, a fox, a panda, a robot and an owl - on a round
 // ground. Drawn from plain shapes so that every renderer shows the same.
 import QtQuick
+import Rummy.Display
 
 Item {
     id: root
@@ -24,7 +25,7 @@ Item {
                                  ["#2b2b2b", "#c9a27e", "#b38b6d", "#f08a4b", "#ffffff", "#e5b64a", "#cfa37a"]][tone]
 
     // A filled circle or ellipse in the picture's own 100-unit grid.
-    component Dot: Rectangle {
+    component Dot: RoundRect {
         property real cx
         property real cy
         property real r
@@ -33,7 +34,7 @@ Item {
         width: 2 * r * root.u; height: 2 * ry * root.u
         radius: Math.min(width, height) / 2
     }
-    component Box: Rectangle {
+    component Box: RoundRect {
         property real bx
         property real by
         property real bw
@@ -56,13 +57,13 @@ Item {
         Item {
             x: 40 * root.u; y: (parent.mouthY - 6) * root.u; width: 20 * root.u; height: 12 * root.u
             clip: true
-            Rectangle { x: 0; y: -10 * root.u; width: 20 * root.u; height: 20 * root.u; radius: width / 2; color: "transparent"; border.width: 2.6 * root.u; border.color: parent.parent.ink }
+            RoundRect { x: 0; y: -10 * root.u; width: 20 * root.u; height: 20 * root.u; radius: width / 2; color: "transparent"; border.width: 2.6 * root.u; border.color: parent.parent.ink }
         }
         Dot { cx: 50 - parent.spread - 6; cy: parent.mouthY - 3; r: 3.4; ry: 2.2; color: "#55ff6b6b" }
         Dot { cx: 50 + parent.spread + 6; cy: parent.mouthY - 3; r: 3.4; ry: 2.2; color: "#55ff6b6b" }
     }
 
-    Rectangle { anchors.fill: parent; radius: width / 2; color: root.ground; border.width: 3 * root.u; border.color: Qt.darker(root.ground, 1.25) }
+    RoundRect { anchors.fill: parent; radius: width / 2; color: root.ground; border.width: 3 * root.u; border.color: Qt.darker(root.ground, 1.25) }
     Item {
         anchors.fill: parent
         clip: true

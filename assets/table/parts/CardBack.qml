@@ -3,20 +3,21 @@
 import QtQuick
 import QtQuick.Shapes
 import Rummy.Look
+import Rummy.Display
 
 Item {
     id: root
     width: 170
     height: 240
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         radius: 14
         color: Theme.card
         border.color: Theme.cardEdge
         border.width: 2
     }
-    Rectangle {
+    RoundRect {
         id: field
         anchors.fill: parent
         anchors.margins: 10
@@ -52,7 +53,7 @@ Item {
             }
         }
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: field
         anchors.margins: 6
         radius: 6
@@ -61,14 +62,14 @@ Item {
         border.width: 2
     }
     // The medallion.
-    Rectangle {
+    RoundRect {
         width: 96; height: 96
         radius: 48
         anchors.centerIn: parent
         color: "#4e1020"
         border.color: Theme.gold
         border.width: 4
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             anchors.margins: 10
             radius: width / 2

@@ -14,7 +14,7 @@ Button {
     width: 120
     height: 120
 
-    Rectangle {
+    RoundRect {
         id: disc
         x: (root.width - width) / 2
         y: root.pressed ? 8 : 2
@@ -33,7 +33,7 @@ Button {
             width: 46; height: 46
             anchors.centerIn: parent
         }
-        Rectangle {
+        RoundRect {
             visible: root.off
             width: 6; height: 64
             anchors.centerIn: parent

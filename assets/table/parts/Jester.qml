@@ -2,6 +2,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Rummy.Look
+import Rummy.Display
 
 Item {
     width: 100
@@ -47,7 +48,7 @@ Item {
     }
     Repeater {
         model: [[2, 38], [50, 8], [98, 38]]
-        Rectangle {
+        RoundRect {
             width: 12; height: 12; radius: 6
             x: modelData[0] - 6; y: modelData[1] - 6
             color: Theme.goldLight

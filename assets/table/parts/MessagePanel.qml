@@ -114,7 +114,7 @@ Item {
                 elide: Text.ElideNone
                 color: Theme.text
             }
-            Rectangle {
+            RoundRect {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 120; height: 100
                 radius: 24

@@ -35,7 +35,7 @@ Item {
         anchors.fill: parent
         visible: root.taken || (root.open && nameText.text.length > 0)
 
-        Rectangle {
+        RoundRect {
             id: plate
             x: root.originX + 44
             y: root.originY - 50
@@ -50,7 +50,7 @@ Item {
             }
         }
         // A tag on the plate's top edge says in words what the rim's colour marks.
-        Rectangle {
+        RoundRect {
             visible: root.stateNo === 2 || root.stateNo === 8
             x: plate.x + plate.width - width - 14
             y: plate.y - 14
@@ -68,7 +68,7 @@ Item {
                 color: Theme.textOnGold
             }
         }
-        Rectangle {
+        RoundRect {
             id: puck
             visible: root.taken
             x: root.originX - 60
@@ -88,9 +88,9 @@ Item {
             width: 80
             height: 80
             clip: true
-            Rectangle { anchors.fill: parent; radius: 40; color: "#2f4d42" }
-            Rectangle { x: 26; y: 12; width: 28; height: 28; radius: 14; color: "#9fb8ad" }
-            Rectangle { x: 13; y: 44; width: 54; height: 50; radius: 25; color: "#9fb8ad" }
+            RoundRect { anchors.fill: parent; radius: 40; color: "#2f4d42" }
+            RoundRect { x: 26; y: 12; width: 28; height: 28; radius: 14; color: "#9fb8ad" }
+            RoundRect { x: 13; y: 44; width: 54; height: 50; radius: 25; color: "#9fb8ad" }
         }
     }
 
@@ -120,7 +120,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundRect {
         visible: root.taken
         x: root.originX - 42; y: root.originY - 42
         width: 84; height: 84
@@ -134,7 +134,7 @@ Item {
     Item {
         anchors.fill: parent
         visible: root.open
-        Rectangle {
+        RoundRect {
             visible: nameText.text.length === 0
             x: root.originX + 44
             y: root.originY - 40
@@ -145,7 +145,7 @@ Item {
             border.width: 2
             border.color: Theme.goldLight
         }
-        Rectangle {
+        RoundRect {
             x: root.originX - 56
             y: root.originY - 56
             width: 112
@@ -220,7 +220,7 @@ Item {
             height: 28
             Repeater {
                 model: 3
-                Rectangle {
+                RoundRect {
                     readonly property real phase: (parent.stateNo + 32 - index * 5) % 32 / 32
                     visible: parent.stateNo !== 1
                     x: index * 16
@@ -237,13 +237,13 @@ Item {
     Item {
         anchors.fill: parent
         visible: root.stateNo === 5
-        Rectangle {
+        RoundRect {
             x: root.originX + 44; y: root.originY - 50
             width: root.plateW; height: 100
             radius: 22
             color: "#73000000"
         }
-        Rectangle {
+        RoundRect {
             x: root.originX - 60; y: root.originY - 60
             width: 120; height: 120
             radius: 60
@@ -252,7 +252,7 @@ Item {
     }
 
     // A dropped player: a down arrow in a disc on the avatar's lower left.
-    Rectangle {
+    RoundRect {
         objectName: "statusMc"
         property bool hitSelf: false
         visible: false
@@ -284,7 +284,7 @@ Item {
         y: root.originY - 60
         width: 120
         height: 120
-        Rectangle {
+        RoundRect {
             visible: parent.stateNo === 2
             anchors.fill: parent
             radius: 60
@@ -307,7 +307,7 @@ Item {
         }
     }
 
-    Rectangle {
+    RoundRect {
         visible: away.text.length > 0
         x: root.originX - 50
         y: root.originY + 22

@@ -22,12 +22,12 @@ Item {
         }
     }
     // The rail: shadow, leather, then a gold bead where it meets the felt.
-    Rectangle {
+    RoundRect {
         x: 96; y: 130; width: 1728; height: 900
         radius: 450
         color: "#80000000"
     }
-    Rectangle {
+    RoundRect {
         id: rail
         x: 90; y: 110; width: 1740; height: 900
         radius: 450
@@ -39,7 +39,7 @@ Item {
             GradientStop { position: 1.0; color: root.theme.railDark }
         }
     }
-    Rectangle {
+    RoundRect {
         id: bead
         x: rail.x + 44; y: rail.y + 44
         width: rail.width - 88; height: rail.height - 88
@@ -74,7 +74,7 @@ Item {
         }
     }
     // A fine line inset on the felt, where a printed table has its playing area.
-    Rectangle {
+    RoundRect {
         x: felt.x + 120; y: felt.y + 90
         width: felt.width - 240; height: felt.height - 180
         radius: height / 2
