@@ -7,6 +7,7 @@ import QtQuick
 import Rummy.Display
 import Rummy.Look
 import "parts"
+import "cards.js" as Cards
 
 Item {
     id: root
@@ -23,25 +24,10 @@ Item {
     readonly property int code: stateNo - 2
     readonly property int suitNo: isFace ? Math.floor(code / 13) : 0
     readonly property int rank: isFace ? code % 13 + 2 : 0
-    readonly property string suit: ["club", "diamond", "heart", "spade"][suitNo] || "club"
+    readonly property string suit: Cards.suitNames[suitNo] || "club"
     readonly property bool red: suitNo === 1 || suitNo === 2
     readonly property color ink: red ? Theme.ruby : Theme.ink
-    readonly property string rankText: rank === 14 ? "A" : rank === 13 ? "K" : rank === 12 ? "Q"
-                                     : rank === 11 ? "J" : String(rank)
-
-    // Pip places in the area right of the index column, in shares of its width and height.
-    readonly property var pipPlaces: ({
-        2: [[0.5, 0], [0.5, 1]],
-        3: [[0.5, 0], [0.5, 0.5], [0.5, 1]],
-        4: [[0, 0], [1, 0], [0, 1], [1, 1]],
-        5: [[0, 0], [1, 0], [0.5, 0.5], [0, 1], [1, 1]],
-        6: [[0, 0], [1, 0], [0, 0.5], [1, 0.5], [0, 1], [1, 1]],
-        7: [[0, 0], [1, 0], [0.5, 0.25], [0, 0.5], [1, 0.5], [0, 1], [1, 1]],
-        8: [[0, 0], [1, 0], [0.5, 0.25], [0, 0.5], [1, 0.5], [0.5, 0.75], [0, 1], [1, 1]],
-        9: [[0, 0], [1, 0], [0, 1 / 3], [1, 1 / 3], [0.5, 0.5], [0, 2 / 3], [1, 2 / 3], [0, 1], [1, 1]],
-        10: [[0, 0], [1, 0], [0.5, 1 / 6], [0, 1 / 3], [1, 1 / 3], [0, 2 / 3], [1, 2 / 3], [0.5, 5 / 6],
-             [0, 1], [1, 1]]
-    })
+    readonly property string rankText: Cards.rankTexts[rank]
 
     // Shadow, then the card's body.
     RoundRect {
@@ -94,7 +80,7 @@ Item {
         x: 86; y: 44
         width: 60; height: 152
         Repeater {
-            model: pips.visible ? root.pipPlaces[root.rank] : []
+            model: pips.visible ? Cards.pipPlaces[root.rank] : []
             Suit {
                 suit: root.suit
                 width: 34; height: 34

@@ -464,6 +464,14 @@ Item {
             x: 212; y: 92
         }
     }
+    // The open pile's card lies under every card on the board. It has a layer of its own: restacking
+    // the board's cards to slip it beneath them would have every one of them drawn again.
+    Item {
+        objectName: "openPile"
+        property bool hitSelf: false
+        width: 1920
+        height: 1080
+    }
     Item {
         objectName: "board"
         property bool hitSelf: false

@@ -21,6 +21,9 @@ struct Placement {
 
 // A table module's root fills the portrait stage with its landscape layout of 1920 by 1080.
 inline constexpr Placement kTableRoot{{0, 0}, 0.565, 1.78};
+// Where a screen stands while another is in front: beside the stage, where the changes of its own
+// items, a table's cards or the lobby's refreshed list, leave nothing to draw again in front.
+inline constexpr double kBesideStage = 100000;
 // The overlays draw a landscape face of their own for a table, so they take the table's scale.
 inline constexpr Placement kBoxLobby{{0, 0}, 1, 1};
 inline constexpr Placement kBoxTable = kTableRoot;

@@ -84,6 +84,7 @@ void Main::showActiveTables(const QString& name) {
     sv_.display.setOrientation(platform::Orientation::Landscape);
     root->takeFocus();
     addOnTop(root->node());
+    leaveInSightOnly(root->node());
     setFront(false);
     inFront_ = root;
     addActiveTablePopUp();

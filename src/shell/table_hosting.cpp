@@ -74,6 +74,7 @@ void Main::tableLoadComplete(const Request& r) {
     addOnTop(raw->node());
     kTableRoot.apply(raw->node());
     tableRoots_.push_back(raw);
+    leaveInSightOnly(raw->node());
     activeTables_.push_back(raw->TblID);
     ++tableLoadNumber_;
     subs_ += raw->TurnDispatchLobby.connect(
@@ -111,10 +112,22 @@ void Main::bringLobbyToFront() {
     setFront(true);
     if (lobby_) {
         addOnTop(lobby_->node());
+        leaveInSightOnly(lobby_->node());
         lobby_->takeFocus();
         lobby_->removeTourneyDetails();
     }
     removeActiveTablePopUp();
+}
+
+// Only the screen in front stands on the stage: those behind are covered by it all the same, and
+// their changes, which go on behind it, would have what lies over them drawn again.
+void Main::leaveInSightOnly(const platform::NodeRef& front) {
+    const auto place = [&front](platform::NodeRef screen) {
+        screen.setX(screen == front ? 0 : kBesideStage);
+    };
+    if (lobby_) place(lobby_->node());
+    for (table::TableModule* root : tableRoots_)
+        place(root->node());
 }
 
 void Main::handleChildIndex() {

@@ -18,6 +18,14 @@ struct Hosting : ::testing::Test {
     table::Rummy_Main* root(int k) {
         return static_cast<table::Rummy_Main*>(rig.shell.TableRootArray().at(k));
     }
+    // Which screens stand on the stage, the lobby's first and then each table's: only the one in front.
+    std::vector<bool> inSight() {
+        const auto on = [this](platform::NodeRef n) { return n.x() < rig.display.stageSize().width(); };
+        std::vector<bool> shown{on(rig.lobby->node())};
+        for (const table::TableModule* t : rig.shell.TableRootArray())
+            shown.push_back(on(t->node()));
+        return shown;
+    }
 };
 
 TEST_F(Hosting, EachVariantOpensFromTheLobbyAndJoinsItsTable) {
@@ -84,17 +92,20 @@ TEST_F(Hosting, SwitchingAndTurnNoticesLightTheRightEntry) {
     rig.lobby->pick(102, table::kDealStem);
     rig.settle();
     // Table 102 is in front; a turn at 101 lights entry 1, one at 102 changes nothing.
+    EXPECT_EQ(inSight(), (std::vector<bool>{false, false, true}));
     root(0)->TurnDispatchLobby.raise({1, 101});
     root(1)->TurnDispatchLobby.raise({1, 102});
     EXPECT_EQ(rig.find("turnGlowMC1").state(), 2);
     EXPECT_EQ(rig.find("turnGlowMC2").state(), 1);
     EXPECT_EQ(rig.find("currentTableMC").state(), 2);
     rig.tap("active1");
+    EXPECT_EQ(inSight(), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(rig.find("turnGlowMC1").state(), 1);
     EXPECT_EQ(rig.find("currentTableMC").state(), 1);
     EXPECT_TRUE(rig.shell.state().isGameOpen);
     // In the lobby a turn notice opens the switcher; the next tap on the lobby closes it.
     rig.shell.handleChildIndex();
+    EXPECT_EQ(inSight(), (std::vector<bool>{true, false, false}));
     EXPECT_FALSE(rig.find("ActiveTablesTab"));
     root(1)->TurnDispatchLobby.raise({1, 102});
     EXPECT_TRUE(rig.shows("ActiveTablesTab"));

@@ -53,6 +53,9 @@ TEST_P(Decks, TheOpenDeckShowsOnlyTheNewestTopCard) {
     ASSERT_TRUE(first.valid());
     EXPECT_EQ(first.state(), t.view->conversionFace(40).state);
     EXPECT_EQ(first.position(), t.find("openDeck").position());
+    // The pile lies beneath every card of the board, hand cards and flights alike.
+    EXPECT_LT(t.view->layout().childIndex(first.parent()),
+              t.view->layout().childIndex(t.view->board().layer()));
     EXPECT_TRUE(t.view->state().hand.veryfirst);
     t.server("OPENDECK|12:40:5!");
     EXPECT_EQ(t.view->openCard().state(), t.view->conversionFace(5).state);

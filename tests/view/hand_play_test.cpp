@@ -65,8 +65,12 @@ TEST_P(HandPlay, AnOpenPickFliesAtOnceAndTheServersNewPileLeavesItAlone) {
     r.server("OPENDECK|40!TURN|2|30|15!");
     r.settle(100);
     const int m = r.mark();
+    const platform::NodeRef pile = r.view->openCard();
     r.tapOpenCard();
     EXPECT_EQ(r.sentFrom(m), QStringList{"REQCARD|2|O!"});
+    // From the pile's layer beneath the board it flies over the hand, on top of the board.
+    const platform::NodeRef board = r.view->board().layer();
+    EXPECT_EQ(board.childAt(board.childCount() - 1), pile);
     // The server answers while the card is still flying: its pile no longer holds the card.
     r.server("RESPCARD|2|O|40!OPENDECK!");
     EXPECT_EQ(r.hand().count(), 13);
@@ -106,8 +110,12 @@ TEST_P(HandPlay, ACardStillFlyingOntoThePileTakesNoTap) {
     r.server("OPENDECK|40!TURN|1|30|15!RESPCARD|1|C|12!THROWNCARD|1|12!OPENDECK|40:12!TURN|2|30|15!");
     r.settle(350);  // the other player's discard is still on its way to the pile
     const int m = r.mark();
+    const platform::NodeRef pile = r.view->openCard();
     r.tapOpenCard();
     EXPECT_EQ(r.sentFrom(m), QStringList{"REQCARD|2|O!"});
+    // From the pile's layer beneath the board it flies over the hand, on top of the board.
+    const platform::NodeRef board = r.view->board().layer();
+    EXPECT_EQ(board.childAt(board.childCount() - 1), pile);
 }
 
 TEST_P(HandPlay, AJokerOnThePileIsTakenOnlyAsTheHandsFirstSingleOpenCard) {

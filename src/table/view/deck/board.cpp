@@ -4,8 +4,9 @@
 
 namespace table::view {
 
-platform::NodeRef Board::add(platform::Node card) {
-    layer_.addChild(card);
+platform::NodeRef Board::add(platform::Node card, const platform::NodeRef& layer) {
+    platform::NodeRef on = layer ? layer : layer_;
+    on.addChild(card);
     cards_.push_back(std::move(card));
     return cards_.back();
 }

@@ -13,8 +13,8 @@ class Board {
   public:
     explicit Board(platform::NodeRef layer) : layer_(layer) {}
 
-    // Puts `card` on top of the layer and keeps it.
-    platform::NodeRef add(platform::Node card);
+    // Puts `card` on top of the layer, or of `layer` where one is given, and keeps it.
+    platform::NodeRef add(platform::Node card, const platform::NodeRef& layer = {});
     // Takes one card off the layer; a card the board does not hold is left alone, and false says so.
     bool remove(const platform::NodeRef& card);
     void clear();

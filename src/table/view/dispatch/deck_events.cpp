@@ -61,7 +61,9 @@ void Rummy_View::ConversionCompleted(int code) {
         if (openCard_) board_.remove(openCard_);
         openCard_ = {};
         openCode_.reset();
-        openCard_ = board_.add(makeCardFace(display_, conversionFace(code), variant_.badgeOffset));
+        // The pile lies under every other card: hand cards and flights pass over it.
+        openCard_ = board_.add(makeCardFace(display_, conversionFace(code), variant_.badgeOffset),
+                               layout_.child(QStringLiteral("openPile")));
         openCode_ = code;
     } catch (const std::exception& e) {
         return report(QStringLiteral("ERRORLOG :ConversionCompleted"), QString::fromUtf8(e.what()));
@@ -70,8 +72,6 @@ void Rummy_View::ConversionCompleted(int code) {
     guardedStep(reporter(), "ERRORLOG :GroupOpenDeck", [this] {
         openCard_.setPosition(layout_.child(QStringLiteral("openDeck")).position());
         openCard_.setScale(kDeckScale);
-        // The pile lies under every other card: hand cards and flights pass over it.
-        board_.layer().addChildAt(openCard_, 0);
         const platform::NodeRef laid = openCard_;
         deckPicks_.armOpenSoon(laid, [this, laid] {
             return openCard_ == laid && st_.hand.MyTurnActive && !st_.hand.CardThrown;

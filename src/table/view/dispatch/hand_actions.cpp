@@ -138,7 +138,8 @@ void Rummy_View::flyPickToHand(platform::NodeRef flown, rules::Card card, bool c
                                   : closedDeck ? variant_.closedPickFlight
                                                : variant_.openPickFlight;
     const platform::Ease ease = intoSixth ? platform::Ease::QuadOut : variant_.pickEase;
-    flown.moveToTop();
+    // Over the hand, also a card taken from the pile, which lies beneath the board.
+    board_.layer().addChild(flown);
     flown.setHitSelf(false);
     pickFlight_ = platform::moveTo(
         flown, {spotX, kHandRow},
