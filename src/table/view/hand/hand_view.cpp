@@ -17,6 +17,7 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
     const rules::BadgeRule badges =
         rules::handBuilderBadgeRule(variant_.variant() == wire::Variant::Tournament);
     std::set<CardKey> held;
+    std::vector<platform::NodeRef> order;
     for (int g = 0; g < kGroups; ++g) {
         for (std::size_t i = 0; i < hand.groups[g].size(); ++i) {
             const HandCard& c = hand.groups[g][i];
@@ -28,9 +29,10 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
             node.setPosition({layout.xs[g].at(i), kHandRowY});
             node.setScale(1);
             node.setAlpha(1);
-            node.moveToTop();
+            order.push_back(node);
         }
     }
+    stackOnTop(order);
     for (auto it = faces_.begin(); it != faces_.end();) {
         if (held.count(it->first)) {
             ++it;
@@ -42,9 +44,25 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
 }
 
 void HandView::restack(const Hand& hand) {
+    std::vector<platform::NodeRef> order;
     for (const Group& g : hand.groups)
         for (const HandCard& c : g)
-            if (platform::NodeRef f = face(c.key)) f.moveToTop();
+            if (platform::NodeRef f = face(c.key)) order.push_back(f);
+    stackOnTop(order);
+}
+
+// Restacking a card has every card of the board drawn again, so the hand is restacked only when its
+// cards are not already the board's top cards in this order, as they are after most turns.
+void HandView::stackOnTop(const std::vector<platform::NodeRef>& order) {
+    const platform::NodeRef layer = board_.layer();
+    const int count = layer.childCount();
+    const int n = static_cast<int>(order.size());
+    bool inPlace = n <= count;
+    for (int i = 0; inPlace && i < n; ++i)
+        inPlace = layer.childAt(count - n + i) == order[static_cast<std::size_t>(i)];
+    if (inPlace) return;
+    for (platform::NodeRef node : order)
+        node.moveToTop();
 }
 
 void HandView::mark(CardKey key, bool selected) {

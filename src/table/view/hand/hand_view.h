@@ -3,6 +3,7 @@
 // hand, moved when the layout changes, taken off when the card leaves.
 
 #include <map>
+#include <vector>
 
 #include "platform/display.h"
 #include "table/view/deck/board.h"
@@ -33,6 +34,9 @@ class HandView {
     void forget() { faces_.clear(); }
 
   private:
+    // Puts `order`'s cards on top of the board, each over the one before it.
+    void stackOnTop(const std::vector<platform::NodeRef>& order);
+
     const ViewVariant& variant_;
     platform::Display& display_;
     Board& board_;
