@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "client.h"
+#include "link/game_events.h"
 #include "measures.h"
 #include "player.h"
 #include "standin/operator.h"
@@ -203,7 +205,7 @@ void measureDrag(Run& run) {
 // while no seat can be had. Only the turns' deliveries are timed, not the set-up.
 bool sitDownAgain(Run& run) {
     Player& p = *run.player;
-    std::vector<double>& d = run.client->net.deliveries();
+    std::vector<Delivery>& d = run.client->net.deliveries();
     const std::size_t timed = d.size();
     const bool seated = p.leaveTable() && p.refillPlayMoney() &&
                         p.openTable("PracticeGames", "PointRummy", run.sixSeatRow) && p.takeSeat(kBuyIn);
@@ -212,12 +214,85 @@ bool sitDownAgain(Run& run) {
     return seated;
 }
 
+// What a delivery carried, told by the events the table's connection raised in it: a turn's commands
+// (the turn, a pick, a throw, a drop, the open pile, a reshuffle), or a step of the hand itself (the
+// table's players, the toss, the deal, the show, the results, a seat or its money). A turn's command is
+// what the turn figure counts; the hand's steps, which make or remove many items, are shown beside it.
+class DeliverySorter {
+  public:
+    enum Kind { Other = 0, Turn = 1, HandStep = 2 };
+
+    // Listens to the connection of the table in front of the player, anew when that table changes.
+    void follow(table::Rummy_Main* table) {
+        table::Rummy_Model* model = table ? table->model() : nullptr;
+        if (model == model_) return;
+        model_ = model;
+        subs_ = {};
+        if (!model) return;
+        namespace g = wire::game;
+        wire::Rummy_GMSocketConnection& link = model->GMsocket();
+        for (const QString* type :
+             {&g::TURNSINFO, &g::EXTRATIMEINFO, &g::OPENCARDINFO, &g::RESPCARDINFO, &g::THROWNCARDINFO,
+              &g::TIMEOUTCARDINFO, &g::DROPINFO, &g::RESHUFFLEDINFO})
+            subs_ += link.on(*type, [this](const wire::SocketEvent&) { seen_ = std::max(seen_, int(Turn)); });
+        for (const QString* type : {&g::TABLEINFO,
+                                    &g::TOSSINFO,
+                                    &g::DEALERINFO,
+                                    &g::HANDIDINFO,
+                                    &g::JOKERINFO,
+                                    &g::CARDSINFO,
+                                    &g::GROUPINFO,
+                                    &g::ROUNDINFO,
+                                    &g::DECLAREINFO,
+                                    &g::ARRANGEINFO,
+                                    &g::TIMEOUTINFO,
+                                    &g::ARRANGETIMEOUTINFO,
+                                    &g::FORCEDECLAREINFO,
+                                    &g::RUMMYINFO,
+                                    &g::WINNERPOINTINFO,
+                                    &g::SHOWWINNERINFO,
+                                    &g::SCOREBOARDINFO,
+                                    &g::REJOININFO,
+                                    &g::BANKINFO,
+                                    &g::CREDITINFO,
+                                    &g::SEATRESERVEDINFO,
+                                    &g::SEATUNRESERVEDINFO,
+                                    &g::SEATRESERVEDRESINFO,
+                                    &g::RELOADWITH_M,
+                                    &g::RELOADFORNEWROUND,
+                                    &g::SEATOUTID,
+                                    &g::WAITRANKINFO,
+                                    &g::ERRORINFO})
+            subs_ += link.on(*type, [this](const wire::SocketEvent&) { seen_ = HandStep; });
+    }
+    void forget() {
+        model_ = nullptr;
+        subs_ = {};
+    }
+    // What the delivery just handled carried; the next one starts afresh.
+    int take() { return std::exchange(seen_, int(Other)); }
+
+  private:
+    table::Rummy_Model* model_ = nullptr;
+    platform::Subscriptions subs_;
+    int seen_ = Other;
+};
+
+std::vector<double> timesOf(const std::vector<Delivery>& all, int kind) {
+    std::vector<double> out;
+    for (const Delivery& d : all)
+        if (d.kind == kind) out.push_back(d.ms);
+    return out;
+}
+
 // Hands played at the six-seat table: each game server delivery timed, and the memory kept between
 // the first hands counted and the last. Every hand the table deals counts, whether the player holds
 // cards in it or watches it seated out.
 void measureHands(Run& run) {
     Client& c = *run.client;
     Player& p = *run.player;
+    DeliverySorter sorter;
+    c.net.sortBy([&sorter] { return sorter.take(); });
     c.net.deliveries().clear();
     int hands = 0;
     std::int64_t sitDownAt = 0;
@@ -226,6 +301,7 @@ void measureHands(Run& run) {
     QElapsedTimer t;
     t.start();
     while (hands < run.options.hands() && t.elapsed() < run.options.handsSeconds() * 1000) {
+        sorter.follow(c.table(p.current));
         c.frame();
         p.playTurnIfMine();
         if (!p.view()) {
@@ -239,14 +315,22 @@ void measureHands(Run& run) {
             if (++hands == run.options.growthFrom()) from = liveMiB();
         }
         if (p.view()->state().seating.MySeatId <= 0 && p.hand().count() == 0 &&
-            c.clock.frameNumber() >= sitDownAt && !sitDownAgain(run))
-            sitDownAt = c.clock.frameNumber() + kFramesBetweenSittings;
+            c.clock.frameNumber() >= sitDownAt) {
+            // The table opened anew is another; its model may even take the old one's place.
+            sorter.forget();
+            if (!sitDownAgain(run)) sitDownAt = c.clock.frameNumber() + kFramesBetweenSittings;
+        }
         if (!p.view()) break;
     }
     const double to = liveMiB();
-    const std::vector<double>& d = c.net.deliveries();
+    c.net.sortBy(nullptr);
+    const std::vector<double> d = timesOf(c.net.deliveries(), DeliverySorter::Turn);
+    const std::vector<double> steps = timesOf(c.net.deliveries(), DeliverySorter::HandStep);
     const QString turn = QStringLiteral("A turn's command, socket to items (p99 of %1, worst)").arg(d.size());
-    run.report.add({turn, ms(percentile(d, 0.99)) + ", " + ms(percentile(d, 1)), ms(kTurnTailGoalMs),
+    const QString beside = QStringLiteral("; the hand's own steps: %1, %2 of %3")
+                               .arg(ms(percentile(steps, 0.99)), ms(percentile(steps, 1)))
+                               .arg(steps.size());
+    run.report.add({turn, ms(percentile(d, 0.99)) + ", " + ms(percentile(d, 1)) + beside, ms(kTurnTailGoalMs),
                     percentile(d, 0.99) <= kTurnTailGoalMs});
     const QString growth = QStringLiteral("Growth from hand %1 to hand %2 (%3 s)")
                                .arg(run.options.growthFrom())
