@@ -150,8 +150,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void tableLoadComplete(const Request& request);
     void removeTable(int index);
     void bringLobbyToFront();
-    // Puts `front`, the lobby's node or a table's, in sight and the other screens beside the stage.
-    void leaveInSightOnly(const platform::NodeRef& front);
+    // Puts `front`, the lobby's node or a table's, on top of the stage and in sight, and the other
+    // screens beside the stage.
+    void screenToFront(const platform::NodeRef& front);
     void updateTableCounter();
     void logOutPlayerfromAllTables();
     void setFront(bool lobbyInFront);

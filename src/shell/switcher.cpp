@@ -83,8 +83,7 @@ void Main::showActiveTables(const QString& name) {
     table::TableModule* root = tableRoots_.at(k - 1);
     sv_.display.setOrientation(platform::Orientation::Landscape);
     root->takeFocus();
-    addOnTop(root->node());
-    leaveInSightOnly(root->node());
+    screenToFront(root->node());
     setFront(false);
     inFront_ = root;
     addActiveTablePopUp();

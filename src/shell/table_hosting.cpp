@@ -71,10 +71,9 @@ void Main::tableLoadComplete(const Request& r) {
     root->TblID = r.tableId;
     table::TableModule* raw = root.get();
     loaded_.push_back(std::move(root));
-    addOnTop(raw->node());
     kTableRoot.apply(raw->node());
     tableRoots_.push_back(raw);
-    leaveInSightOnly(raw->node());
+    screenToFront(raw->node());
     activeTables_.push_back(raw->TblID);
     ++tableLoadNumber_;
     subs_ += raw->TurnDispatchLobby.connect(
@@ -111,8 +110,7 @@ void Main::bringLobbyToFront() {
     updateTableCounter();
     setFront(true);
     if (lobby_) {
-        addOnTop(lobby_->node());
-        leaveInSightOnly(lobby_->node());
+        screenToFront(lobby_->node());
         lobby_->takeFocus();
         lobby_->removeTourneyDetails();
     }
@@ -121,7 +119,8 @@ void Main::bringLobbyToFront() {
 
 // Only the screen in front stands on the stage: those behind are covered by it all the same, and
 // their changes, which go on behind it, would have what lies over them drawn again.
-void Main::leaveInSightOnly(const platform::NodeRef& front) {
+void Main::screenToFront(const platform::NodeRef& front) {
+    addOnTop(front);
     const auto place = [&front](platform::NodeRef screen) {
         screen.setX(screen == front ? 0 : kBesideStage);
     };
