@@ -13,6 +13,8 @@ Item {
     id: root
     property int stateNo: 55
     property int stateCount: 56
+    // Made all game long: the display keeps a card that went for the next card of its face.
+    readonly property bool reusable: true
     readonly property real originX: width / 2
     readonly property real originY: height / 2
     width: 170
@@ -76,11 +78,14 @@ Item {
     // --- number cards: pips between the index columns ---
     Item {
         id: pips
-        visible: root.isFace && root.rank <= 10
+        readonly property bool shown: root.isFace && root.rank <= 10
+        visible: shown
         x: 86; y: 44
         width: 60; height: 152
         Repeater {
-            model: pips.visible ? Cards.pipPlaces[root.rank] : []
+            // Not `visible`, which also turns with the card's parents: a card taken off screen would
+            // drop its pips, and make them again when shown.
+            model: pips.shown ? Cards.pipPlaces[root.rank] : []
             Suit {
                 suit: root.suit
                 width: 34; height: 34

@@ -9,6 +9,7 @@
 #include "platform/display_assets.h"
 #include "platform/display_node_access.h"
 #include "platform/display_picture.h"
+#include "platform/display_reserve.h"
 #include "platform/display_round_rect.h"
 #include "platform/input_router.h"
 #include "platform/input_synth.h"
@@ -64,6 +65,8 @@ struct Display::Impl {
         window.onBack = [&display] { display.back.raise(); };
         window.onTab = [&display] { display.tab.raise(); };
         window.drawsOnlyWhenGrabbed = c.mode() == Clock::Mode::Manual;
+        reserve.onKeep = [this](QQuickItem* item) { router.forget(item); };
+        reserve.holder = qobject_cast<QQuickItem*>(window.aside());
     }
 
     Clock& clock;
@@ -71,6 +74,8 @@ struct Display::Impl {
     AssetLibrary assets{engine};
     StageWindow window;
     Router router;
+    // Goes first: what it keeps is deleted while the engine that made it stands.
+    Reserve reserve;
     Orientation orientation = Orientation::Portrait;
 };
 
@@ -79,6 +84,10 @@ Display::~Display() = default;
 
 QObject* Display::aside() const {
     return impl_->window.aside();
+}
+
+Reserve& Display::reserve() const {
+    return impl_->reserve;
 }
 
 Clock& Display::clock() const {
@@ -154,12 +163,18 @@ void Display::addAssetFolder(const QString& folder) {
 
 Node Display::create(const QString& asset, const QString& name) {
     QQuickItem* item = impl_->assets.create(asset);
+    impl_->reserve.made(asset, item);
     if (!name.isEmpty()) item->setObjectName(name);
     return NodeAccess::own(this, item);
 }
 
 Node Display::create(const QString& asset, const QString& name, int state) {
+    if (QQuickItem* kept = impl_->reserve.take(asset, state)) {
+        kept->setObjectName(name);
+        return NodeAccess::own(this, kept);
+    }
     QQuickItem* item = impl_->assets.create(asset, {{QStringLiteral("stateNo"), state}});
+    impl_->reserve.made(asset, item);
     if (!name.isEmpty()) item->setObjectName(name);
     Node node = NodeAccess::own(this, item);
     // The state is held to the asset's range as every other change of state is.

@@ -26,6 +26,9 @@
 // - Colours set on Rectangle and RoundRect (color, border.color), Text and TextInput (color) and
 //   ShapePath (fillColor, strokeColor) take a node's tint; keep colours there rather than in pictures
 //   when they must tint.
+// - Optional `property bool reusable: true`: a node of the asset that goes is kept and made again for
+//   the next node asked in its state (see display_reserve.h). Only for assets whose parts C++ never
+//   changes, such as a card.
 // - Assets hold no logic and no animations that logic waits for, and take no input themselves: there are
 //   no MouseAreas, as C++ routes the pointer.
 
@@ -44,6 +47,8 @@
 #include "platform/input_event.h"
 
 namespace platform {
+
+class Reserve;
 
 enum class Orientation { Portrait, Landscape };
 
@@ -138,6 +143,8 @@ class Display {
     struct Impl;
     // The holder of items taken off the screen (see the stage window).
     QObject* aside() const;
+    // The items of reusable assets kept for their next use (see display_reserve.h).
+    Reserve& reserve() const;
 
   private:
     std::unique_ptr<Impl> impl_;

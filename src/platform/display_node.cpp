@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/display_node_access.h"
 #include "platform/display_node_data.h"
+#include "platform/display_reserve.h"
 #include "platform/display_tint_tree.h"
 
 namespace platform {
@@ -23,44 +24,62 @@ QQuickItem* findNamed(QQuickItem* root, const QString& name) {
 }
 }  // namespace
 
+NodeRef::NodeRef(Display* display, QObject* item) : display_(display), item_(item) {
+    if (const NodeData* d = item ? NodeData::find(asItem(item)) : nullptr) use_ = d->use;
+}
+
+QObject* NodeRef::live() const {
+    QObject* item = item_.data();
+    if (!item) return nullptr;
+    const NodeData* d = NodeData::find(asItem(item));
+    return (d ? d->use : 0) == use_ ? item : nullptr;
+}
+
 QString NodeRef::name() const {
-    return item_ ? item_->objectName() : QString();
+    QObject* const self = live();
+    return self ? self->objectName() : QString();
 }
 
 NodeRef NodeRef::parent() const {
-    if (!item_) return NodeRef();
-    QQuickItem* up = asItem(item_)->parentItem();
+    QObject* const self = live();
+    if (!self) return NodeRef();
+    QQuickItem* up = asItem(self)->parentItem();
     // An item set aside has no parent as far as the screen is concerned.
     if (display_ && up == display_->aside()) return NodeRef();
     return NodeRef(display_, up);
 }
 
 int NodeRef::childCount() const {
-    return item_ ? static_cast<int>(asItem(item_)->childItems().size()) : 0;
+    QObject* const self = live();
+    return self ? static_cast<int>(asItem(self)->childItems().size()) : 0;
 }
 
 NodeRef NodeRef::childAt(int index) const {
-    if (!item_) return {};
-    const auto kids = asItem(item_)->childItems();
+    QObject* const self = live();
+    if (!self) return {};
+    const auto kids = asItem(self)->childItems();
     return index >= 0 && index < kids.size() ? NodeRef(display_, kids[index]) : NodeRef();
 }
 
 int NodeRef::childIndex(const NodeRef& child) const {
-    if (!item_ || !child.item_) return -1;
-    return static_cast<int>(asItem(item_)->childItems().indexOf(asItem(child.item_)));
+    QObject* const self = live();
+    if (!self || !child.live()) return -1;
+    return static_cast<int>(asItem(self)->childItems().indexOf(asItem(child.live())));
 }
 
 void NodeRef::addChild(const NodeRef& child) {
-    if (!item_ || !child.item_) return;
-    asItem(child.item_)->setParentItem(asItem(item_));
+    QObject* const self = live();
+    if (!self || !child.live()) return;
+    asItem(child.live())->setParentItem(asItem(self));
     NodeRef(child).moveToTop();
 }
 
 void NodeRef::addChildAt(const NodeRef& child, int index) {
+    QObject* const self = live();
     addChild(child);
-    if (!item_ || !child.item_) return;
-    const auto kids = asItem(item_)->childItems();
-    if (index >= 0 && index < kids.size() - 1) asItem(child.item_)->stackBefore(kids[index]);
+    if (!self || !child.live()) return;
+    const auto kids = asItem(self)->childItems();
+    if (index >= 0 && index < kids.size() - 1) asItem(child.live())->stackBefore(kids[index]);
 }
 
 void NodeRef::removeChild(const NodeRef& child) {
@@ -68,64 +87,76 @@ void NodeRef::removeChild(const NodeRef& child) {
 }
 
 void NodeRef::removeFromParent() {
-    if (!item_) return;
-    asItem(item_)->setParentItem(display_ ? qobject_cast<QQuickItem*>(display_->aside()) : nullptr);
+    QObject* const self = live();
+    if (!self) return;
+    asItem(self)->setParentItem(display_ ? qobject_cast<QQuickItem*>(display_->aside()) : nullptr);
 }
 
 void NodeRef::moveToTop() {
-    if (!item_ || !asItem(item_)->parentItem()) return;
-    const auto kids = asItem(item_)->parentItem()->childItems();
-    if (kids.last() != item_) asItem(item_)->stackAfter(kids.last());
+    QObject* const self = live();
+    if (!self || !asItem(self)->parentItem()) return;
+    const auto kids = asItem(self)->parentItem()->childItems();
+    if (kids.last() != self) asItem(self)->stackAfter(kids.last());
 }
 
 void NodeRef::swapChildren(const NodeRef& a, const NodeRef& b) {
+    QObject* const self = live();
     int i = childIndex(a);
     int j = childIndex(b);
     if (i < 0 || j < 0 || i == j) return;
-    QQuickItem* low = asItem(i < j ? a.item_ : b.item_);
-    QQuickItem* high = asItem(i < j ? b.item_ : a.item_);
+    QQuickItem* low = asItem(i < j ? a.live() : b.live());
+    QQuickItem* high = asItem(i < j ? b.live() : a.live());
     if (i > j) std::swap(i, j);
     high->stackBefore(low);  // high now at i, low at i + 1
-    if (j > i + 1) low->stackAfter(asItem(item_)->childItems()[j]);
+    if (j > i + 1) low->stackAfter(asItem(self)->childItems()[j]);
 }
 
 NodeRef NodeRef::child(const QString& path) const {
-    QQuickItem* at = asItem(item_);
+    QObject* const self = live();
+    QQuickItem* at = asItem(self);
     for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
         if (!at) break;
         at = findNamed(at, part);
     }
-    return at && at != item_ ? NodeRef(display_, at) : NodeRef();
+    return at && at != self ? NodeRef(display_, at) : NodeRef();
 }
 
 double NodeRef::x() const {
-    return item_ ? asItem(item_)->x() + NodeData::of(asItem(item_))->origin.x() : 0;
+    QObject* const self = live();
+    return self ? asItem(self)->x() + NodeData::of(asItem(self))->origin.x() : 0;
 }
 double NodeRef::y() const {
-    return item_ ? asItem(item_)->y() + NodeData::of(asItem(item_))->origin.y() : 0;
+    QObject* const self = live();
+    return self ? asItem(self)->y() + NodeData::of(asItem(self))->origin.y() : 0;
 }
 
 void NodeRef::setX(double v) {
-    if (item_) asItem(item_)->setX(v - NodeData::of(asItem(item_))->origin.x());
+    QObject* const self = live();
+    if (self) asItem(self)->setX(v - NodeData::of(asItem(self))->origin.x());
 }
 
 void NodeRef::setY(double v) {
-    if (item_) asItem(item_)->setY(v - NodeData::of(asItem(item_))->origin.y());
+    QObject* const self = live();
+    if (self) asItem(self)->setY(v - NodeData::of(asItem(self))->origin.y());
 }
 
 void NodeRef::setPosition(QPointF p) {
-    if (item_) asItem(item_)->setPosition(p - NodeData::of(asItem(item_))->origin);
+    QObject* const self = live();
+    if (self) asItem(self)->setPosition(p - NodeData::of(asItem(self))->origin);
 }
 
 double NodeRef::width() const {
-    return item_ ? asItem(item_)->width() : 0;
+    QObject* const self = live();
+    return self ? asItem(self)->width() : 0;
 }
 double NodeRef::height() const {
-    return item_ ? asItem(item_)->height() : 0;
+    QObject* const self = live();
+    return self ? asItem(self)->height() : 0;
 }
 
 void NodeRef::setSize(double w, double h) {
-    if (item_) asItem(item_)->setSize({w, h});
+    QObject* const self = live();
+    if (self) asItem(self)->setSize({w, h});
 }
 
 namespace {
@@ -143,28 +174,28 @@ void setField(QObject* item, double NodeData::*f, double v) {
 }  // namespace
 
 double NodeRef::scaleX() const {
-    return field(item_, &NodeData::scaleX);
+    return field(live(), &NodeData::scaleX);
 }
 double NodeRef::scaleY() const {
-    return field(item_, &NodeData::scaleY);
+    return field(live(), &NodeData::scaleY);
 }
 double NodeRef::rotation() const {
-    return field(item_, &NodeData::rotation);
+    return field(live(), &NodeData::rotation);
 }
 double NodeRef::turn() const {
-    return field(item_, &NodeData::turn);
+    return field(live(), &NodeData::turn);
 }
 void NodeRef::setScaleX(double v) {
-    setField(item_, &NodeData::scaleX, v);
+    setField(live(), &NodeData::scaleX, v);
 }
 void NodeRef::setScaleY(double v) {
-    setField(item_, &NodeData::scaleY, v);
+    setField(live(), &NodeData::scaleY, v);
 }
 void NodeRef::setRotation(double degrees) {
-    setField(item_, &NodeData::rotation, degrees);
+    setField(live(), &NodeData::rotation, degrees);
 }
 void NodeRef::setTurn(double degrees) {
-    setField(item_, &NodeData::turn, degrees);
+    setField(live(), &NodeData::turn, degrees);
 }
 
 void NodeRef::setScale(double v) {
@@ -173,38 +204,45 @@ void NodeRef::setScale(double v) {
 }
 
 double NodeRef::alpha() const {
-    return item_ ? asItem(item_)->opacity() : 0;
+    QObject* const self = live();
+    return self ? asItem(self)->opacity() : 0;
 }
 
 void NodeRef::setAlpha(double v) {
-    if (item_) asItem(item_)->setOpacity(v);
+    QObject* const self = live();
+    if (self) asItem(self)->setOpacity(v);
 }
 
 bool NodeRef::visible() const {
-    return item_ && asItem(item_)->isVisible();
+    QObject* const self = live();
+    return self && asItem(self)->isVisible();
 }
 
 void NodeRef::setVisible(bool v) {
-    if (item_) asItem(item_)->setVisible(v);
+    QObject* const self = live();
+    if (self) asItem(self)->setVisible(v);
 }
 
 void NodeRef::setClip(QSizeF size) {
-    if (!item_) return;
-    asItem(item_)->setSize(size);
-    asItem(item_)->setClip(true);
+    QObject* const self = live();
+    if (!self) return;
+    asItem(self)->setSize(size);
+    asItem(self)->setClip(true);
 }
 
 void NodeRef::setTint(const ColorTransform& t) {
-    if (!item_) return;
-    NodeData::of(asItem(item_))->tint = t;
-    tintTree(asItem(item_), t);
+    QObject* const self = live();
+    if (!self) return;
+    NodeData::of(asItem(self))->tint = t;
+    tintTree(asItem(self), t);
 }
 
 ColorTransform NodeRef::tint() const {
-    return item_ ? NodeData::of(asItem(item_))->tint : ColorTransform{};
+    QObject* const self = live();
+    return self ? NodeData::of(asItem(self))->tint : ColorTransform{};
 }
 
-Node::Node(Node&& other) noexcept : NodeRef(other.display_, other.item_.data()) {
+Node::Node(Node&& other) noexcept : NodeRef(other) {
     other.item_.clear();
 }
 
@@ -213,6 +251,7 @@ Node& Node::operator=(Node&& other) noexcept {
         reset();
         display_ = other.display_;
         item_ = other.item_;
+        use_ = other.use_;
         other.item_.clear();
     }
     return *this;
@@ -223,20 +262,27 @@ Node::~Node() {
 }
 
 void Node::reset() {
-    QObject* item = item_.data();
+    QObject* item = live();
     item_.clear();
     if (!item) return;
     if (NodeData* d = NodeData::find(asItem(item))) d->playing.cancel();
+    // A made item that the display keeps for its next use is not deleted.
+    if (display_) {
+        Reserve& reserve = display_->reserve();
+        if (reserve.keep(asItem(item))) return;
+        reserve.keepWithin(asItem(item));
+    }
     asItem(item)->setParentItem(nullptr);
     item->deleteLater();
 }
 
 void NodeRef::adopt(Node child) {
-    QObject* item = child.item_.data();
-    if (!item || !item_) return;
+    QObject* const self = live();
+    QObject* item = child.live();
+    if (!item || !self) return;
     addChild(child);
     child.item_.clear();
-    item->setParent(item_.data());
+    item->setParent(self);
 }
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -31,9 +32,9 @@ class Node;
 class NodeRef {
   public:
     NodeRef() = default;
-    bool valid() const { return !item_.isNull(); }
+    bool valid() const { return live() != nullptr; }
     explicit operator bool() const { return valid(); }
-    bool operator==(const NodeRef& o) const { return item_.data() == o.item_.data(); }
+    bool operator==(const NodeRef& o) const { return live() == o.live(); }
     Display* display() const { return display_; }
 
     // Instance name (the item's objectName).
@@ -138,9 +139,13 @@ class NodeRef {
 
   protected:
     friend struct NodeAccess;
-    NodeRef(Display* display, QObject* item) : display_(display), item_(item) {}
+    NodeRef(Display* display, QObject* item);
+    // The item, or null once it went or was taken for another use.
+    QObject* live() const;
     Display* display_ = nullptr;
     QPointer<QObject> item_;
+    // The item's use when this handle was made (see the display's reserve of made items).
+    std::uint32_t use_ = 0;
 };
 
 // Owns its item: destroying the Node takes the item out of the tree at once and deletes it later, so a

@@ -10,7 +10,7 @@ namespace platform {
 struct NodeAccess {
     static NodeRef ref(Display* display, QQuickItem* item) { return NodeRef(display, item); }
     static Node own(Display* display, QQuickItem* item) { return Node(display, item); }
-    static QQuickItem* item(const NodeRef& node) { return qobject_cast<QQuickItem*>(node.item_.data()); }
+    static QQuickItem* item(const NodeRef& node) { return qobject_cast<QQuickItem*>(node.live()); }
 };
 
 // A node's item, which is always a Qt Quick item: the handle keeps it as a plain object.

@@ -18,10 +18,25 @@ bool flagOr(const QObject* o, const char* name, bool fallback) {
 }  // namespace
 
 NodeData::NodeData(QQuickItem* item) : QQuickTransform(item) {
+    readAsset(item);
+    appendToItem(item);
+}
+
+void NodeData::readAsset(const QQuickItem* item) {
     origin = {numberOr(item, "originX", 0), numberOr(item, "originY", 0)};
     hitSelf = flagOr(item, "hitSelf", true);
     hitChildren = flagOr(item, "hitChildren", true);
-    appendToItem(item);
+}
+
+void NodeData::startAfresh() {
+    ++use;
+    playing.cancel();
+    pointer.clear();
+    scaleX = scaleY = 1;
+    rotation = turn = 0;
+    tint = {};
+    readAsset(qobject_cast<QQuickItem*>(parent()));
+    transformChanged();
 }
 
 NodeData* NodeData::find(const QQuickItem* item) {

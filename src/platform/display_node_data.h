@@ -6,6 +6,7 @@
 
 #include <QPointF>
 #include <QQuickItem>
+#include <cstdint>
 
 #include "platform/clock.h"
 #include "platform/display_tint.h"
@@ -25,6 +26,9 @@ class NodeData : public QQuickTransform {
     void applyTo(QMatrix4x4* matrix) const override;
     // Call after changing a transform field, so the item is drawn anew.
     void transformChanged() { update(); }
+    // Back to what a newly made item of its asset holds, for an item that the display made again from
+    // its reserve: the listeners go, and every handle to the item's former use turns empty.
+    void startAfresh();
 
     QPointF origin;
     double scaleX = 1;
@@ -36,9 +40,12 @@ class NodeData : public QQuickTransform {
     bool hitChildren = true;
     Pending playing;
     Signal<PointerEvent&> pointer;
+    // How often the item was taken for a new use; a handle from an earlier use names a gone node.
+    std::uint32_t use = 0;
 
   private:
     explicit NodeData(QQuickItem* item);
+    void readAsset(const QQuickItem* item);
 };
 
 }  // namespace platform

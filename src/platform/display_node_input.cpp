@@ -23,47 +23,52 @@ Subscription listen(QObject* item, std::optional<PointerKind> kind, std::functio
 }  // namespace
 
 void NodeRef::setHitSelf(bool on) {
-    if (item_) NodeData::of(asItem(item_))->hitSelf = on;
+    QObject* const self = live();
+    if (self) NodeData::of(asItem(self))->hitSelf = on;
 }
 
 void NodeRef::setHitChildren(bool on) {
-    if (item_) NodeData::of(asItem(item_))->hitChildren = on;
+    QObject* const self = live();
+    if (self) NodeData::of(asItem(self))->hitChildren = on;
 }
 
 Subscription NodeRef::onPointer(std::function<void(PointerEvent&)> fn) {
-    return listen(item_, std::nullopt, std::move(fn));
+    return listen(live(), std::nullopt, std::move(fn));
 }
 
 Subscription NodeRef::onPress(std::function<void(PointerEvent&)> fn) {
-    return listen(item_, PointerKind::Press, std::move(fn));
+    return listen(live(), PointerKind::Press, std::move(fn));
 }
 
 Subscription NodeRef::onRelease(std::function<void(PointerEvent&)> fn) {
-    return listen(item_, PointerKind::Release, std::move(fn));
+    return listen(live(), PointerKind::Release, std::move(fn));
 }
 
 Subscription NodeRef::onClick(std::function<void(PointerEvent&)> fn) {
-    return listen(item_, PointerKind::Click, std::move(fn));
+    return listen(live(), PointerKind::Click, std::move(fn));
 }
 
 QPointF NodeRef::toStage(QPointF local) const {
+    QObject* const self = live();
     QQuickItem* stage = stageOf(display_);
-    return item_ && stage ? asItem(item_)->mapToItem(stage, local) : local;
+    return self && stage ? asItem(self)->mapToItem(stage, local) : local;
 }
 
 QPointF NodeRef::fromStage(QPointF stage) const {
+    QObject* const self = live();
     QQuickItem* root = stageOf(display_);
-    return item_ && root ? asItem(item_)->mapFromItem(root, stage) : stage;
+    return self && root ? asItem(self)->mapFromItem(root, stage) : stage;
 }
 
 QRectF NodeRef::stageBounds() const {
+    QObject* const self = live();
     QQuickItem* stage = stageOf(display_);
-    if (!item_ || !stage) return {};
-    return asItem(item_)->mapRectToItem(stage, QRectF(0, 0, width(), height()));
+    if (!self || !stage) return {};
+    return asItem(self)->mapRectToItem(stage, QRectF(0, 0, width(), height()));
 }
 
 bool NodeRef::hits(QPointF stage) const {
-    return item_ && QRectF(0, 0, width(), height()).contains(fromStage(stage));
+    return live() && QRectF(0, 0, width(), height()).contains(fromStage(stage));
 }
 
 bool NodeRef::overlaps(const NodeRef& other) const {

@@ -60,41 +60,49 @@ void step(QObject* o, NodeData* d) {
 }  // namespace
 
 QString NodeRef::text() const {
-    return item_ ? item_->property("text").toString() : QString();
+    QObject* const self = live();
+    return self ? self->property("text").toString() : QString();
 }
 
 void NodeRef::setText(const QString& text) {
-    if (item_) item_->setProperty("text", text);
+    QObject* const self = live();
+    if (self) self->setProperty("text", text);
 }
 
 int NodeRef::state() const {
-    return item_ ? item_->property("stateNo").toInt() : 0;
+    QObject* const self = live();
+    return self ? self->property("stateNo").toInt() : 0;
 }
 int NodeRef::stateCount() const {
-    return item_ ? countOf(item_) : 0;
+    QObject* const self = live();
+    return self ? countOf(self) : 0;
 }
 
 std::optional<int> NodeRef::stateOf(const QString& label) const {
-    if (!item_) return std::nullopt;
-    const QVariantMap labels = plain(item_->property("stateLabels")).toMap();
+    QObject* const self = live();
+    if (!self) return std::nullopt;
+    const QVariantMap labels = plain(self->property("stateLabels")).toMap();
     const auto it = labels.find(label);
     if (it == labels.end()) return std::nullopt;
     return it->toInt();
 }
 
 bool NodeRef::playing() const {
-    NodeData* d = item_ ? NodeData::find(asItem(item_)) : nullptr;
+    QObject* const self = live();
+    NodeData* d = self ? NodeData::find(asItem(self)) : nullptr;
     return d && d->playing.active();
 }
 
 void NodeRef::gotoAndStop(int n) {
-    if (!item_) return;
+    QObject* const self = live();
+    if (!self) return;
     stop();
-    show(item_, n);
+    show(self, n);
 }
 
 void NodeRef::gotoAndStop(const QString& label) {
-    if (item_) gotoAndStop(labelled(item_, label));
+    QObject* const self = live();
+    if (self) gotoAndStop(labelled(self, label));
 }
 
 void NodeRef::gotoAndPlay(int n) {
@@ -103,35 +111,39 @@ void NodeRef::gotoAndPlay(int n) {
 }
 
 void NodeRef::gotoAndPlay(const QString& label) {
-    if (item_) gotoAndPlay(labelled(item_, label));
+    QObject* const self = live();
+    if (self) gotoAndPlay(labelled(self, label));
 }
 
 void NodeRef::play() {
-    if (!item_ || !display_ || playing()) return;
-    NodeData* d = NodeData::of(asItem(item_));
-    QPointer<QObject> item = item_;
+    QObject* const self = live();
+    if (!self || !display_ || playing()) return;
+    NodeData* d = NodeData::of(asItem(self));
+    QPointer<QObject> item = self;
     d->playing = display_->clock().everyFrame([item, d] {
         if (item) step(item, d);
     });
 }
 
 void NodeRef::stop() {
-    if (NodeData* d = item_ ? NodeData::find(asItem(item_)) : nullptr) d->playing.cancel();
+    QObject* const self = live();
+    if (NodeData* d = self ? NodeData::find(asItem(self)) : nullptr) d->playing.cancel();
 }
 
 void NodeRef::setImage(const QImage& image) {
-    if (auto* picture = qobject_cast<PictureItem*>(item_.data())) picture->setImage(image);
+    if (auto* picture = qobject_cast<PictureItem*>(live())) picture->setImage(image);
 }
 
 void NodeRef::setPolygon(const QList<QPointF>& points, const QColor& colour) {
-    if (!item_) return;
+    QObject* const self = live();
+    if (!self) return;
     QVariantList path;
     path.reserve(points.size() + 1);
     for (const QPointF& p : points)
         path.append(p);
     if (!points.isEmpty()) path.append(points.first());  // closed
-    item_->setProperty("points", path);
-    item_->setProperty("color", colour);
+    self->setProperty("points", path);
+    self->setProperty("color", colour);
 }
 
 }  // namespace platform

@@ -149,6 +149,13 @@ void Router::reset() {
     follow_ = {};
 }
 
+void Router::forget(const QQuickItem* item) {
+    const auto within = [item](const QQuickItem* at) { return at && (at == item || item->isAncestorOf(at)); };
+    if (within(pressed_)) pressed_ = nullptr;
+    if (within(pressedLook_)) pressedLook_ = nullptr;
+    if (within(follow_.item)) follow_ = {};
+}
+
 void Router::startDrag(QQuickItem* node, const DragOptions& options) {
     if (source_ == Source::None || !node || !node->parentItem()) return;
     const NodeRef ref = NodeAccess::ref(&display_, node);

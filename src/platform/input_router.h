@@ -24,6 +24,8 @@ class Router {
     // Takes one pointer event of the window.
     bool handle(QEvent* e);
     void startDrag(QQuickItem* node, const DragOptions& options);
+    // Lets go of `item`, as if it were deleted: the display keeps it for another use.
+    void forget(const QQuickItem* item);
     void stopDrag() { follow_ = {}; }
     bool dragging() const { return dragging_; }
 

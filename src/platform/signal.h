@@ -92,6 +92,8 @@ class Signal {
     }
 
     std::size_t size() const { return slots_->size(); }
+    // Drops every listener; one that a delivery under way has not reached yet is not called.
+    void clear() { slots_->clear(); }
 
   private:
     using Slots = std::map<std::uint64_t, Slot>;

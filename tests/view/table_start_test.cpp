@@ -165,7 +165,8 @@ TEST_P(EveryTable, TheFirstBackSlidesInAndOnlyATournamentsOvershootsItsPlace) {
     ASSERT_TRUE(back.valid());
     EXPECT_EQ(back.x() < 1145, GetParam() == wire::Variant::Tournament) << back.x();
     t.settle(d.slide / 5 + 1);
-    EXPECT_EQ(back.x(), -10000);  // arrived, it leaves the sight of the fan
+    // Arrived, it leaves the sight of the fan: moved off, or gone with the board's cards as the hand is laid.
+    EXPECT_TRUE(!back.valid() || back.x() == -10000) << back.x();
 }
 
 TEST_P(EveryTable, TheCutJokerGivesTheWildRankAndTheDealLaysTheHandOut) {
