@@ -20,3 +20,77 @@ var outlines = {
 function outline(suit) {
     return outlines[suit] || outlines.spade;
 }
+
+// Numbers each path command takes; C and L repeat in pairs, A takes radii, turn, flags and an end point.
+var arity = { M: 2, L: 2, C: 2, A: 7, Z: 0 };
+
+// `path` (in the 100 by 100 box) drawn `size` square with its centre at (cx, cy), turned half round if
+// `turned`.
+function placed(path, cx, cy, size, turned) {
+    var s = size / 100;
+    var half = size / 2;
+    // Fixed decimals: a sum that comes out a hair off zero would print with an exponent.
+    var fixed = function (v) { return v.toFixed(2); };
+    var point = function (x, y) {
+        return turned ? [fixed(cx + half - x * s), fixed(cy + half - y * s)]
+                      : [fixed(cx - half + x * s), fixed(cy - half + y * s)];
+    };
+    var tokens = path.match(/[A-Za-z]|-?[0-9.]+/g);
+    var out = [];
+    var command = "M";
+    var args = [];
+    for (var i = 0; i < tokens.length; ++i) {
+        var t = tokens[i];
+        if (/[A-Za-z]/.test(t)) {
+            command = t;
+            out.push(t);
+            continue;
+        }
+        args.push(Number(t));
+        if (args.length < arity[command]) continue;
+        if (command === "A") {
+            var end = point(args[5], args[6]);
+            out.push(fixed(args[0] * s), fixed(args[1] * s), args[2], args[3], args[4], end[0], end[1]);
+        } else {
+            var p = point(args[0], args[1]);
+            out.push(p[0], p[1]);
+        }
+        args = [];
+    }
+    return out.join(" ");
+}
+
+// Where a number card's pips stand, by rank: in shares of the width and height of the pips' area.
+var pipPlaces = {
+    2: [[0.5, 0], [0.5, 1]],
+    3: [[0.5, 0], [0.5, 0.5], [0.5, 1]],
+    4: [[0, 0], [1, 0], [0, 1], [1, 1]],
+    5: [[0, 0], [1, 0], [0.5, 0.5], [0, 1], [1, 1]],
+    6: [[0, 0], [1, 0], [0, 0.5], [1, 0.5], [0, 1], [1, 1]],
+    7: [[0, 0], [1, 0], [0.5, 0.25], [0, 0.5], [1, 0.5], [0, 1], [1, 1]],
+    8: [[0, 0], [1, 0], [0.5, 0.25], [0, 0.5], [1, 0.5], [0.5, 0.75], [0, 1], [1, 1]],
+    9: [[0, 0], [1, 0], [0, 1 / 3], [1, 1 / 3], [0.5, 0.5], [0, 2 / 3], [1, 2 / 3], [0, 1], [1, 1]],
+    10: [[0, 0], [1, 0], [0.5, 1 / 6], [0, 1 / 3], [1, 1 / 3], [0, 2 / 3], [1, 2 / 3], [0.5, 5 / 6],
+         [0, 1], [1, 1]]
+};
+
+// Made once for each suit, rank and size, and shared by every card that shows them.
+var pipOutlines = {};
+
+// The outline of all the pips of a number card of `suit` and `rank` as one, in a `width` by `height`
+// area: each pip `size` square, those in the lower half turned. Empty for a rank without pips.
+function pips(suit, rank, width, height, size) {
+    var places = pipPlaces[rank];
+    if (!places) return "";
+    var name = suit + " " + rank + " " + width + " " + height + " " + size;
+    var made = pipOutlines[name];
+    if (made !== undefined) return made;
+    var parts = [];
+    for (var i = 0; i < places.length; ++i) {
+        var p = places[i];
+        parts.push(placed(outline(suit), p[0] * width, p[1] * height, size, p[1] > 0.5));
+    }
+    made = parts.join(" ");
+    pipOutlines[name] = made;
+    return made;
+}

@@ -76,24 +76,12 @@ Item {
     }
 
     // --- number cards: pips between the index columns ---
-    Item {
-        id: pips
-        readonly property bool shown: root.isFace && root.rank <= 10
-        visible: shown
+    Pips {
+        visible: root.isFace && root.rank <= 10
         x: 86; y: 44
         width: 60; height: 152
-        Repeater {
-            // Not `visible`, which also turns with the card's parents: a card taken off screen would
-            // drop its pips, and make them again when shown.
-            model: pips.shown ? Cards.pipPlaces[root.rank] : []
-            Suit {
-                suit: root.suit
-                width: 34; height: 34
-                x: modelData[0] * pips.width - width / 2
-                y: modelData[1] * pips.height - height / 2
-                rotation: modelData[1] > 0.5 ? 180 : 0
-            }
-        }
+        suit: root.suit
+        rank: root.isFace ? root.rank : 0
     }
 
     // --- aces: one large pip in a fine gold ring ---

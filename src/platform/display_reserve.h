@@ -23,7 +23,9 @@ namespace platform {
 
 class Reserve {
   public:
-    // Kept at most per asset and state, and in all.
+    // Kept at most per asset and state, and in all. A card thrown by another player flies to the pile
+    // while the pile already shows it, and two decks are dealt: a turn can want three of one face. A
+    // kept card costs some 80 KiB, so a full reserve of cards holds about 13 MiB.
     static constexpr int kPerState = 3;
     static constexpr int kMost = 170;
 
