@@ -40,6 +40,9 @@ void LobbyMC::displayTourneyLobbyData(const QJsonValue& reply) {
         const int tab = tourneyDetails_.child(QStringLiteral("tabIndicator")).state();
         askTab(static_cast<DetailKind>(std::clamp(tab, 1, 4)));
     }
+    // A list with a finger on it stays as it is, as the table list does; the details above are renewed
+    // all the same.
+    if (list_ && list_->held() && shownGame_ == Tournaments) return;
     shownGame_ = Tournaments;
     screen_.child(QStringLiteral("emptyHint")).setVisible(false);  // the list has a row of its own for it
     auto list = std::make_unique<TouchList>(display_, kListWidth, kListHeight);
