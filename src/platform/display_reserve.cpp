@@ -29,10 +29,11 @@ QQuickItem* Reserve::take(const QString& asset, int state) {
 
 bool Reserve::keep(QQuickItem* item) {
     auto it = made_.find(item);
-    if (it == made_.end() || total_ >= kMost) return false;
+    if (it == made_.end()) return false;
     const Made& m = it->second;
     QList<QQuickItem*>& shelf = kept_[{m.asset, item->property("stateNo").toInt()}];
     if (shelf.size() >= kPerState || item->clip() || item->size() != m.size) return false;
+    if (total_ >= kMost && !makeRoomFor(shelf)) return false;
     if (onKeep) onKeep(item);
     item->setParent(nullptr);  // one adopted by a node that goes is not deleted with it
     // What the tree hung on the item goes as it would with the item: its own children are deleted,
@@ -60,6 +61,19 @@ bool Reserve::keep(QQuickItem* item) {
     if (m.text.isValid()) item->setProperty("text", m.text);
     shelf.append(item);
     ++total_;
+    return true;
+}
+
+bool Reserve::makeRoomFor(const QList<QQuickItem*>& shelf) {
+    QList<QQuickItem*>* fullest = nullptr;
+    for (QList<QQuickItem*>& other : kept_)
+        if (!fullest || other.size() > fullest->size()) fullest = &other;
+    // Only a shelf that holds at least two more than this one gives up an item.
+    if (!fullest || fullest->size() < shelf.size() + 2) return false;
+    QQuickItem* dropped = fullest->takeFirst();
+    --total_;
+    made_.erase(dropped);
+    dropped->deleteLater();
     return true;
 }
 

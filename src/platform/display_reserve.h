@@ -25,9 +25,11 @@ class Reserve {
   public:
     // Kept at most per asset and state, and in all. A card thrown by another player flies to the pile
     // while the pile already shows it, and two decks are dealt: a turn can want three of one face. A
-    // kept card costs some 80 KiB, so a full reserve of cards holds about 13 MiB.
+    // kept card costs 60 to 300 KiB (a court card the most), and a full reserve about 10 MiB. A full
+    // reserve keeps its faces even (see makeRoomFor), which finds nearly as many cards as a reserve
+    // for three of every face, a third larger.
     static constexpr int kPerState = 3;
-    static constexpr int kMost = 170;
+    static constexpr int kMost = 120;
 
     Reserve() = default;
     Reserve(const Reserve&) = delete;
@@ -59,6 +61,9 @@ class Reserve {
     };
     using Key = QPair<QString, int>;
     void forget(QQuickItem* item);
+    // With the reserve full, deletes a kept item of the face kept most, if it has at least two more
+    // than `shelf`: the faces kept stay even, whichever came first.
+    bool makeRoomFor(const QList<QQuickItem*>& shelf);
 
     QObject context_;  // ends the connections to the items' destruction with the reserve
     std::unordered_map<QQuickItem*, Made> made_;

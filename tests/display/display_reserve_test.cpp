@@ -133,6 +133,23 @@ TEST_F(ReserveTest, WhatAGoingNodeAdoptedIsKeptAndWhatItOnlyHeldIsNot) {
     EXPECT_EQ(display.reserve().kept(), 0) << "the kept one survived its row";
 }
 
+TEST_F(ReserveTest, AFullReserveKeepsItsFacesEven) {
+    constexpr int kFaces = Reserve::kMost / Reserve::kPerState;
+    {
+        std::vector<Node> made;
+        for (int face = 0; face < kFaces; ++face)
+            for (int i = 0; i < Reserve::kPerState; ++i)
+                made.push_back(display.create("Token", "t", face));
+    }
+    ASSERT_EQ(display.reserve().kept(), Reserve::kMost);
+    display.create("Token", "t", 0).reset();  // its face has its share: deleted
+    EXPECT_EQ(display.reserve().kept(), Reserve::kMost);
+    display.create("Token", "t", kFaces).reset();  // a face not kept takes the place of one kept most
+    EXPECT_EQ(display.reserve().kept(), Reserve::kMost);
+    Node again = display.create("Token", "t", kFaces);
+    EXPECT_EQ(display.reserve().kept(), Reserve::kMost - 1);
+}
+
 TEST_F(ReserveTest, ADraggedNodeThatGoesIsNotFollowedInItsNextUse) {
     Node token = display.create("Token", "held", 0);
     display.stage().addChild(token);

@@ -5,7 +5,7 @@ Rectangle {
     readonly property bool reusable: true
     property string text: "plain"
     property int stateNo: 0
-    property int stateCount: 3
+    property int stateCount: 200
     property real originX: width / 2
     property real originY: height / 2
     width: 40
