@@ -11,7 +11,6 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QQuickItem>
 #include <QSizeF>
 #include <QString>
