@@ -81,7 +81,7 @@ Item {
         x: 86; y: 44
         width: 60; height: 152
         suit: root.suit
-        rank: root.isFace ? root.rank : 0
+        rank: root.rank
     }
 
     // --- aces: one large pip in a fine gold ring ---

@@ -63,23 +63,26 @@ NodeRef NodeRef::childAt(int index) const {
 
 int NodeRef::childIndex(const NodeRef& child) const {
     QObject* const self = live();
-    if (!self || !child.live()) return -1;
-    return static_cast<int>(asItem(self)->childItems().indexOf(asItem(child.live())));
+    QObject* const other = child.live();
+    if (!self || !other) return -1;
+    return static_cast<int>(asItem(self)->childItems().indexOf(asItem(other)));
 }
 
 void NodeRef::addChild(const NodeRef& child) {
     QObject* const self = live();
-    if (!self || !child.live()) return;
-    asItem(child.live())->setParentItem(asItem(self));
+    QObject* const other = child.live();
+    if (!self || !other) return;
+    asItem(other)->setParentItem(asItem(self));
     NodeRef(child).moveToTop();
 }
 
 void NodeRef::addChildAt(const NodeRef& child, int index) {
     QObject* const self = live();
+    QObject* const other = child.live();
     addChild(child);
-    if (!self || !child.live()) return;
+    if (!self || !other) return;
     const auto kids = asItem(self)->childItems();
-    if (index >= 0 && index < kids.size() - 1) asItem(child.live())->stackBefore(kids[index]);
+    if (index >= 0 && index < kids.size() - 1) asItem(other)->stackBefore(kids[index]);
 }
 
 void NodeRef::removeChild(const NodeRef& child) {
