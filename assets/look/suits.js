@@ -94,3 +94,17 @@ function pips(suit, rank, width, height, size) {
     pipOutlines[name] = made;
     return made;
 }
+
+// Made once for each drawing and shared, as the pips are.
+var pairedOutlines = {};
+
+// A drawing in a box 100 wide and `height` high, over its copy turned half round just below it, as
+// one path: the two halves of a court card's portrait, meeting at `height`.
+function paired(path, height) {
+    var name = height + " " + path;
+    var made = pairedOutlines[name];
+    if (made !== undefined) return made;
+    made = placed(path, 50, 50, 100, false) + " " + placed(path, 50, 2 * height - 50, 100, true);
+    pairedOutlines[name] = made;
+    return made;
+}

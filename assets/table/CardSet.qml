@@ -130,12 +130,6 @@ Item {
                     robe: court.robe
                     x: -3; y: -10
                 }
-                CourtFigure {
-                    rank: root.rank
-                    robe: court.robe
-                    x: -3; y: parent.height - height + 10
-                    rotation: 180
-                }
             }
             Rectangle {
                 x: 6; width: parent.width - 12
