@@ -75,11 +75,62 @@ std::optional<QRectF> plainPart(const QPainter& p, const QRectF& local, double r
     return std::nullopt;
 }
 
+// An unturned box in five parts: a plain cross, and at each corner the rounded part of the square
+// that holds it, whose sides lie on whole pixels, so the parts meet without a seam. Only the corners
+// that the painter may touch are traced: a card dragged across a hand redraws parts of a dozen boxes
+// each frame, and a whole outline costs many times its corners.
+bool fillInParts(QPainter& p, const QRectF& local, double r, const Placement& at) {
+    if (!at.straight) return false;
+    const QRectF drawn = at.rect(local);
+    const QSizeF radius = at.radius(r, drawn);
+    const double w = std::ceil(radius.width()), h = std::ceil(radius.height());
+    if (2 * w >= drawn.width() || 2 * h >= drawn.height()) return false;
+    const QRectF bounds = p.hasClipping() ? QRectF(p.clipBoundingRect().toAlignedRect()) & drawn : drawn;
+    if (bounds.isEmpty()) return true;
+    const QBrush brush = p.brush();
+    for (const QRectF& plain : {drawn.adjusted(w, 0, -w, 0), drawn.adjusted(0, h, -(drawn.width() - w), -h),
+                                drawn.adjusted(drawn.width() - w, h, 0, -h)})
+        if (const QRectF part = plain & bounds; !part.isEmpty()) p.fillRect(part, brush);
+    const double rx = radius.width(), ry = radius.height();
+    const double l = drawn.left(), t = drawn.top(), r2 = drawn.right(), b = drawn.bottom();
+    // Each corner's square, and its arc as addRoundedRect traces it (the same ellipse and angles, so
+    // the same curve), closed along the square's inner sides.
+    struct Corner {
+        QRectF square;
+        QRectF ellipse;
+        double start;
+        QPointF rest[3];
+    };
+    const Corner corners[] = {
+        {{l, t, w, h}, {l, t, 2 * rx, 2 * ry}, 180, {{l + w, t}, {l + w, t + h}, {l, t + h}}},
+        {{r2 - w, t, w, h},
+         {r2 - 2 * rx, t, 2 * rx, 2 * ry},
+         90,
+         {{r2, t + h}, {r2 - w, t + h}, {r2 - w, t}}},
+        {{r2 - w, b - h, w, h},
+         {r2 - 2 * rx, b - 2 * ry, 2 * rx, 2 * ry},
+         0,
+         {{r2 - w, b}, {r2 - w, b - h}, {r2, b - h}}},
+        {{l, b - h, w, h}, {l, b - 2 * ry, 2 * rx, 2 * ry}, 270, {{l, b - h}, {l + w, b - h}, {l + w, b}}}};
+    for (const Corner& c : corners) {
+        if (!c.square.intersects(bounds)) continue;
+        QPainterPath piece;
+        piece.arcMoveTo(c.ellipse, c.start);
+        piece.arcTo(c.ellipse, c.start, -90);
+        for (const QPointF& point : c.rest)
+            piece.lineTo(point);
+        piece.closeSubpath();
+        p.drawPath(piece);
+    }
+    return true;
+}
+
 void fillRounded(QPainter& p, const QRectF& local, double r, const Placement& at) {
     if (const auto part = plainPart(p, local, r, at)) {
         p.fillRect(*part, p.brush());
         return;
     }
+    if (fillInParts(p, local, r, at)) return;
     QPainterPath path;
     addRounded(path, local, r, at);
     p.drawPath(path);

@@ -3,9 +3,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 namespace platform::testing {
 namespace {
@@ -77,9 +80,11 @@ TEST(RoundRectPaint, APieceDrawnAloneIsAsTheWhole) {
         {600, 300}, 150, QColor("#603a20"), {{0, QColor("#806040")}, {1, QColor("#302010")}}, false,
         true,       3,   QColor("#e0b060")};
     RoundRectLook shade{{600, 300}, 150, QColor(0, 0, 0, 128), {}, false, false, 0, {}};
+    RoundRectLook card{{170, 240}, 14, QColor("#fbf7ee"), {}, false, true, 2, QColor("#c9bfa9")};
     const QTransform at = QTransform::fromTranslate(10.4, 20.6);
-    const QRect pieces[] = {{200, 100, 80, 60}, {12, 24, 90, 90}, {600, 150, 30, 40}, {5, 140, 30, 60}};
-    for (const RoundRectLook* look : {&ring, &rail, &shade}) {
+    const QRect pieces[] = {{200, 100, 80, 60}, {12, 24, 90, 90},   {600, 150, 30, 40},
+                            {5, 140, 30, 60},   {150, 230, 40, 40}, {20, 18, 140, 8}};
+    for (const RoundRectLook* look : {&ring, &rail, &shade, &card}) {
         QImage whole(640, 340, QImage::Format_ARGB32_Premultiplied);
         whole.fill(Qt::black);
         {
@@ -101,6 +106,47 @@ TEST(RoundRectPaint, APieceDrawnAloneIsAsTheWhole) {
             EXPECT_EQ(differ, 0) << "piece at " << piece.x() << ", " << piece.y() << "; radius "
                                  << look->radius;
         }
+    }
+}
+
+// An unturned box is drawn in parts, a plain cross and its four corners, on whole pixels; together they
+// come out as its one rounded outline would, with no seam where they meet, at any scale.
+TEST(RoundRectPaint, ABoxInPartsIsItsOutline) {
+    const QColor edge("#c9bfa9"), face("#fbf7ee");
+    const RoundRectLook card{{170, 240}, 14, face, {}, false, true, 2, edge};
+    for (const QSizeF scale : {QSizeF(1, 1), QSizeF(0.565, 1.78), QSizeF(0.55, 0.55)}) {
+        const QTransform at =
+            QTransform::fromScale(scale.width(), scale.height()) * QTransform::fromTranslate(10, 20);
+        QImage parts(200, 460, QImage::Format_ARGB32_Premultiplied), outline(parts.size(), parts.format());
+        parts.fill(Qt::black);
+        outline.fill(Qt::black);
+        {
+            QPainter p(&parts);
+            paintRoundRect(p, card, at);
+        }
+        {
+            // Edges on whole pixels, as the box puts them; radii scaled.
+            const auto snapped = [&](const QRectF& local) {
+                const QRectF d = at.mapRect(local);
+                return QRectF(QPointF(std::round(d.left()), std::round(d.top())),
+                              QPointF(std::round(d.right()), std::round(d.bottom())));
+            };
+            QPainter p(&outline);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            for (const auto& [box, radius, colour] : {std::tuple{QRectF(0, 0, 170, 240), 14.0, edge},
+                                                      std::tuple{QRectF(2, 2, 166, 236), 12.0, face}}) {
+                QPainterPath path;
+                path.addRoundedRect(snapped(box), radius * scale.width(), radius * scale.height());
+                p.setBrush(colour);
+                p.drawPath(path);
+            }
+        }
+        int differ = 0;
+        for (int y = 0; y < parts.height(); ++y)
+            for (int x = 0; x < parts.width(); ++x)
+                differ += std::abs(qGray(parts.pixel(x, y)) - qGray(outline.pixel(x, y))) > 1;
+        EXPECT_EQ(differ, 0) << "scaled " << scale.width() << " by " << scale.height();
     }
 }
 
