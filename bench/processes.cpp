@@ -110,8 +110,14 @@ void threeTables(Client& c, Player& p, const Options& options) {
                                 {"PracticeGames", "DealRummy", 0, nullptr},
                                 {"PracticeGames", "PoolRummy101", 1, nullptr}};
     int seated = 0;
-    for (const Opening& o : openings)
-        if (p.openTable(o.money, o.tab, o.row) && p.takeSeat(o.buyIn)) ++seated;
+    for (const Opening& o : openings) {
+        if (p.openTable(o.money, o.tab, o.row) && p.takeSeat(o.buyIn)) {
+            ++seated;
+        } else {
+            // The figure says only how many sat down; what stopped this one goes to the error stream.
+            std::fprintf(stderr, "three tables, %s: %s\n", o.tab, qPrintable(p.failure));
+        }
+    }
     say("three_seated", seated);
     const auto dealt = [&] {
         for (std::size_t i = 0; i < 3; ++i)
