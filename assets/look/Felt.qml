@@ -2,6 +2,7 @@
 // pattern of suits. It fills its parent.
 import QtQuick
 import QtQuick.Shapes
+import "suits.js" as Suits
 
 Rectangle {
     id: root
@@ -37,29 +38,24 @@ Rectangle {
         }
     }
 
-    // Suits in a diagonal lattice, barely there: texture, not decoration.
+    // Suits in a diagonal lattice, barely there: texture, not decoration. One outline for the largest
+    // screen, clipped to the felt, made once and shared: a felt stands behind every screen and every
+    // loading table, and a shape for each of its two hundred suits took longer to make than the rest.
     Item {
         anchors.fill: parent
         visible: root.pattern
         opacity: 0.045
         clip: true
-        // One lattice for the largest screen, clipped to the felt: its suits are made once and never
-        // remade when the felt changes size.
-        Repeater {
-            readonly property int step: 150
-            readonly property int cols: 14
-            readonly property int rows: 14
-            id: lattice
-            model: cols * rows
-            Suit {
-                readonly property int col: index % lattice.cols
-                readonly property int row: Math.floor(index / lattice.cols)
-                suit: ["spade", "heart", "club", "diamond"][(col + row * 2) % 4]
-                color: "#ffffff"
-                width: 44
-                height: 44
-                x: col * lattice.step + (row % 2) * lattice.step / 2 - 22
-                y: row * lattice.step - 22
+        Shape {
+            width: 2100
+            height: 2100
+            antialiasing: true
+            ShapePath {
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillColor: "#ffffff"
+                fillRule: ShapePath.WindingFill
+                PathSvg { path: Suits.lattice(150, 14, 14, 44) }
             }
         }
     }

@@ -108,3 +108,23 @@ function paired(path, height) {
     pairedOutlines[name] = made;
     return made;
 }
+
+var lattices = {};
+
+// Suits `size` square in a diagonal lattice of `cols` by `rows`, `step` apart, every other row half a
+// step along, the first centred on the origin; spades, hearts, clubs and diamonds in turn, two along
+// from one row to the next. One outline, made once for each lattice.
+function lattice(step, cols, rows, size) {
+    var name = step + " " + cols + " " + rows + " " + size;
+    var made = lattices[name];
+    if (made !== undefined) return made;
+    var order = ["spade", "heart", "club", "diamond"];
+    var parts = [];
+    for (var row = 0; row < rows; ++row)
+        for (var col = 0; col < cols; ++col)
+            parts.push(placed(outline(order[(col + row * 2) % 4]), col * step + (row % 2) * step / 2,
+                              row * step, size, false));
+    made = parts.join(" ");
+    lattices[name] = made;
+    return made;
+}
