@@ -75,26 +75,58 @@ std::optional<QRectF> plainPart(const QPainter& p, const QRectF& local, double r
     return std::nullopt;
 }
 
-// An unturned box in five parts: a plain cross, and at each corner the rounded part of the square
-// that holds it, whose sides lie on whole pixels, so the parts meet without a seam. Only the corners
-// that the painter may touch are traced: a card dragged across a hand redraws parts of a dozen boxes
-// each frame, and a whole outline costs many times its corners.
+// An unturned box in parts: a plain cross, and at each corner the rounded part of the square that
+// holds it, whose sides lie on whole pixels, so the parts meet without a seam. Only the corners that
+// the painter may touch are traced: a card dragged across a hand redraws parts of a dozen boxes each
+// frame, and a whole outline costs many times its corners. A box whose ends are round all the way (a
+// table's rail) has a plain middle and its two ends.
 bool fillInParts(QPainter& p, const QRectF& local, double r, const Placement& at) {
     if (!at.straight) return false;
     const QRectF drawn = at.rect(local);
     const QSizeF radius = at.radius(r, drawn);
     const double w = std::ceil(radius.width()), h = std::ceil(radius.height());
-    if (2 * w >= drawn.width() || 2 * h >= drawn.height()) return false;
+    if (2 * w >= drawn.width()) return false;
     const QRectF bounds = p.hasClipping() ? QRectF(p.clipBoundingRect().toAlignedRect()) & drawn : drawn;
     if (bounds.isEmpty()) return true;
     const QBrush brush = p.brush();
-    for (const QRectF& plain : {drawn.adjusted(w, 0, -w, 0), drawn.adjusted(0, h, -(drawn.width() - w), -h),
-                                drawn.adjusted(drawn.width() - w, h, 0, -h)})
-        if (const QRectF part = plain & bounds; !part.isEmpty()) p.fillRect(part, brush);
     const double rx = radius.width(), ry = radius.height();
     const double l = drawn.left(), t = drawn.top(), r2 = drawn.right(), b = drawn.bottom();
-    // Each corner's square, and its arc as addRoundedRect traces it (the same ellipse and angles, so
-    // the same curve), closed along the square's inner sides.
+    // The corners' arcs as addRoundedRect traces them (the same ellipses and angles, so the same
+    // curves): each from its angle a quarter turn the other way.
+    const QRectF topLeft(l, t, 2 * rx, 2 * ry), topRight(r2 - 2 * rx, t, 2 * rx, 2 * ry);
+    const QRectF bottomRight(r2 - 2 * rx, b - 2 * ry, 2 * rx, 2 * ry),
+        bottomLeft(l, b - 2 * ry, 2 * rx, 2 * ry);
+    const auto fillPlain = [&](const QRectF& plain) {
+        if (const QRectF part = plain & bounds; !part.isEmpty()) p.fillRect(part, brush);
+    };
+    if (2 * h >= drawn.height()) {
+        fillPlain(drawn.adjusted(w, 0, -w, 0));
+        if (QRectF(l, t, w, drawn.height()).intersects(bounds)) {
+            QPainterPath end;
+            end.arcMoveTo(bottomLeft, 270);
+            end.arcTo(bottomLeft, 270, -90);
+            end.arcTo(topLeft, 180, -90);
+            end.lineTo(l + w, t);
+            end.lineTo(l + w, b);
+            end.closeSubpath();
+            p.drawPath(end);
+        }
+        if (QRectF(r2 - w, t, w, drawn.height()).intersects(bounds)) {
+            QPainterPath end;
+            end.arcMoveTo(topRight, 90);
+            end.arcTo(topRight, 90, -90);
+            end.arcTo(bottomRight, 0, -90);
+            end.lineTo(r2 - w, b);
+            end.lineTo(r2 - w, t);
+            end.closeSubpath();
+            p.drawPath(end);
+        }
+        return true;
+    }
+    fillPlain(drawn.adjusted(w, 0, -w, 0));
+    fillPlain(drawn.adjusted(0, h, -(drawn.width() - w), -h));
+    fillPlain(drawn.adjusted(drawn.width() - w, h, 0, -h));
+    // Each corner's square, its arc, and the rest of the square's outline along its inner sides.
     struct Corner {
         QRectF square;
         QRectF ellipse;
@@ -102,16 +134,10 @@ bool fillInParts(QPainter& p, const QRectF& local, double r, const Placement& at
         QPointF rest[3];
     };
     const Corner corners[] = {
-        {{l, t, w, h}, {l, t, 2 * rx, 2 * ry}, 180, {{l + w, t}, {l + w, t + h}, {l, t + h}}},
-        {{r2 - w, t, w, h},
-         {r2 - 2 * rx, t, 2 * rx, 2 * ry},
-         90,
-         {{r2, t + h}, {r2 - w, t + h}, {r2 - w, t}}},
-        {{r2 - w, b - h, w, h},
-         {r2 - 2 * rx, b - 2 * ry, 2 * rx, 2 * ry},
-         0,
-         {{r2 - w, b}, {r2 - w, b - h}, {r2, b - h}}},
-        {{l, b - h, w, h}, {l, b - 2 * ry, 2 * rx, 2 * ry}, 270, {{l, b - h}, {l + w, b - h}, {l + w, b}}}};
+        {{l, t, w, h}, topLeft, 180, {{l + w, t}, {l + w, t + h}, {l, t + h}}},
+        {{r2 - w, t, w, h}, topRight, 90, {{r2, t + h}, {r2 - w, t + h}, {r2 - w, t}}},
+        {{r2 - w, b - h, w, h}, bottomRight, 0, {{r2 - w, b}, {r2 - w, b - h}, {r2, b - h}}},
+        {{l, b - h, w, h}, bottomLeft, 270, {{l, b - h}, {l + w, b - h}, {l + w, b}}}};
     for (const Corner& c : corners) {
         if (!c.square.intersects(bounds)) continue;
         QPainterPath piece;

@@ -109,45 +109,52 @@ TEST(RoundRectPaint, APieceDrawnAloneIsAsTheWhole) {
     }
 }
 
-// An unturned box is drawn in parts, a plain cross and its four corners, on whole pixels; together they
-// come out as its one rounded outline would, with no seam where they meet, at any scale.
+// An unturned box is drawn in parts, a plain cross and its four corners (a box round all the way at
+// its ends: a plain middle and the two ends), on whole pixels; together they come out as its one
+// rounded outline would, with no seam where they meet, at any scale.
 TEST(RoundRectPaint, ABoxInPartsIsItsOutline) {
     const QColor edge("#c9bfa9"), face("#fbf7ee");
     const RoundRectLook card{{170, 240}, 14, face, {}, false, true, 2, edge};
-    for (const QSizeF scale : {QSizeF(1, 1), QSizeF(0.565, 1.78), QSizeF(0.55, 0.55)}) {
-        const QTransform at =
-            QTransform::fromScale(scale.width(), scale.height()) * QTransform::fromTranslate(10, 20);
-        QImage parts(200, 460, QImage::Format_ARGB32_Premultiplied), outline(parts.size(), parts.format());
-        parts.fill(Qt::black);
-        outline.fill(Qt::black);
-        {
-            QPainter p(&parts);
-            paintRoundRect(p, card, at);
-        }
-        {
-            // Edges on whole pixels, as the box puts them; radii scaled.
-            const auto snapped = [&](const QRectF& local) {
-                const QRectF d = at.mapRect(local);
-                return QRectF(QPointF(std::round(d.left()), std::round(d.top())),
-                              QPointF(std::round(d.right()), std::round(d.bottom())));
-            };
-            QPainter p(&outline);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            for (const auto& [box, radius, colour] : {std::tuple{QRectF(0, 0, 170, 240), 14.0, edge},
-                                                      std::tuple{QRectF(2, 2, 166, 236), 12.0, face}}) {
-                QPainterPath path;
-                path.addRoundedRect(snapped(box), radius * scale.width(), radius * scale.height());
-                p.setBrush(colour);
-                p.drawPath(path);
+    const RoundRectLook rail{{600, 300}, 150, face, {}, false, true, 3, edge};
+    for (const RoundRectLook* look : {&card, &rail})
+        for (const QSizeF scale : {QSizeF(1, 1), QSizeF(0.565, 1.78), QSizeF(0.55, 0.55)}) {
+            const QTransform at =
+                QTransform::fromScale(scale.width(), scale.height()) * QTransform::fromTranslate(10, 20);
+            QImage parts(640, 580, QImage::Format_ARGB32_Premultiplied),
+                outline(parts.size(), parts.format());
+            parts.fill(Qt::black);
+            outline.fill(Qt::black);
+            {
+                QPainter p(&parts);
+                paintRoundRect(p, *look, at);
             }
+            {
+                // Edges on whole pixels, as the box puts them; radii scaled, and at most half the box.
+                QPainter p(&outline);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                const double w = look->borderWidth;
+                const QRectF outer(QPointF(0, 0), look->size);
+                for (const auto& [box, radius, colour] :
+                     {std::tuple{outer, look->radius, edge},
+                      std::tuple{outer.adjusted(w, w, -w, -w), look->radius - w, face}}) {
+                    const QRectF d = at.mapRect(box);
+                    const QRectF snapped(QPointF(std::round(d.left()), std::round(d.top())),
+                                         QPointF(std::round(d.right()), std::round(d.bottom())));
+                    QPainterPath path;
+                    path.addRoundedRect(snapped, std::min(radius * scale.width(), snapped.width() / 2),
+                                        std::min(radius * scale.height(), snapped.height() / 2));
+                    p.setBrush(colour);
+                    p.drawPath(path);
+                }
+            }
+            int differ = 0;
+            for (int y = 0; y < parts.height(); ++y)
+                for (int x = 0; x < parts.width(); ++x)
+                    differ += std::abs(qGray(parts.pixel(x, y)) - qGray(outline.pixel(x, y))) > 1;
+            EXPECT_EQ(differ, 0) << look->size.width() << " wide, scaled " << scale.width() << " by "
+                                 << scale.height();
         }
-        int differ = 0;
-        for (int y = 0; y < parts.height(); ++y)
-            for (int x = 0; x < parts.width(); ++x)
-                differ += std::abs(qGray(parts.pixel(x, y)) - qGray(outline.pixel(x, y))) > 1;
-        EXPECT_EQ(differ, 0) << "scaled " << scale.width() << " by " << scale.height();
-    }
 }
 
 }  // namespace
