@@ -38,24 +38,35 @@ Rectangle {
         }
     }
 
-    // Suits in a diagonal lattice, barely there: texture, not decoration. One outline for the largest
-    // screen, clipped to the felt, made once and shared: a felt stands behind every screen and every
-    // loading table, and a shape for each of its two hundred suits took longer to make than the rest.
+    // Suits in a diagonal lattice, barely there: texture, not decoration. One lattice for the largest
+    // screen, clipped to the felt. Each row is one outline, made once and shared: a felt stands behind
+    // every screen and every loading table, and a shape for each of its two hundred suits took longer
+    // to make than the rest of the screen. Rows, not one outline for all: a redraw of part of the
+    // screen then traces only the rows it crosses.
     Item {
         anchors.fill: parent
         visible: root.pattern
         opacity: 0.045
         clip: true
-        Shape {
-            width: 2100
-            height: 2100
-            antialiasing: true
-            ShapePath {
-                strokeWidth: -1
-                strokeColor: "transparent"
-                fillColor: "#ffffff"
-                fillRule: ShapePath.WindingFill
-                PathSvg { path: Suits.lattice(150, 14, 14, 44) }
+        Repeater {
+            id: lattice
+            readonly property int step: 150
+            readonly property int cols: 14
+            readonly property int size: 44
+            model: 14
+            Shape {
+                x: -lattice.size / 2
+                y: index * lattice.step - lattice.size / 2
+                width: lattice.cols * lattice.step + lattice.size
+                height: lattice.size
+                antialiasing: true
+                ShapePath {
+                    strokeWidth: -1
+                    strokeColor: "transparent"
+                    fillColor: "#ffffff"
+                    fillRule: ShapePath.WindingFill
+                    PathSvg { path: Suits.latticeRow(lattice.step, lattice.cols, index, lattice.size) }
+                }
             }
         }
     }

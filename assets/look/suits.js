@@ -109,22 +109,21 @@ function paired(path, height) {
     return made;
 }
 
-var lattices = {};
+var latticeRows = {};
 
-// Suits `size` square in a diagonal lattice of `cols` by `rows`, `step` apart, every other row half a
-// step along, the first centred on the origin; spades, hearts, clubs and diamonds in turn, two along
-// from one row to the next. One outline, made once for each lattice.
-function lattice(step, cols, rows, size) {
-    var name = step + " " + cols + " " + rows + " " + size;
-    var made = lattices[name];
+// One row of a diagonal lattice of suits, each `size` square and `step` apart, every other row half a
+// step along: spades, hearts, clubs and diamonds in turn, starting two further along on each row. The
+// row's box is `size` high, its first suit at its left; one outline, made once for each row.
+function latticeRow(step, cols, row, size) {
+    var name = step + " " + cols + " " + row + " " + size;
+    var made = latticeRows[name];
     if (made !== undefined) return made;
     var order = ["spade", "heart", "club", "diamond"];
     var parts = [];
-    for (var row = 0; row < rows; ++row)
-        for (var col = 0; col < cols; ++col)
-            parts.push(placed(outline(order[(col + row * 2) % 4]), col * step + (row % 2) * step / 2,
-                              row * step, size, false));
+    for (var col = 0; col < cols; ++col)
+        parts.push(placed(outline(order[(col + row * 2) % 4]), col * step + (row % 2) * step / 2 + size / 2,
+                          size / 2, size, false));
     made = parts.join(" ");
-    lattices[name] = made;
+    latticeRows[name] = made;
     return made;
 }
