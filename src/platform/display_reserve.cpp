@@ -46,13 +46,10 @@ bool Reserve::keep(QQuickItem* item) {
             child->deleteLater();
         }
     }
-    if (NodeData* d = NodeData::find(item)) {
-        if (!d->tint.isIdentity()) tintTree(item, {});
-        d->startAfresh();
-    } else {
-        // Handles to an item without data take use 0; the next use is 1.
-        NodeData::of(item)->startAfresh();
-    }
+    // An item without data gets it here, untinted: its handles took use 0, and the next use is 1.
+    NodeData* d = NodeData::of(item);
+    if (!d->tint.isIdentity()) tintTree(item, {});
+    d->startAfresh();
     item->setParentItem(holder);
     item->setPosition({0, 0});
     item->setOpacity(1);
