@@ -24,7 +24,7 @@ class Reserve {
   public:
     // Kept at most per asset and state, and in all. A card thrown by another player flies to the pile
     // while the pile already shows it, and two decks are dealt: a turn can want three of one face. A
-    // kept card costs 60 to 300 KiB (a court card the most), and a full reserve about 10 MiB. A full
+    // kept card costs about 35 KiB, a court card about 70, and a full reserve about 5 MiB. A full
     // reserve keeps its faces even (see makeRoomFor), which finds nearly as many cards as a reserve
     // for three of every face, a third larger.
     static constexpr int kPerState = 3;
