@@ -238,6 +238,10 @@ void Display::leaveWindow() {
     sendPointer(&impl_->window, PointerSource::Mouse, PointerPhase::Leave, {});
 }
 
+void Display::cancelTouch() {
+    sendPointer(&impl_->window, PointerSource::Touch, PointerPhase::Cancel, {});
+}
+
 void Display::pressEscape() {
     QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&impl_->window, &e);

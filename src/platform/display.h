@@ -136,6 +136,8 @@ class Display {
     void release(QPointF stage, PointerSource source = PointerSource::Mouse);
     // The mouse goes off the window.
     void leaveWindow();
+    // The system takes the finger's touch away, as for one of its own gestures.
+    void cancelTouch();
     // Sends Escape, or Tab, as a key press.
     void pressEscape();
     void pressTab();

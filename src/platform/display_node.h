@@ -124,7 +124,10 @@ class NodeRef {
     // Hears pointer events that bubble through this node; see input_event.h.
     [[nodiscard]] Subscription onPointer(std::function<void(PointerEvent&)> fn);
     [[nodiscard]] Subscription onPress(std::function<void(PointerEvent&)> fn);
+    // A release whose press began on this node or inside it.
     [[nodiscard]] Subscription onRelease(std::function<void(PointerEvent&)> fn);
+    // Any release over this node, wherever the press began, a drag's too.
+    [[nodiscard]] Subscription onReleaseOver(std::function<void(PointerEvent&)> fn);
     [[nodiscard]] Subscription onClick(std::function<void(PointerEvent&)> fn);
 
     // --- coordinates and hit tests, in stage units ---

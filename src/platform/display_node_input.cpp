@@ -14,10 +14,16 @@ QQuickItem* stageOf(const Display* display) {
     return display ? NodeAccess::item(display->stage()) : nullptr;
 }
 
-Subscription listen(QObject* item, std::optional<PointerKind> kind, std::function<void(PointerEvent&)> fn) {
+// Which releases a listener hears: those whose press began within its node, or every one over it.
+enum class Releases { PressedWithin, AllOver };
+
+Subscription listen(QObject* item, std::optional<PointerKind> kind, std::function<void(PointerEvent&)> fn,
+                    Releases releases = Releases::PressedWithin) {
     if (!item) return {};
-    return NodeData::of(asItem(item))->pointer.connect([kind, fn = std::move(fn)](PointerEvent& e) {
-        if (!kind || e.kind == *kind) guarded("pointer listener", [&] { fn(e); });
+    return NodeData::of(asItem(item))->pointer.connect([kind, releases, fn = std::move(fn)](PointerEvent& e) {
+        if (kind && e.kind != *kind) return;
+        if (e.kind == PointerKind::Release && e.passing && releases != Releases::AllOver) return;
+        guarded("pointer listener", [&] { fn(e); });
     });
 }
 }  // namespace
@@ -42,6 +48,10 @@ Subscription NodeRef::onPress(std::function<void(PointerEvent&)> fn) {
 
 Subscription NodeRef::onRelease(std::function<void(PointerEvent&)> fn) {
     return listen(live(), PointerKind::Release, std::move(fn));
+}
+
+Subscription NodeRef::onReleaseOver(std::function<void(PointerEvent&)> fn) {
+    return listen(live(), PointerKind::Release, std::move(fn), Releases::AllOver);
 }
 
 Subscription NodeRef::onClick(std::function<void(PointerEvent&)> fn) {

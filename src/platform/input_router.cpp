@@ -67,7 +67,7 @@ bool Router::handleMouse(const QMouseEvent* e) {
 
 bool Router::handleTouch(const QTouchEvent* e) {
     if (e->type() == QEvent::TouchCancel) {
-        if (source_ == Source::Touch) reset();
+        if (source_ == Source::Touch) cancel();
         return true;
     }
     for (const QEventPoint& p : e->points()) {
@@ -131,12 +131,18 @@ void Router::moved(QPointF pos) {
 
 void Router::up(QPointF pos) {
     if (pos != lastPos_) moved(pos);  // a release away from the last move moved there first
-    const QPointer<QQuickItem> target = topmostAt(stage_, pos, follow_.item);
-    deliver(PointerKind::Release, target, pos);
+    const QPointer<QQuickItem> under = topmostAt(stage_, pos, follow_.item);
+    deliverRelease(under, pos);
     if (dragging_)
-        deliver(PointerKind::Drop, target, pos);
-    else if (target && target == pressed_)
-        deliver(PointerKind::Click, target, pos);
+        deliver(PointerKind::Drop, under, pos);
+    else if (under && under == pressed_)
+        deliver(PointerKind::Click, under, pos);
+    reset();
+}
+
+// Every gesture hears that it ended without a release, so none is left holding the finger.
+void Router::cancel() {
+    deliver(PointerKind::Cancel, pressed_, lastPos_);
     reset();
 }
 
@@ -169,23 +175,57 @@ void Router::follow(QPointF pos) {
     NodeAccess::ref(&display_, follow_.item).setPosition(clampTo(held - follow_.offset, follow_.bounds));
 }
 
-// Bubbles from `target` up through its ancestors, then to the display. The chain is taken first, as
-// listeners may take items out of the tree.
+// Bubbles from `target` up through its ancestors, then to the display.
 void Router::deliver(PointerKind kind, QQuickItem* target, QPointF pos) {
+    PointerEvent e = eventAt(kind, target, pos);
+    raise(e, chainFrom(target), target);
+}
+
+// A release starts under the finger, but is for the first item up from there that holds the press: the
+// items below it only see the finger pass, so a card let go over a button, or a finger slid onto one,
+// works no button.
+void Router::deliverRelease(QQuickItem* under, QPointF pos) {
+    const QList<QPointer<QQuickItem>> chain = chainFrom(under);
+    QQuickItem* holder = nullptr;
+    for (const QPointer<QQuickItem>& at : chain) {
+        if (pressed_ && (at == pressed_ || at->isAncestorOf(pressed_))) {
+            holder = at;
+            break;
+        }
+    }
+    PointerEvent e = eventAt(PointerKind::Release, holder, pos);
+    e.over = NodeAccess::ref(&display_, under);
+    raise(e, chain, holder);
+}
+
+// The chain is taken before any listener runs, as listeners may take items out of the tree.
+QList<QPointer<QQuickItem>> Router::chainFrom(QQuickItem* item) {
     QList<QPointer<QQuickItem>> chain;
-    for (QQuickItem* at = target; at; at = at->parentItem())
+    for (QQuickItem* at = item; at; at = at->parentItem())
         chain.append(at);
+    return chain;
+}
+
+PointerEvent Router::eventAt(PointerKind kind, QQuickItem* target, QPointF pos) {
     PointerEvent e;
     e.kind = kind;
     e.target = NodeAccess::ref(&display_, target);
     e.name = target ? target->objectName() : QString();
     e.pressed = NodeAccess::ref(&display_, pressed_);
     e.stage = stage_->mapFromScene(pos);
+    return e;
+}
+
+// Raises `e` on each item of `chain`, passing over those below `target`, then on the display.
+void Router::raise(PointerEvent& e, const QList<QPointer<QQuickItem>>& chain, const QQuickItem* target) {
+    e.passing = !chain.isEmpty();
     for (const QPointer<QQuickItem>& at : chain) {
         if (!at) continue;
+        if (at == target) e.passing = false;
         if (NodeData* d = NodeData::find(at)) d->pointer.raise(e);
         if (e.stopped) return;
     }
+    e.passing = false;
     guarded("display pointer listener", [&] { display_.pointer.raise(e); });
 }
 

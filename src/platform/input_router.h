@@ -38,10 +38,15 @@ class Router {
     void down(QPointF pos, Source source);
     void moved(QPointF pos);
     void up(QPointF pos);
+    void cancel();
     void reset();
     void showPressed(bool on);
     void follow(QPointF pos);
     void deliver(PointerKind kind, QQuickItem* target, QPointF pos);
+    void deliverRelease(QQuickItem* under, QPointF pos);
+    static QList<QPointer<QQuickItem>> chainFrom(QQuickItem* item);
+    PointerEvent eventAt(PointerKind kind, QQuickItem* target, QPointF pos);
+    void raise(PointerEvent& e, const QList<QPointer<QQuickItem>>& chain, const QQuickItem* target);
 
     Display& display_;
     QQuickItem* stage_;

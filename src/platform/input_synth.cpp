@@ -46,6 +46,12 @@ void sendTouch(QWindow* window, PointerPhase phase, QPointF pos) {
 }  // namespace
 
 void sendPointer(QWindow* window, PointerSource source, PointerPhase phase, QPointF windowPos) {
+    if (phase == PointerPhase::Cancel) {
+        if (source != PointerSource::Touch) return;
+        QTouchEvent e(QEvent::TouchCancel, touchScreen(), Qt::NoModifier, QList<QEventPoint>());
+        QCoreApplication::sendEvent(window, &e);
+        return;
+    }
     if (phase == PointerPhase::Leave) {
         if (source != PointerSource::Mouse) return;
         QEvent e(QEvent::Leave);

@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// Leave: the mouse goes off the window (a finger cannot).
-enum class PointerPhase { Down, Move, Up, Leave };
+// Leave: the mouse goes off the window (a finger cannot). Cancel: the system takes a finger's touch
+// away (a mouse has none).
+enum class PointerPhase { Down, Move, Up, Leave, Cancel };
 
 void sendPointer(QWindow* window, PointerSource source, PointerPhase phase, QPointF windowPos);
 

@@ -15,7 +15,8 @@ struct Heard {
     explicit Heard(Display& display)
         : sub(display.pointer.connect([this](PointerEvent& e) { events.push_back(label(e)); })) {}
     static std::string label(const PointerEvent& e) {
-        static const char* kinds[] = {"press", "release", "click", "dragStart", "dragMove", "drop", "leave"};
+        static const char* kinds[] = {"press",    "release", "click", "dragStart",
+                                      "dragMove", "drop",    "leave", "cancel"};
         return std::string(kinds[static_cast<int>(e.kind)]) + ":" + e.name.toStdString();
     }
     std::vector<std::string> events;
@@ -81,16 +82,75 @@ TEST_F(InputTest, EventsBubbleWithTheHitNameAndCanBeStopped) {
     EXPECT_EQ(heard.events, (Strings{"press:btnOk", "release:btnOk"}));
 }
 
-TEST_F(InputTest, ReleaseGoesToTheItemUnderTheFingerAndOnlyTheSameItemClicks) {
+// A release works only a control that its press began on: slid onto another control, or let go there
+// with a node in tow, it passes that control by and is for the first item up that holds the press. Only
+// a listener of every release over it hears it there.
+TEST_F(InputTest, AReleaseIsForTheItemItsPressBeganOnAndPassesOverTheOthers) {
+    struct Case {
+        const char* what;
+        const char* pressOn;  // "btnOk", "card" (dragged along) or "" (bare stage)
+        const char* releaseOn;
+        Strings heardByNodes;
+        std::string heardByDisplay;
+    } cases[] = {
+        {"pressed and let go on one control", "btnOk", "btnOk", {"ok", "okOver", "panel"}, "release:btnOk"},
+        {"slid onto another control", "btnOk", "btnCancel", {"cancelOver", "panel"}, "release:panel"},
+        {"a dragged card let go over a control", "card", "btnCancel", {"cancelOver"}, "release:"},
+        {"pressed on bare stage, let go on a control", "", "btnCancel", {"cancelOver"}, "release:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node panel = placed("Panel", "panel");
+        Node card = placed("Card", "card", {540, 1700});
+        Strings nodes;
+        auto note = [&nodes](const char* who) {
+            return [&nodes, who](PointerEvent&) { nodes.push_back(who); };
+        };
+        Subscriptions subs;
+        subs += panel.child("btnOk").onRelease(note("ok"));
+        subs += panel.child("btnOk").onReleaseOver(note("okOver"));
+        subs += panel.child("btnCancel").onRelease(note("cancel"));
+        subs += panel.child("btnCancel").onReleaseOver(note("cancelOver"));
+        subs += panel.onRelease(note("panel"));
+        subs += card.onPointer([&](PointerEvent& e) {
+            if (e.kind == PointerKind::DragStart) display.startDrag(card);
+        });
+        const auto at = [&](const char* name) {
+            return *name ? display.find(name).stageBounds().center() : QPointF(1000, 20);
+        };
+        const QPointF from = at(c.pressOn), to = at(c.releaseOn);
+        heard.events.clear();
+        display.press(from);
+        display.move((from + to) / 2);
+        display.release(to);
+        EXPECT_EQ(nodes, c.heardByNodes);
+        EXPECT_NE(std::find(heard.events.begin(), heard.events.end(), c.heardByDisplay), heard.events.end());
+        EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), "click:btnCancel"), 0);
+    }
+}
+
+// A touch the system takes away ends the gesture with a cancel, at the pressed item and the display,
+// and no release; the next touch starts afresh.
+TEST_F(InputTest, ACancelledTouchEndsTheGestureWithoutARelease) {
     Node panel = placed("Panel", "panel");
     const QPointF ok = display.find("btnOk").stageBounds().center();
-    const QPointF cancel = display.find("btnCancel").stageBounds().center();
-    display.press(ok);
-    display.release(cancel);  // far: a drag, so no click either way
-    EXPECT_EQ(heard.events.front(), "press:btnOk");
-    EXPECT_EQ(heard.events.back(), "drop:btnCancel");
-    EXPECT_NE(std::find(heard.events.begin(), heard.events.end(), "release:btnCancel"), heard.events.end());
-    EXPECT_EQ(std::count(heard.events.begin(), heard.events.end(), "click:btnOk"), 0);
+    int released = 0, cancelled = 0;
+    Subscriptions subs;
+    subs += panel.child("btnOk").onReleaseOver([&](PointerEvent&) { ++released; });
+    subs +=
+        panel.child("btnOk").onPointer([&](PointerEvent& e) { cancelled += e.kind == PointerKind::Cancel; });
+    display.press(ok, PointerSource::Touch);
+    display.move(ok + QPointF(threshold() * 2, 0), PointerSource::Touch);
+    display.cancelTouch();
+    EXPECT_EQ(heard.events.back(), "cancel:btnOk");
+    EXPECT_FALSE(display.dragging());
+    EXPECT_EQ(NodeAccess::item(display.find("btnOk"))->property("pressed").toBool(), false);
+    EXPECT_EQ(cancelled, 1);
+    heard.events.clear();
+    display.press(ok, PointerSource::Touch);
+    display.release(ok, PointerSource::Touch);
+    EXPECT_EQ(heard.events, (Strings{"press:btnOk", "release:btnOk", "click:btnOk"}));
+    EXPECT_EQ(released, 1);
 }
 
 TEST_F(InputTest, AControlShowsItIsPressedOnlyWhileTheFingerIsDownAndNotDragging) {

@@ -326,8 +326,10 @@ void Rummy_View::armHandControls() {
     const auto gather = [this](platform::PointerEvent&) {
         guardedStep(reporter(), "ERRORLOG :AddinGroup", [this] { AddinGroup(); });
     };
-    controlSubs_ +=
-        variant_.groupNeedsWholeTap ? part("btnGroup").onClick(gather) : part("btnGroup").onRelease(gather);
+    // Where no whole tap is needed, a finger lifted over the button gathers, wherever it went down: a
+    // card let go over it too.
+    controlSubs_ += variant_.groupNeedsWholeTap ? part("btnGroup").onClick(gather)
+                                                : part("btnGroup").onReleaseOver(gather);
     if (variant_.seatsHoldChips) {
         // The leave-after-this-hand box and the I'm-back button show only when a hand or a seat calls
         // for them; chips are added by hand only to a seat and only while auto-reload is off.

@@ -29,8 +29,7 @@ void HandGestures::EnablePlayingCardSet() {
         for (const HandCard& c : g) {
             const CardKey key = c.key;
             if (held_ == key) continue;  // the held card takes no second press
-            presses_[key] =
-                view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
+            armPress(key);
         }
     }
 }
@@ -69,6 +68,7 @@ void HandGestures::onCardPress(CardKey key) {
         pointer_ = display_.pointer.connect([this](platform::PointerEvent& e) {
             if (e.kind == platform::PointerKind::DragMove) onMove();
             if (e.kind == platform::PointerKind::Release) onCardRelease();
+            if (e.kind == platform::PointerKind::Cancel) putBack();
             // Where the mouse leaves the window, the card is let go where it is, as at a release.
             if (e.kind == platform::PointerKind::Leave && variant_.leavingWindowEndsDrag) onCardRelease();
         });
@@ -110,6 +110,20 @@ void HandGestures::forceRelease() {
     drag(letGo());
 }
 
+// A touch the system took away: the card goes back to its slot in the group it came from, selecting,
+// sending and opening nothing.
+void HandGestures::putBack() {
+    if (!held_) return;
+    const CardKey key = letGo();
+    if (st_.hand.cards.find(key)) view_.face(key).setPosition({pressX_, kHandRow});
+    view_.restack(st_.hand.cards);
+    armPress(key);
+}
+
+void HandGestures::armPress(CardKey key) {
+    presses_[key] = view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
+}
+
 void HandGestures::onCardRelease() {
     if (!held_) return;
     const CardKey key = letGo();
@@ -132,7 +146,7 @@ void HandGestures::tap(CardKey key) {
     // The card goes back to its place on the hand row.
     if (st_.hand.cards.find(key)) view_.face(key).setPosition({pressX_, kHandRow});
     view_.restack(st_.hand.cards);
-    presses_[key] = view_.face(key).onPress([this, key](platform::PointerEvent&) { onCardPress(key); });
+    armPress(key);
     if (hooks_.selectionChanged) hooks_.selectionChanged();
 }
 

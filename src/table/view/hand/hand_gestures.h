@@ -41,6 +41,9 @@ class HandGestures {
     }
     // Ends a gesture under way without acting on it.
     void cancel();
+    // Lets the held card go where it stands, as a drag: into the group zone under it, else back to its
+    // own group. The turn's discard must already be made, so that it is neither a discard nor a finish.
+    void releaseHeld() { forceRelease(); }
     bool holding() const { return held_.has_value(); }
     // The anchors of the last layout, for telling groups apart.
     void setAnchors(const std::array<double, kGroups>& anchors) { anchors_ = anchors; }
@@ -53,6 +56,8 @@ class HandGestures {
     void onCardPress(CardKey key);
     void onMove();
     void onCardRelease();
+    void putBack();
+    void armPress(CardKey key);
     void tap(CardKey key);
     void drag(CardKey key);
     void showNewGroupMarker();
