@@ -317,7 +317,25 @@ void LobbyMC::PlayLobbybtnSnd() {
     platform::guarded("PlayLobbybtnSnd", [this] { sound_.play(QStringLiteral("lobbyButton")); });
 }
 
-void LobbyMC::placeList(std::unique_ptr<TouchList> list) {
+// A reply that renews the rows a finger is on waits until the finger lifts, so the tap opens what it
+// pressed; the newest such reply wins. A reply asked otherwise (another tab, other filters) is shown at
+// once, so the rows always belong to the marks.
+bool LobbyMC::holdForFinger(const QJsonObject& asked, std::function<void()> show) {
+    if (!list_ || !list_->held() || asked != shownAsk_) return false;
+    heldReply_ = std::move(show);
+    liftSub_ = list_->lifted.connect([this] {
+        liftSub_.reset();
+        const std::function<void()> held = std::move(heldReply_);
+        heldReply_ = nullptr;
+        if (held) held();
+    });
+    return true;
+}
+
+void LobbyMC::placeList(std::unique_ptr<TouchList> list, const QJsonObject& asked) {
+    liftSub_.reset();
+    heldReply_ = nullptr;  // older than what is shown now
+    shownAsk_ = asked;
     listSub_ = list->itemSelected.connect([this](ListRow& row) {
         const int index = row.index();
         platform::guarded("row tap", [this, index] { handlelistItemSelected(index); });

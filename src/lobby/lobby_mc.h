@@ -5,6 +5,7 @@
 // after them (tabs and menu here, then table_list, filters, tourney_lobby, tourney_details,
 // tourney_pop_ups, avatars, cashier).
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <functional>
@@ -111,12 +112,14 @@ class LobbyMC final : public LobbyScreen {
                    std::function<void(const QString&)> route);
     void closePopUp(platform::NodeRef popUp, platform::Subscriptions& wiring);
     void showMarks(std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden);
-    void placeList(std::unique_ptr<TouchList> list);
+    void placeList(std::unique_ptr<TouchList> list, const QJsonObject& asked);
+    // Keeps `show` for when the finger lifts, if the reply asked with `asked` renews the rows under it.
+    bool holdForFinger(const QJsonObject& asked, std::function<void()> show);
     void leaveApplication();
 
     // --- the table list and opening a table (table_list.cpp) ---
     void getTableData();
-    void displayTableDataNew(const QJsonValue& reply);
+    void displayTableDataNew(const QJsonValue& reply, const QJsonObject& asked);
     void addHeaders(int gameId);
     void handlelistItemSelected(int index);
     void fetchTableID(const QJsonObject& row);
@@ -134,7 +137,8 @@ class LobbyMC final : public LobbyScreen {
 
     // --- the tournament list (tourney_lobby.cpp) ---
     void getTourneyLobbyData();
-    void displayTourneyLobbyData(const QJsonValue& reply);
+    void displayTourneyLobbyData(const QJsonValue& reply, const QJsonObject& asked);
+    void showTourneyRows(const std::vector<Tourney>& rows, const QJsonObject& asked);
 
     // --- the tournament details (tourney_details.cpp) ---
     void addTourneyDetails();
@@ -191,6 +195,10 @@ class LobbyMC final : public LobbyScreen {
     // lists
     std::unique_ptr<TouchList> list_;
     platform::Subscription listSub_;
+    // What the shown list was asked with, and a reply for it that waits for the finger to lift.
+    QJsonObject shownAsk_;
+    std::function<void()> heldReply_;
+    platform::Subscription liftSub_;
     std::vector<QJsonObject> allTableData_;
     // The game of the rows shown, and its table module: a tapped row acts for them, whatever tab is
     // chosen by the time of the tap.

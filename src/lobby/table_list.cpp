@@ -17,11 +17,12 @@ constexpr int kNoSlotLeft = kMaxTables + 1;
 void LobbyMC::getTableData() {
     const int gameId = objTable_.GameID;
     const QString money = objTable_.MoneyType;
-    post(tableListCall_, kWebApiPath + QStringLiteral("GetRummyDataWithFilters"), objTable_.toJson(),
-         [this, gameId, money](const QJsonValue& reply) {
+    const QJsonObject asked = objTable_.toJson();
+    post(tableListCall_, kWebApiPath + QStringLiteral("GetRummyDataWithFilters"), asked,
+         [this, gameId, money, asked](const QJsonValue& reply) {
              // A list asked for on a tab since left belongs to no list shown now.
              if (objTable_.GameID != gameId || objTable_.MoneyType != money) return;
-             displayTableDataNew(reply);
+             displayTableDataNew(reply, asked);
          });
 }
 
@@ -42,11 +43,9 @@ void LobbyMC::addHeaders(int gameId) {
         screen_.child(QStringLiteral("col%1_txt").arg(i + 1)).setText(heads[i]);
 }
 
-void LobbyMC::displayTableDataNew(const QJsonValue& reply) {
+void LobbyMC::displayTableDataNew(const QJsonValue& reply, const QJsonObject& asked) {
     if (!reply.isArray()) return;
-    // A list with a finger on it stays as it is: rebuilt under the finger, it would drop the tap or
-    // the scroll. The next refresh brings the new rows.
-    if (list_ && list_->held()) return;
+    if (holdForFinger(asked, [this, reply, asked] { displayTableDataNew(reply, asked); })) return;
     allTableData_.clear();
     for (const auto& row : reply.toArray())
         allTableData_.push_back(row.toObject());
@@ -56,7 +55,7 @@ void LobbyMC::displayTableDataNew(const QJsonValue& reply) {
     removeLoadingAnim();
     auto list = std::make_unique<TouchList>(display_, kListWidth, kListHeight);
     TouchList& rows = *list;
-    placeList(std::move(list));
+    placeList(std::move(list), asked);
     const bool tables = objTable_.GameID == Point || objTable_.GameID == Deal || objTable_.GameID == Pool;
     screen_.child(QStringLiteral("emptyHint")).setVisible(tables && allTableData_.empty());
     if (!tables) return;

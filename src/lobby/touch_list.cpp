@@ -32,13 +32,19 @@ TouchList::TouchList(platform::Display& display, double width, double height)
     area_.addChild(bar_);
     bar_.setX(width - kBarInset);
     bar_.setVisible(false);
-    bar_.setAlpha(0);
+    bar_.setAlpha(barOpacity());
     subs_ += area_.onPointer([this](platform::PointerEvent& e) { onPointer(e); });
-    // A release anywhere ends the press, also one that lands outside the list.
+    // A release anywhere ends the press, also one that lands outside the list; a touch the system took
+    // away ends it as a release that selects nothing.
     subs_ += display.pointer.connect([this](platform::PointerEvent& e) {
-        if (pressed_ && (e.kind == platform::PointerKind::Release || e.kind == platform::PointerKind::Drop))
+        using K = platform::PointerKind;
+        if (!pressed_) return;
+        if (e.kind == K::Release || e.kind == K::Drop)
             release(e);
+        else if (e.kind == K::Cancel)
+            letGo();
     });
+    wake();  // the new bar fades first
 }
 
 TouchList::~TouchList() {
@@ -139,6 +145,10 @@ void TouchList::release(const platform::PointerEvent& e) {
             if (!*alive) return;
         }
     }
+    letGo();
+}
+
+void TouchList::letGo() {
     pressed_ = false;
     if (isTouching_) {
         isTouching_ = false;
@@ -146,6 +156,7 @@ void TouchList::release(const platform::PointerEvent& e) {
     }
     onTapDisabled();
     wake();
+    lifted.raise();
 }
 
 void TouchList::onTapDisabled() {

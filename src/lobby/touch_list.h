@@ -46,6 +46,8 @@ class TouchList {
 
     // A tap on a row.
     platform::Signal<ListRow&> itemSelected;
+    // The finger has left the list, after its tap if it made one.
+    platform::Signal<> lifted;
 
     // Whether a finger is on the list, tapping or scrolling.
     bool held() const { return pressed_; }
@@ -60,6 +62,8 @@ class TouchList {
     void press(const platform::PointerEvent& e);
     void move(double y);
     void release(const platform::PointerEvent& e);
+    // Ends the press: a drag coasts on, a pending tap is dropped.
+    void letGo();
     void onTick();
     void onTapDisabled();
     void wake();
@@ -84,8 +88,8 @@ class TouchList {
     double inertiaY_ = 0;
     bool pressed_ = false;
     bool isTouching_ = false;
-    // A new list stands still, so its bar starts faded: a tap on it counts from the first frame.
-    int barTenths_ = 0;
+    // A new bar is fully shown and fades tick by tick; a tap counts only once it has faded.
+    int barTenths_ = 10;
     ListRow* tapItem_ = nullptr;
     bool tapEnabled_ = false;
     int tapDelayTime_ = 0;

@@ -11,13 +11,13 @@ void LobbyMC::getTourneyLobbyData() {
     const QJsonObject body{
         {"SkinId", QStringLiteral("1")}, {"NickName", playerName_}, {"TourneyType", tourneyType_}};
     post(tourneyListCall_, kWebApiPath + QStringLiteral("GetTourneyLobbyData"), body,
-         [this](const QJsonValue& reply) {
+         [this, body](const QJsonValue& reply) {
              if (objTable_.GameID != Tournaments) return;  // the player has left the tab
-             displayTourneyLobbyData(reply);
+             displayTourneyLobbyData(reply, body);
          });
 }
 
-void LobbyMC::displayTourneyLobbyData(const QJsonValue& reply) {
+void LobbyMC::displayTourneyLobbyData(const QJsonValue& reply, const QJsonObject& asked) {
     std::vector<Tourney> rows;
     // A record that cannot be read ends the list there: those before it are shown.
     for (const auto& row : reply.toArray()) {
@@ -40,14 +40,17 @@ void LobbyMC::displayTourneyLobbyData(const QJsonValue& reply) {
         const int tab = tourneyDetails_.child(QStringLiteral("tabIndicator")).state();
         askTab(static_cast<DetailKind>(std::clamp(tab, 1, 4)));
     }
-    // A list with a finger on it stays as it is, as the table list does; the details above are renewed
-    // all the same.
-    if (list_ && list_->held() && shownGame_ == Tournaments) return;
+    // The details above are renewed at once; the rows wait for a finger on them, as the table list's do.
+    showTourneyRows(rows, asked);
+}
+
+void LobbyMC::showTourneyRows(const std::vector<Tourney>& rows, const QJsonObject& asked) {
+    if (holdForFinger(asked, [this, rows, asked] { showTourneyRows(rows, asked); })) return;
     shownGame_ = Tournaments;
     screen_.child(QStringLiteral("emptyHint")).setVisible(false);  // the list has a row of its own for it
     auto list = std::make_unique<TouchList>(display_, kListWidth, kListHeight);
     TouchList& shown = *list;
-    placeList(std::move(list));
+    placeList(std::move(list), asked);
     allTourneyData_ = filterByStatus(rows, statusFilter_);
     if (allTourneyData_.empty()) {
         shown.addListItem(TourneyRow::empty(display_));

@@ -81,6 +81,8 @@ inline QByteArray tourneyRow(int id, const QString& status, const QJsonObject& c
 
 class LobbyRig {
   public:
+    static constexpr int kBarFadeTicks = 10;
+
     LobbyRig()
         : device([this](const QUrl& url) {
               opened.push_back(url);
@@ -116,8 +118,14 @@ class LobbyRig {
         settle();
         return found;
     }
-    // A finger held on a row long enough to arm it, then lifted; straight after the list is drawn.
+    // A new list's scroll bar shows at first and takes taps only once it has faded.
+    void waitForBarToFade() {
+        for (int tick = 0; tick < kBarFadeTicks && lobby->list() && lobby->list()->barOpacity() > 0; ++tick)
+            frames(1);
+    }
+    // A finger held on a row long enough to arm it, then lifted, once the list takes taps.
     void tapRow(int index) {
+        waitForBarToFade();
         const QPointF at = display.find(QStringLiteral("row%1").arg(index)).stageBounds().center();
         display.press(at);
         frames(3);

@@ -125,23 +125,23 @@ TEST(Lobby, LateFailedAndUnreadableRepliesLeaveTheLobbyAsItWas) {
     EXPECT_EQ(rig.lastBody("getfreetable")["GameID"].toInt(), 15);
 }
 
-// A refresh's list that arrives while a finger is on a row leaves the list in place, so the tap still
-// opens the row; the refresh after it shows the new rows.
-TEST(Lobby, AListArrivingUnderAFingerKeepsTheTap) {
+// A refresh's list that arrives while a finger is on a row waits until the finger lifts, so the tap
+// still opens the row it pressed; then the new rows show, without waiting for the next refresh.
+TEST(Lobby, AListArrivingUnderAFingerWaitsForItToLift) {
     LobbyRig rig;
     rig.start();
     rig.answer("GetRummyDataWithFilters", kPointRows);
+    rig.waitForBarToFade();
     const QPointF at = rig.display.find("row0").stageBounds().center();
     rig.display.press(at);
     rig.frames(2);
     rig.lobby->RefreshLobby();
     ASSERT_TRUE(rig.answer("GetRummyDataWithFilters", R"([{"Tableid":301,"PointValue":1,"MaxPlayers":2}])"));
     rig.frames(1);
+    EXPECT_EQ(rig.lobby->list()->rowCount(), 2);
     rig.display.release(at);
     rig.settle();
     EXPECT_EQ(rig.lastBody("getfreetable")["TableID"].toString(), "101");
-    rig.lobby->RefreshLobby();
-    rig.answer("GetRummyDataWithFilters", R"([{"Tableid":301,"PointValue":1,"MaxPlayers":2}])");
     EXPECT_EQ(rig.lobby->list()->rowCount(), 1);
 }
 

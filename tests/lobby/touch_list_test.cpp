@@ -147,12 +147,16 @@ TEST(TouchList, GesturesStepByStep) {
           {S::Tick, 3, -110, false},
           {S::Release, 860, -110}},
          0},
-        {"a short list takes a tap as soon as it is filled, and again after a drag has faded",
+        {"a short list takes a tap once its new bar has faded, and again after a drag has faded",
          3,
          kLong,
          0,
          1,
          {{S::Press, 225},
+          {S::Tick, 2, 0, false},
+          {S::Release, 225},
+          {S::Tick, 8},
+          {S::Press, 225},
           {S::Tick, 2, 0, true},
           {S::Release, 225},
           {S::Press, 225},
@@ -254,10 +258,12 @@ TEST(TouchList, ABarShowsOnlyOnListsTallerThanTheirArea) {
          {std::tuple{3, 1225.0, false}, {8, 1200.0, false}, {9, 1200.0, true}}) {
         ListOnStage on(rows, height);
         EXPECT_EQ(on.rig.display.find("scrollBar").visible(), bar) << rows;
-        // A bar that is drawn starts faded, so the list takes taps at once.
-        if (bar) {
-            EXPECT_EQ(on.list->barOpacity(), 0);
-        }
+        // A bar that is drawn starts faded, so the list takes taps at once; one left empty keeps the
+        // new bar's full opacity, which fades a tenth a tick.
+        EXPECT_EQ(on.list->barOpacity(), bar ? 0 : 1);
+        on.rig.frames(LobbyRig::kBarFadeTicks);
+        EXPECT_EQ(on.list->barOpacity(), 0);
+        EXPECT_FALSE(on.list->ticking());
     }
 }
 

@@ -58,22 +58,21 @@ TEST(TourneyList, RowsShowTheirFieldsWhateverTheNamesHold) {
     EXPECT_NEAR(tint("row2/name").redMul, 0xEA / 255.0, 1e-6);  // a bad code: the ordinary colour
 }
 
-// A refresh's list that arrives while a finger is on a row leaves the list in place, so the tap still
-// opens the tournament it pressed; the refresh after it shows the new rows.
-TEST(TourneyList, AListArrivingUnderAFingerKeepsTheTap) {
+// A refresh's list that arrives while a finger is on a row waits until the finger lifts, so the tap
+// still opens the tournament it pressed; the new rows show when it has.
+TEST(TourneyList, AListArrivingUnderAFingerWaitsForItToLift) {
     OnTourneys on(tourneyList({tourney(1, "RegStart", {}), tourney(2, "RegStart", {})}));
+    on.rig.waitForBarToFade();
     const QPointF at = on.rig.display.find("row0").stageBounds().center();
     on.rig.display.press(at);
     on.rig.frames(2);
     on.rig.lobby->RefreshLobby();
     ASSERT_TRUE(on.rig.answer("GetTourneyLobbyData", tourneyRow(9, "RegStart", {})));
     on.rig.frames(1);
+    EXPECT_EQ(on.rig.lobby->list()->rowCount(), 2);
     on.rig.display.release(at);
     on.rig.settle();
     EXPECT_EQ(on.rig.lastBody("GetRummyTourneyStats")["TourId"].toInt(), 1);
-    on.rig.tap("BackToLobbyBtn");
-    on.rig.lobby->RefreshLobby();
-    on.rig.answer("GetTourneyLobbyData", tourneyRow(9, "RegStart", {}));
     EXPECT_EQ(on.rig.lobby->list()->rowCount(), 1);
 }
 
