@@ -197,7 +197,7 @@ class Rummy_View final : public TableView {
     // the selection; a deck tap that picks asks the server and starts the card's way into the hand.
     void throwncard();
     void AddinGroup();
-    void completeAdd(int target);
+    void completeAdd(int target, const std::vector<CardKey>& chosen);
     void takePick(bool closedDeck);
     PickFacts pickFacts(bool closedDeck) const;
     void armDecksForOwnTurn();

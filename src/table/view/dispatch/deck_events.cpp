@@ -249,7 +249,8 @@ void Rummy_View::TimeOutCardCompleted(int code) {
             // The turn's discard is made: the drop is offered again as after the player's own.
             offerDropAfterDiscard();
             layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(2);
-            gestures_.cancel();
+            // A card held now is let go where it stands; the discard is made, so it only moves.
+            gestures_.releaseHeld();
             model_.showDiscardedCards(static_cast<int>(st_.seating.MySeatId), code);
             for (Group& g : hand.groups) {
                 const auto it = std::find_if(g.begin(), g.end(),

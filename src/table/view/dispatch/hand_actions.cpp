@@ -56,18 +56,21 @@ void Rummy_View::offerDropAfterDiscard() {
             .setVisible(true);
 }
 
-// The Group button: the target is chosen now; the cards move at the next frame, in the order they were
-// selected, and a card the hand lost meanwhile is left out.
+// The Group button: the target and the cards are chosen now; the cards move at the next frame, in the
+// order they were selected, and a card the hand lost meanwhile is left out. What clears the selection
+// in between (the server's discard at a time-out) leaves the move as it was chosen.
 void Rummy_View::AddinGroup() {
     const int target = gatherTarget(st_.hand.cards);
+    std::vector<CardKey> chosen = st_.hand.cards.selection;
     selectionButtons_.hideAll();
-    handMoves_.nextFrame(
-        [this, target] { guardedStep(reporter(), "ERRORLOG :completeAdd", [&] { completeAdd(target); }); });
+    handMoves_.nextFrame([this, target, chosen = std::move(chosen)] {
+        guardedStep(reporter(), "ERRORLOG :completeAdd", [&] { completeAdd(target, chosen); });
+    });
 }
 
-void Rummy_View::completeAdd(int target) {
+void Rummy_View::completeAdd(int target, const std::vector<CardKey>& chosen) {
     Hand& hand = st_.hand.cards;
-    const std::vector<CardKey> selected = hand.selection;
+    hand.selection = chosen;
     const std::vector<HandCard> moved = takeSelection(hand);
     Group& into = hand.groups[target];
     for (const HandCard& card : moved) {
@@ -77,7 +80,7 @@ void Rummy_View::completeAdd(int target) {
         else
             into.push_back(card);
     }
-    hand.selection = selected;
+    hand.selection = chosen;
     selectionButtons_.clearSelection();
     arrangement_.CheckEmptyGroups();
 }
