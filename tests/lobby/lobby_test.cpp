@@ -125,24 +125,65 @@ TEST(Lobby, LateFailedAndUnreadableRepliesLeaveTheLobbyAsItWas) {
     EXPECT_EQ(rig.lastBody("getfreetable")["GameID"].toInt(), 15);
 }
 
-// A refresh's list that arrives while a finger is on a row waits until the finger lifts, so the tap
-// still opens the row it pressed; then the new rows show, without waiting for the next refresh.
-TEST(Lobby, AListArrivingUnderAFingerWaitsForItToLift) {
+// A list that arrives while a finger is on a row: a refresh of the same rows waits until the finger
+// lifts, so the tap opens the row it pressed, and shows then; the list of a tab chosen since shows at
+// once, with the loading mark gone, so the lift opens nothing of the old tab.
+TEST(Lobby, AListArrivingUnderAFingerWaitsOnlyWhenItRenewsTheRowsPressed) {
+    struct Case {
+        const char* tab;  // chosen before the press, or none: a refresh
+        int rowsWhilePressed;
+        QString openedOnLift;  // the table asked for, or empty
+    } cases[] = {{nullptr, 2, "101"}, {"DealRummy", 1, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab ? c.tab : "refresh");
+        LobbyRig rig;
+        rig.start();
+        rig.answer("GetRummyDataWithFilters", kPointRows);
+        rig.waitForBarToFade();
+        if (c.tab) {
+            ASSERT_TRUE(rig.tap(c.tab));
+        }
+        const QPointF at = rig.display.find("row0").stageBounds().center();
+        rig.display.press(at);
+        rig.frames(2);
+        if (!c.tab) rig.lobby->RefreshLobby();
+        ASSERT_TRUE(
+            rig.answer("GetRummyDataWithFilters", R"([{"Tableid":301,"PointValue":1,"MaxPlayers":2}])"));
+        rig.frames(1);
+        EXPECT_EQ(rig.lobby->list()->rowCount(), c.rowsWhilePressed);
+        EXPECT_FALSE(rig.lobby->loadingShown());
+        rig.display.release(at);
+        rig.settle();
+        EXPECT_EQ(rig.lastBody("getfreetable")["TableID"].toString(), c.openedOnLift);
+        EXPECT_EQ(rig.lobby->list()->rowCount(), 1);
+        if (!c.tab) continue;
+        rig.tapRow(0);
+        EXPECT_EQ(rig.lastBody("getfreetable")["TableID"].toString(), "301");
+        EXPECT_EQ(rig.lastBody("getfreetable")["GameID"].toInt(), 15);
+    }
+}
+
+// A touch the system takes away from a held row lets the list go: the row opens nothing, the list comes
+// to rest, and the next list shows.
+TEST(Lobby, ACancelledTouchOnTheListLetsItGo) {
     LobbyRig rig;
     rig.start();
     rig.answer("GetRummyDataWithFilters", kPointRows);
     rig.waitForBarToFade();
+    const auto touch = platform::PointerSource::Touch;
     const QPointF at = rig.display.find("row0").stageBounds().center();
-    rig.display.press(at);
-    rig.frames(2);
+    rig.display.press(at, touch);
+    rig.frames(3);
+    ASSERT_TRUE(rig.lobby->list()->row(0).armed());
+    rig.display.cancelTouch();
+    rig.frames(3);
+    EXPECT_FALSE(rig.lobby->list()->held());
+    EXPECT_FALSE(rig.lobby->list()->row(0).armed());
+    EXPECT_FALSE(rig.lobby->list()->ticking());
     rig.lobby->RefreshLobby();
-    ASSERT_TRUE(rig.answer("GetRummyDataWithFilters", R"([{"Tableid":301,"PointValue":1,"MaxPlayers":2}])"));
-    rig.frames(1);
-    EXPECT_EQ(rig.lobby->list()->rowCount(), 2);
-    rig.display.release(at);
-    rig.settle();
-    EXPECT_EQ(rig.lastBody("getfreetable")["TableID"].toString(), "101");
+    rig.answer("GetRummyDataWithFilters", R"([{"Tableid":301,"PointValue":1,"MaxPlayers":2}])");
     EXPECT_EQ(rig.lobby->list()->rowCount(), 1);
+    EXPECT_EQ(rig.sentTo("getfreetable"), 0);
 }
 
 TEST(Lobby, RefreshesEvery350FramesAndOnTap) {

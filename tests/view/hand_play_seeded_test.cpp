@@ -1,8 +1,8 @@
-// Many turns of play at random: taps, drags, the Group button, picks from either deck, discards by
-// button and by drag, and the server's time-outs arriving at any moment, also while a pick flies or a
-// card is held. A scripted server keeps what it believes the player holds; at no step may the hand hold
-// a card the server did not give, and after every turn the hand on screen, the hand the server believes
-// and the last grouping sent must all be one.
+// Many turns of play at random: taps, drags, drags whose touch the system takes away, the Group button,
+// picks from either deck, discards by button and by drag, and the server's time-outs arriving at any
+// moment, also while a pick flies or a card is held. A scripted server keeps what it believes the player
+// holds; at no step may the hand hold a card the server did not give, and after every turn the hand on
+// screen, the hand the server believes and the last grouping sent must all be one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,10 +143,25 @@ struct Player {
         return closed.left() + (layoutX - 825) * perUnit;
     }
     CardKey lastCard() { return r.hand().groups[r.hand().lastUsedGroup()].back().key; }
-    // A tap on a card, a drag along the hand row, or the Group button.
+    // A finger on the way somewhere whose touch the system takes away: the card goes back and nothing
+    // is sent.
+    void cancelledDrag(QPointF to) {
+        const auto touch = platform::PointerSource::Touch;
+        const QPointF from = r.grip(anyCard());
+        r.display.press(from, touch);
+        r.display.move((from + to) / 2, touch);
+        r.display.move(to, touch);
+        r.settle();
+        const int before = r.mark();
+        r.display.cancelTouch();
+        r.settle();
+        EXPECT_FALSE(r.view->gestures().holding());
+        EXPECT_TRUE(r.sentFrom(before).isEmpty());
+    }
+    // A tap on a card, a drag along the hand row, a drag cut short by the system, or the Group button.
     void arrange() {
         if (r.hand().count() == 0) return;
-        switch (s.chance(4)) {
+        switch (s.chance(5)) {
             case 0:
             case 1:
                 r.tapCard(anyCard());
@@ -159,6 +174,9 @@ struct Player {
                 r.drag(r.grip(anyCard()), to);
                 break;
             }
+            case 3:
+                cancelledDrag(r.grip(anyCard()) + QPointF(s.chance(300) - 150, -s.chance(300)));
+                break;
             default:
                 if (r.shown("btnGroup")) r.tap(QStringLiteral("btnGroup"));
                 break;
@@ -171,9 +189,10 @@ struct Player {
             r.tapCard(selected);
         r.tapCard(k);
     }
-    // The turn's discard, as the player makes it or the clock does.
+    // The turn's discard, as the player makes it or the clock does; or a discard by drag that the system
+    // cuts short, which leaves it to the clock.
     void discard() {
-        switch (s.chance(4)) {
+        switch (s.chance(5)) {
             case 0: {
                 selectOnly(anyCard());
                 r.tap(QStringLiteral("btnDropCard"));
@@ -193,6 +212,9 @@ struct Player {
                 r.settle();
                 break;
             }
+            case 3:
+                cancelledDrag(r.centreOf("openDeck"));
+                break;
             default:
                 s.timeOut();
                 break;
