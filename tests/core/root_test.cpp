@@ -108,6 +108,23 @@ TEST_F(Root, TheLeaveConfirmationLeavesThenAsksTheShellToUnload) {
     EXPECT_EQ(host.calls, std::vector<QString>{"unload 125"});
 }
 
+// A finger that went down elsewhere and is lifted over a button works neither that button nor the one
+// it went down on: the table is not left, and the lobby is not shown.
+TEST_F(Root, AFingerSlidOntoTheLeaveConfirmationLeavesNothing) {
+    auto root = open(kDealTable, 125);
+    const int before = static_cast<int>(sent().size());
+    const QPointF from = display.find("lobbyBtn").stageBounds().center();
+    const QPointF to = display.find("leavetableYes").stageBounds().center();
+    display.press(from);
+    display.move((from + to) / 2);
+    display.release(to);
+    clock.advance(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent().size(), before);
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_TRUE(viewShown());
+}
+
 TEST_F(Root, TheLobbyButtonChangesNothingAtTheTable) {
     auto root = open(kPointTable, 7);
     std::vector<TurnNotice> notices;
