@@ -174,13 +174,15 @@ TEST_P(Decks, TheLeaveQuestionFirstWithdrawsAnOpenFinish) {
     EXPECT_EQ(count(), 14);  // the offered card is back in the hand
 }
 
-TEST_P(Decks, ATimedOutDiscardWithThirteenCardsOnlyClearsTheSelection) {
+// Point and Pool tables clear the selection all the same; Deal and Tournament tables leave it.
+TEST_P(Decks, ATimedOutDiscardWithThirteenCardsChangesNothingButPerhapsTheSelection) {
     TableFixture& t = table();
     t.view->state().hand.cards.selection.push_back(t.view->state().hand.cards.groups[0].front().key);
     const auto before = t.sentSinceJoin().size();
     t.server("TIMEOUTCARD|3!");
     EXPECT_EQ(count(), 13);
-    EXPECT_TRUE(t.view->state().hand.cards.selection.empty());
+    const bool clears = GetParam() == wire::Variant::Point || GetParam() == wire::Variant::Pool;
+    EXPECT_EQ(t.view->state().hand.cards.selection.empty(), clears);
     EXPECT_TRUE(t.sentSinceJoin().mid(before).filter("GROUP").isEmpty());
 }
 

@@ -121,6 +121,8 @@ struct ViewVariant {
     bool showsStartNotice = false;
     // The hand left after a timed-out discard is reported to the server; Pool's server needs no report.
     bool timeoutReportsGrouping = true;
+    // A time-out that finds no card of this turn left in the hand still clears the selection.
+    bool timeoutClearsIdleSelection = true;
     // What a dealt hand makes available at the table's edge while the discards icon is still hidden.
     enum class DealtIcons { None, All, ScoreBoard, LastHand } dealtIcons = DealtIcons::None;
     // The show: the message once the player has declared; which timers another seat's or the own
@@ -283,6 +285,7 @@ inline constexpr ViewVariant kDealView{
                 .teardownForgetsShown = true},
     .hasScoreBoard = true,
     .markerOnExtraTimeSeat = true,
+    .timeoutClearsIdleSelection = false,
     .dealtIcons = ViewVariant::DealtIcons::All,
     .declareStartsOtherTimers = true,
     .declareBadgeAtRing = true,
@@ -407,6 +410,7 @@ inline constexpr ViewVariant kTournamentView{
     .hasScoreBoard = true,
     .vibratesAtOwnTurn = true,
     .showsStartNotice = true,
+    .timeoutClearsIdleSelection = false,
     .dealtIcons = ViewVariant::DealtIcons::ScoreBoard,
     .declareStartsOwnTimers = false,
     .refusingDeclareHidesDrop = true,

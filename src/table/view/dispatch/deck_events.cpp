@@ -242,26 +242,30 @@ void Rummy_View::TimeOutCardCompleted(int code) {
     try {
         landPendingPick();
         Hand& hand = st_.hand.cards;
-        if ((hand.count() == 14 || st_.hand.FinishPopupQuestion) && st_.hand.CardThrown) {
-            for (const char* name : {"btnDropCard", "btnFinish", "btnGroup", "NewGrpMC"})
-                layout_.child(QString::fromLatin1(name)).setX(kOffScreen);
-            if (st_.hand.FinishPopupQuestion) dntWantToFinish();
-            // The turn's discard is made: the drop is offered again as after the player's own.
-            offerDropAfterDiscard();
-            layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(2);
-            // A card held now is let go where it stands; the discard is made, so it only moves.
-            gestures_.releaseHeld();
-            model_.showDiscardedCards(static_cast<int>(st_.seating.MySeatId), code);
-            for (Group& g : hand.groups) {
-                const auto it = std::find_if(g.begin(), g.end(),
-                                             [&](const HandCard& c) { return c.card.code() == code; });
-                if (it == g.end()) continue;
-                g.erase(it);
-                break;
-            }
-            if (variant_.timeoutReportsGrouping) LastCardDetails();
-            arrangement_.CheckEmptyGroups();
+        const bool takesCard = (hand.count() == 14 || st_.hand.FinishPopupQuestion) && st_.hand.CardThrown;
+        if (!takesCard) {
+            // With no card of this turn left to take, Deal and Tournament tables keep the selection.
+            if (variant_.timeoutClearsIdleSelection) selectionButtons_.clearSelection();
+            return;
         }
+        for (const char* name : {"btnDropCard", "btnFinish", "btnGroup", "NewGrpMC"})
+            layout_.child(QString::fromLatin1(name)).setX(kOffScreen);
+        if (st_.hand.FinishPopupQuestion) dntWantToFinish();
+        // The turn's discard is made: the drop is offered again as after the player's own.
+        offerDropAfterDiscard();
+        layout_.child(QStringLiteral("scorepanel/DropCheck")).gotoAndStop(2);
+        // A card held now is let go where it stands; the discard is made, so it only moves.
+        gestures_.releaseHeld();
+        model_.showDiscardedCards(static_cast<int>(st_.seating.MySeatId), code);
+        for (Group& g : hand.groups) {
+            const auto it =
+                std::find_if(g.begin(), g.end(), [&](const HandCard& c) { return c.card.code() == code; });
+            if (it == g.end()) continue;
+            g.erase(it);
+            break;
+        }
+        if (variant_.timeoutReportsGrouping) LastCardDetails();
+        arrangement_.CheckEmptyGroups();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :TimeOutCardCompleted"), QString::fromUtf8(e.what()));
     }
