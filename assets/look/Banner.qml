@@ -1,7 +1,8 @@
 // An administrator's announcement sliding down from the top edge, holding, then sliding back up.
 // States: 1 rests (drawn fully shown); played from 2, it is in by 13, holds, and is gone at 186, the
-// last state. The message clip `msgMC` draws its own background to fit the text `msgTxt` (one to three
-// lines of 60 units, cut short after the third), so nothing needs to be drawn for it from outside.
+// last state. The message clip `msgMC` draws its own background to fit the text `msgTxt`: every line
+// the text wraps to, 60 units each, whatever height the field is given, so nothing needs to be drawn for
+// it from outside and no message is cut short.
 // `wide` lays it out across a landscape table (1920 units) instead of the portrait lobby (1080).
 import QtQuick
 import QtQuick.Shapes
@@ -58,7 +59,7 @@ Item {
         RoundRect {
             id: background
             width: parent.width
-            height: msgTxt.y + msgTxt.height + 28
+            height: msgTxt.y + root.lineHeight * Math.max(1, measure.lineCount) + 28
             radius: 24
             color: "#28282c"
             border.width: 3
@@ -135,9 +136,10 @@ Item {
             x: 164
             y: 62
             width: parent.width - 200
-            height: root.lineHeight * Math.max(1, Math.min(3, measure.lineCount))
+            height: root.lineHeight * Math.max(1, measure.lineCount)
             wrapMode: Text.Wrap
-            maximumLineCount: 3
+            // A line past the field's height is drawn all the same, over the background that fits it.
+            elide: Text.ElideNone
             lineHeightMode: Text.FixedHeight
             lineHeight: root.lineHeight
             verticalAlignment: Text.AlignTop

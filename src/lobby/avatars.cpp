@@ -46,21 +46,14 @@ void LobbyMC::showOwnAvatar(const QJsonValue& reply) {
 }
 
 void LobbyMC::saveAvtar(const QString& label) {
-    platform::NodeRef button = avtarPopUp_->child(label);
     platform::NodeRef selector = avtarPopUp_->child(QStringLiteral("AvtarSelectorMC"));
-    const auto state = selector.stateOf(label);
-    if (!button || !state) return;
-    // The picture is the drawing on the button, as the window shows it now.
-    const QRectF onStage = button.stageBounds();
-    // The selection ring stands over the picture it marks; it is no part of the picture.
-    selector.setVisible(false);
-    const QImage window = display_.grab();
-    selector.setVisible(true);
-    selector.gotoAndStop(*state);
-    if (window.isNull()) return;
-    const QPointF a = display_.stageToWindow(onStage.topLeft()),
-                  b = display_.stageToWindow(onStage.bottomRight());
-    const QImage drawn = window.copy(QRectF(a, b).toAlignedRect());
+    const auto picture = selector.stateOf(label);
+    if (!avtarPopUp_->child(label) || !picture) return;
+    selector.gotoAndStop(*picture);
+    // The picture itself, drawn alone at its own size over white: not the button that shows it, which
+    // the finger is pressing, on the pop-up's dark panel.
+    const QImage drawn =
+        display_.drawAlone(display_.create(QStringLiteral("AvatarPicture"), {}, *picture), Qt::white);
     if (drawn.isNull()) return;
     const QByteArray jpeg =
         platform::encodeJpeg(platform::fitOnto(drawn, drawn.size(), Qt::white), kJpegQuality);

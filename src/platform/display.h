@@ -34,6 +34,7 @@
 
 #include "platform/signal.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -87,6 +88,9 @@ class Display {
     void resize(QSize size);
     // What the window shows now, drawn at once (works off screen with the software renderer).
     QImage grab();
+    // A picture of `node` alone, away from the window: at its own size, on an opaque `ground`, as
+    // nothing on the screen (a press, a mark, what lies over or under it) shows it. The node goes.
+    QImage drawAlone(Node node, const QColor& ground);
     // Draws what changed since the last frame, as the window does on its own under a real clock; under
     // a manual one the window draws only so, or when grabbed.
     void drawFrame();

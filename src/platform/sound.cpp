@@ -5,7 +5,6 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <algorithm>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -15,9 +14,35 @@ std::vector<SoundPlayer*>& players() {
     return all;
 }
 
+class EffectVoice final : public SoundVoice {
+  public:
+    explicit EffectVoice(const QString& path) {
+        effect_.setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
+                                                            : QUrl::fromLocalFile(path));
+    }
+    void play() override { effect_.play(); }
+    void stop() override { effect_.stop(); }
+    bool playing() const override { return effect_.isPlaying(); }
+
+  private:
+    QSoundEffect effect_;
+};
+
 }  // namespace
 
-SoundPlayer::SoundPlayer(QString folder) : folder_(std::move(folder)) {
+SoundVoiceMaker deviceVoices() {
+    return [](const QString& path) -> std::unique_ptr<SoundVoice> {
+        if (!SoundPlayer::haveDevice()) return nullptr;
+        if (!QFile::exists(path)) {
+            qWarning("sound: no file %s", qPrintable(path));
+            return nullptr;
+        }
+        return std::make_unique<EffectVoice>(path);
+    };
+}
+
+SoundPlayer::SoundPlayer(QString folder, SoundVoiceMaker voices)
+    : folder_(std::move(folder)), makeVoice_(std::move(voices)) {
     players().push_back(this);
 }
 
@@ -39,29 +64,28 @@ bool SoundPlayer::haveDevice() {
 }
 
 void SoundPlayer::play(const QString& name) {
-    if (muted_ || !haveDevice()) return;
-    const auto [it, added] = effects_.try_emplace(name);
-    if (added) {
-        const QString path = folder_ + QLatin1Char('/') + name + QStringLiteral(".wav");
-        // An unknown name is said once, not on every play.
-        if (!QFile::exists(path)) {
-            qWarning("sound: no file %s", qPrintable(path));
-            return;
-        }
-        it->second = std::make_unique<QSoundEffect>();
-        it->second->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                                : QUrl::fromLocalFile(path));
+    if (muted_ || unheard_.contains(name)) return;
+    std::vector<std::unique_ptr<SoundVoice>>& voices = voices_[name];
+    const auto idle = std::find_if(voices.begin(), voices.end(), [](const auto& v) { return !v->playing(); });
+    if (idle != voices.end()) {
+        (*idle)->play();
+        return;
     }
-    QSoundEffect* effect = it->second.get();
-    if (!effect) return;
-    effect->stop();
-    // A sound not yet loaded starts once it is.
-    effect->play();
+    std::unique_ptr<SoundVoice> voice =
+        makeVoice_(folder_ + QLatin1Char('/') + name + QStringLiteral(".wav"));
+    // A name that cannot be heard is said once, not on every play.
+    if (!voice) {
+        if (voices.empty()) unheard_.insert(name);
+        return;
+    }
+    voice->play();
+    voices.push_back(std::move(voice));
 }
 
 void SoundPlayer::stop() {
-    for (auto& [name, effect] : effects_)
-        if (effect) effect->stop();
+    for (auto& [name, voices] : voices_)
+        for (auto& voice : voices)
+            voice->stop();
 }
 
 void SoundPlayer::setMuted(bool muted) {

@@ -53,7 +53,8 @@ void Main::startNextLoad() {
 }
 
 void Main::tableLoadComplete(const Request& r) {
-    std::unique_ptr<table::TableModule> root = sv_.tables.create(r.stem);
+    // After a logout by the lobby server no table opens, not even one asked for before it.
+    std::unique_ptr<table::TableModule> root = st_.isLogout ? nullptr : sv_.tables.create(r.stem);
     if (!root || tableLoadNumber_ > kMaxTables) {
         // A load that fails leaves nothing marked as open.
         if (lobby_ && r.fromLobbyList) std::erase(lobby_->openTableArray(), r.tableId);
@@ -81,14 +82,19 @@ void Main::tableLoadComplete(const Request& r) {
     raw->takeFocus();
     sv_.display.setOrientation(platform::Orientation::Landscape);
     inFront_ = raw;
+    setFront(false);
+    addActiveTablePopUp();
+    if (switcher_) switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(slot);
+    // A refusal shown over the table before this one, for a load that was asked for with it, stays in
+    // sight: the player could not reach its OK under this table, and it would hold back every later one.
+    if (msgPopUp_ && msgPopUp_.state() == kTableFace) addOnTop(msgPopUp_);
+    // The table is in front before the next load is asked for, so that a refusal's pop-up takes the
+    // table's layout and stands over the switcher.
     if (openActiveTableCnt_ > 0) {
         continueReopenChain(slot);
     } else if (startTourneyTBL_) {
         startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);
     }
-    setFront(false);
-    addActiveTablePopUp();
-    if (switcher_) switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(slot);
     // The root builds its table now that it is shown with its identity.
     raw->attach(this);
 }

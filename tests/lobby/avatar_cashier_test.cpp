@@ -3,6 +3,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 
 #include "link/cipher.h"
 #include "lobby_fixture.h"
@@ -65,6 +67,44 @@ TEST(Avatar, APictureTapMarksItAndUploadsItWithoutTheMark) {
     rig.tap("AvtrUserName");
     EXPECT_EQ(rig.sentTo("SetPlayerAvatar"), uploads);
     EXPECT_EQ(rig.display.find("AvtarSelectorMC").state(), 1);
+}
+
+// The uploaded JPEG is the picture as the pop-up draws it at rest, at its own size on white: not the
+// button under the finger, dimmed and sunk, on the pop-up's dark panel.
+TEST(Avatar, ATappedPictureIsUploadedAsItselfOnWhite) {
+    LobbyRig rig;
+    rig.display.resize({1080, 1920});
+    rig.start();
+    rig.tap("GameMenu");
+    rig.tap("myAvtar");
+    rig.tap("Avtr7");
+    const QByteArray jpeg =
+        QByteArray::fromBase64(rig.lastBody("SetPlayerAvatar")["Avatar"].toString().toLatin1());
+    const QImage sent = QImage::fromData(jpeg, "JPEG");
+    ASSERT_EQ(sent.size(), QSize(140, 140));
+    // Outside its round ground the picture is white.
+    for (const QPoint corner : {QPoint(1, 1), QPoint(138, 1), QPoint(1, 138), QPoint(138, 138)}) {
+        const QColor c = sent.pixelColor(corner);
+        EXPECT_GT(std::min({c.red(), c.green(), c.blue()}), 240) << corner.x() << "," << corner.y();
+    }
+    // Within it, what the window shows of the picture on the button at rest, clear of the mark over its
+    // corner. In the button the picture
+    // stands 8 units into the face, which lies 2 below the button's top.
+    const QImage shot = rig.display.grab();
+    const QPointF origin = rig.display.stageToWindow(rig.display.find("Avtr7").stageBounds().topLeft());
+    const QPoint at = (origin + QPointF(8, 10)).toPoint();
+    double difference = 0;
+    int pixels = 0;
+    for (int y = 0; y < 140; ++y) {
+        for (int x = 0; x < 140; ++x) {
+            if (std::hypot(x - 69.5, y - 69.5) > 45) continue;  // clear of the mark
+            const QColor a = sent.pixelColor(x, y), b = shot.pixelColor(at + QPoint(x, y));
+            difference +=
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            ++pixels;
+        }
+    }
+    EXPECT_LT(difference / pixels / 3, 6);
 }
 
 struct Cashier : ::testing::Test {

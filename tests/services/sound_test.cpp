@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <algorithm>
 #include <vector>
 
 #include "services/wait.h"
@@ -71,6 +72,75 @@ TEST(Sounds, PlayStopAndMuteWorkQuietlyWithOrWithoutADevice) {
     qInstallMessageHandler(old);
     warnings = nullptr;
     EXPECT_TRUE(heard.empty()) << heard.front().toStdString();
+}
+
+// Voices that keep a log in place of a sound device: a voice plays until the test ends it.
+struct VoiceLog {
+    struct Voice final : SoundVoice {
+        explicit Voice(QString p) : path(std::move(p)) {}
+        void play() override {
+            on = true;
+            ++plays;
+        }
+        void stop() override { on = false; }
+        bool playing() const override { return on; }
+        QString path;
+        bool on = false;
+        int plays = 0;
+    };
+    std::vector<Voice*> voices;
+    SoundVoiceMaker maker() {
+        return [this](const QString& path) -> std::unique_ptr<SoundVoice> {
+            if (path.contains("missing")) return nullptr;
+            auto voice = std::make_unique<Voice>(path);
+            voices.push_back(voice.get());
+            return voice;
+        };
+    }
+    int playing() const {
+        return static_cast<int>(std::count_if(voices.begin(), voices.end(), [](Voice* v) { return v->on; }));
+    }
+};
+
+// The own discard's sound and the server's echo of it a moment later are both heard to their ends.
+TEST(Sounds, ASoundPlayedAgainWhileItPlaysIsHeardTwiceOverItself) {
+    VoiceLog log;
+    SoundPlayer table("/sounds", log.maker());
+    table.play("cardThrown");
+    table.play("cardThrown");
+    ASSERT_EQ(log.voices.size(), 2u);
+    EXPECT_EQ(log.playing(), 2);
+    EXPECT_EQ(log.voices[0]->plays, 1);  // the first was neither stopped nor started again
+    EXPECT_EQ(log.voices[1]->path, "/sounds/cardThrown.wav");
+    // A voice that has finished serves the next playback.
+    log.voices[0]->on = false;
+    table.play("cardThrown");
+    EXPECT_EQ(log.voices.size(), 2u);
+    EXPECT_EQ(log.voices[0]->plays, 2);
+    EXPECT_EQ(log.playing(), 2);
+    // A sound that cannot be heard is not asked for again.
+    table.play("missing");
+    table.play("missing");
+    EXPECT_EQ(log.voices.size(), 2u);
+}
+
+TEST(Sounds, OneStopSilencesEveryVoiceOfEveryPlayerAndMutingOnlyItsOwn) {
+    VoiceLog log;
+    SoundPlayer lobby("/sounds", log.maker());
+    SoundPlayer table("/sounds", log.maker());
+    lobby.play("lobbyButton");
+    table.play("turn");
+    table.play("turn");
+    lobby.setMuted(true);
+    EXPECT_EQ(log.playing(), 2);
+    lobby.play("lobbyButton");
+    EXPECT_EQ(log.voices.size(), 3u);
+    lobby.setMuted(false);
+    lobby.play("lobbyButton");
+    SoundPlayer::stopAll();
+    EXPECT_EQ(log.playing(), 0);
+    table.play("turn");  // the next sound plays as usual
+    EXPECT_EQ(log.playing(), 1);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "support/shell_rig.h"
+#include "support/shots.h"
 #include "table/core/model.h"
+#include "table/view/rummy_view.h"
 
 namespace {
 
@@ -210,6 +212,104 @@ TEST_F(Hosting, TheReopenChainOpensTheTablesThePlayerStillSitsAt) {
     EXPECT_EQ(fresh.shell.ActiveTables(), (std::vector<int>{201, 202, 203}));
     EXPECT_EQ(fresh.shell.TableRootArray().at(0)->MoneyType, "R");
     EXPECT_TRUE(fresh.lobby->opened.empty());
+}
+
+// A refusal raised as a table finishes loading shows over the tables in the table's layout: its OK
+// button has its own shape on the landscape window, not the lobby's face stretched across it.
+TEST(HostingPopUps, ARefusalRaisedAsATableLoadsTakesTheTablesLayout) {
+    struct Case {
+        const char* name;
+        const char* activeTables;
+        std::function<void(ShellRig&)> raise;
+        QString text;
+    } cases[] = {
+        {"tournament-pop-up-over-third-table", "[]",
+         [](ShellRig& rig) {
+             rig.lobby->pick(101, table::kPointStem);
+             rig.settle();
+             rig.lobby->pick(102, table::kDealStem);
+             rig.settle();
+             rig.lobbySays("MTOURNAMENTSTARTED\t730\tx\ty\t55");
+             rig.lobby->pick(103, table::kPoolStem);
+             rig.settle();
+         },
+         "Please close one of the Tables for starting tournament"},
+        // The player picks two tables while the first reopened one loads: the second row finds no slot.
+        {"reopen-refused-over-table",
+         R"([{"GameID":12,"Tableid":201,"MoneyType":"R"},)"
+         R"({"GameID":15,"Tableid":202,"MoneyType":"R"}])",
+         [](ShellRig& rig) {
+             rig.lobby->pick(102, table::kDealStem);
+             rig.lobby->pick(103, table::kPoolStem);
+             rig.settle();
+         },
+         "Please close one of the Tables for opening new table"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellRig rig(false, table::view::tableViews());
+        rig.display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
+        rig.logIn("asha");
+        rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, c.activeTables);
+        c.raise(rig);
+        ASSERT_EQ(rig.shell.TableRootArray().size(), 3u);
+        ASSERT_TRUE(rig.shows("msgPopUp"));
+        EXPECT_EQ(rig.find("Msg_txt").text(), c.text);
+        EXPECT_EQ(rig.display.orientation(), platform::Orientation::Landscape);
+        EXPECT_EQ(rig.find("msgPopUp").state(), 2);
+        EXPECT_DOUBLE_EQ(rig.find("msgPopUp").scaleX(), shell::kTableRoot.scaleX);
+        EXPECT_DOUBLE_EQ(rig.find("msgPopUp").scaleY(), shell::kTableRoot.scaleY);
+        rig.display.resize({1920, 1080});
+        rig.settle(500);
+        const platform::NodeRef ok = rig.find("msgOkBtn");
+        const QRectF box = ok.stageBounds();
+        const QPointF a = rig.display.stageToWindow(box.topLeft()),
+                      b = rig.display.stageToWindow(box.bottomRight());
+        EXPECT_NEAR((b.x() - a.x()) / (b.y() - a.y()), ok.width() / ok.height(), 0.05);
+        // It stands over the switcher and over the tables that loaded after it, and its OK closes it.
+        const platform::NodeRef shell = rig.shell.root();
+        EXPECT_TRUE(rig.shows("ActiveTablesTab"));
+        EXPECT_EQ(shell.childAt(shell.childCount() - 1), rig.find("msgPopUp"));
+        testing_support::shoot(rig.display, QString::fromLatin1(c.name));
+        EXPECT_TRUE(rig.tap("msgOkBtn"));
+        EXPECT_FALSE(rig.find("msgPopUp"));
+        EXPECT_FALSE(rig.shell.state().playerOnLobby);
+    }
+}
+
+// A lobby-server logout drops every load asked for before it: a table picked in the lobby, a table the
+// player still sits at, and a tournament start. None of them shows or opens its game line.
+TEST(HostingLogout, NoTableOpensAfterALobbyServerLogoutNotEvenOneAlreadyAskedFor) {
+    struct Case {
+        const char* name;
+        const char* activeTables;
+        std::function<void(ShellRig&)> ask;
+    } cases[] = {
+        {"lobby pick", "[]", [](ShellRig& rig) { rig.lobby->pick(101, table::kPointStem); }},
+        {"reopen row", R"([{"GameID":15,"Tableid":201,"MoneyType":"R"}])", [](ShellRig&) {}},
+        {"tournament start", "[]",
+         [](ShellRig& rig) {
+             rig.lobbyLine().deliver(
+                 wire::frameOf(rig.cipher().encrypt("MTOURNAMENTSTARTED\t730\tx\ty\t55\n")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellRig rig;
+        rig.logIn("asha");
+        // The logout's command and the answer or pick before it arrive in one pass of the event loop.
+        rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, c.activeTables);
+        c.ask(rig);
+        rig.lobbyLine().deliver(wire::frameOf(rig.cipher().encrypt("LOGOUT\tasha\tx\tOTHER\n")));
+        rig.settle();
+        rig.settle(2000);
+        EXPECT_TRUE(rig.shell.TableRootArray().empty());
+        EXPECT_EQ(rig.shell.tableLoadNumber(), 1);
+        EXPECT_TRUE(rig.shell.state().playerOnLobby);
+        EXPECT_EQ(rig.display.orientation(), platform::Orientation::Portrait);
+        for (int port : {10061, 10062, 10063, 10064})
+            EXPECT_EQ(rig.gameLine(port), nullptr) << port;
+    }
 }
 
 TEST_F(Hosting, AFailedGetMyTableEndsTheApplication) {

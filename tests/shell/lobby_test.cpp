@@ -1,7 +1,13 @@
 // From the login answer to the lobby, and the lobby server's later events.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QTextLayout>
+#include <cmath>
+
 #include "support/shell_rig.h"
+#include "support/shots.h"
+#include "table/view/rummy_view.h"
 
 namespace {
 
@@ -115,6 +121,93 @@ TEST(LobbyEvents, TheBannerSizesItsBackgroundToTheText) {
     EXPECT_EQ(rig.find("msgTxt").height(), 60);
     rig.settle(10'000);
     EXPECT_FALSE(rig.find("BroadcastMsg"));
+}
+
+// An announcement of 200 characters, as an administrator writes one.
+const QString kLongAnnouncement = QStringLiteral(
+    "Scheduled maintenance tonight from 11 pm to 1 am: every table closes after its current hand. Please "
+    "finish your games and collect your winnings before then. Thanks to all of you for playing. Good luck");
+
+// The lines a banner's text wraps to in its field's width, as the asset sets it.
+int wrappedLines(const QString& text, double width) {
+    QFont font(QStringLiteral("Carlito"));
+    font.setPixelSize(42);
+    QTextLayout layout(text, font);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(wrap);
+    layout.beginLayout();
+    int lines = 0;
+    while (layout.createLine().isValid()) {
+        layout.lineAt(lines).setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The bands of window rows within `area` in which light letters stand.
+std::vector<std::pair<int, int>> letterRows(const QImage& shot, const QRect& area) {
+    std::vector<std::pair<int, int>> bands;
+    for (int y = area.top(); y <= area.bottom() && y < shot.height(); ++y) {
+        bool letters = false;
+        for (int x = area.left(); x <= area.right() && !letters; ++x)
+            letters = shot.pixelColor(x, y).lightness() > 160;
+        if (!letters) continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.push_back({y, y});
+    }
+    return bands;
+}
+
+QRectF inWindow(const platform::Display& display, const QRectF& stage) {
+    return {display.stageToWindow(stage.topLeft()), display.stageToWindow(stage.bottomRight())};
+}
+
+// Over the lobby and over a table, every line of a long announcement is drawn, and each stands on the
+// banner's dark box, which ends a short margin below the last.
+TEST(Banner, ALongAnnouncementShowsAllItsLinesInsideABoxThatFitsThem) {
+    ASSERT_EQ(kLongAnnouncement.size(), 200);
+    for (const bool atTable : {false, true}) {
+        SCOPED_TRACE(atTable ? "table" : "lobby");
+        ShellRig rig(true, table::view::tableViews());
+        rig.display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
+        rig.logIn();
+        rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, "[]");
+        if (atTable) rig.lobbySays("MTOURNAMENTSTARTED\t730\tx\ty\t55");
+        rig.settle();
+        ASSERT_EQ(rig.shell.state().playerOnLobby, !atTable);
+        rig.display.resize(atTable ? QSize(1920, 1080) : QSize(1080, 1920));
+        rig.lobbySays("MESSAGE\t" + kLongAnnouncement);
+        rig.settle(1000);  // slid in, and holding
+        const platform::NodeRef text = rig.find("msgTxt");
+        EXPECT_EQ(text.height(), 60 * std::ceil(200.0 / 37));
+        const int lines = wrappedLines(kLongAnnouncement, text.width());
+        if (!atTable) {
+            EXPECT_GT(lines, 3);  // more than the banner once showed
+        }
+
+        const QImage shot = rig.display.grab();
+        const QRectF field = inWindow(rig.display, text.stageBounds());
+        const QRectF box = inWindow(rig.display, rig.find("msgMC").stageBounds());
+        const double line = field.height() / text.height() * 60;
+        // A line drawn past the box, or not at all, is missing here.
+        const auto rows = letterRows(
+            shot,
+            QRectF(field.left(), field.top(), field.width(), box.bottom() - field.top()).toAlignedRect());
+        ASSERT_EQ(static_cast<int>(rows.size()), lines);
+        for (const auto& [top, bottom] : rows) {
+            // Beside the letters, between the gold band and the text, the box's own dark ground.
+            const QColor ground =
+                shot.pixelColor(static_cast<int>(field.left() - line / 4), (top + bottom) / 2);
+            EXPECT_LT(ground.lightness(), 60) << top;
+        }
+        EXPECT_LT(rows.back().second, box.bottom());
+        EXPECT_LT(box.bottom() - rows.back().second, line);
+        testing_support::shoot(rig.display, atTable ? "banner-200-over-table" : "banner-200-over-lobby");
+    }
 }
 
 TEST(LobbyEvents, TournamentRegistrationCommands) {
