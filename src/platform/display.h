@@ -114,8 +114,6 @@ class Display {
     Node container(const QString& name = {});
     // A new node showing a picture set from C++.
     Node picture(const QString& name = {});
-    // A new node filled with a polygon set from C++.
-    Node polygon(const QString& name = {});
     // The root of the tree: stage units, origin top-left.
     NodeRef stage() const;
     // The first item named `name` anywhere on the stage ("a/b" for b inside a).
