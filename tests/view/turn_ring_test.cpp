@@ -126,6 +126,19 @@ TEST_P(TurnRing, ShowsTheTimeLeftRoundTheActingSeatAndNothingOnceTheTurnRanOutOr
     EXPECT_TRUE(ringShows(2, 0));
 }
 
+TEST_P(TurnRing, GoesRoundAFullTableShownOnlyAtTheSeatInTurn) {
+    t.server(testing::details(GetParam(), 6) +
+             "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|3:cy:500:1:1:true|4:dev:500:1:1:true|"
+             "5:eli:500:1:1:true|6:fay:500:1:1:true!");
+    for (int seat = 1; seat <= 6; ++seat) {
+        SCOPED_TRACE(seat);
+        t.server(QStringLiteral("TURN|%1|20|15!").arg(seat));
+        t.settle(10000);  // half the turn left
+        for (int other = 1; other <= 6; ++other)
+            EXPECT_TRUE(ringShows(other, other == seat ? 180 : 0));
+    }
+}
+
 TEST_P(TurnRing, ExtraTimesMarkerShowsTheTimeLeftAsTheRingDoes) {
     if (!t.variant.blinksExtraTime) GTEST_SKIP() << "no marker in this variant";
     t.server("TURN|1|30|15!EXTRATIME|1|10!");
