@@ -14,9 +14,11 @@ using testing::TableFixture;
 
 const QColor kGold("#e9b44c");
 const QColor kEmber("#e2743a");
-constexpr double kRingMiddle = 54.5;    // halfway across the ring's band, in layout units
-constexpr double kMarkerMiddle = 62;    // halfway across extra time's marker
-constexpr double kUnsure = 15;          // degrees beside a band's free end that are not judged
+constexpr double kRingMiddle = 54.5;  // halfway across the ring's band, in layout units
+constexpr double kMarkerMiddle = 62;  // halfway across extra time's marker
+// Degrees beside a band's free end that are not judged: its smoothed edge, and the ring's own tick,
+// which draws the angle before it lowers it, a share of a short turn behind.
+constexpr double kUnsure = 20;
 constexpr QSize kFullSize{1920, 1080};  // a band some pixels wide
 
 int distance(const QColor& a, const QColor& b) {

@@ -14,6 +14,11 @@ Item {
     Shape {
         anchors.fill: parent
         visible: arc.drawn > 0
+        // A stroked shape is not smoothed by itself on a GPU; drawn into a small multisampled layer
+        // its edges are, as the software renderer's are.
+        layer.enabled: true
+        layer.samples: 4
+        layer.smooth: true
         ShapePath {
             strokeColor: arc.color
             strokeWidth: arc.thickness
