@@ -242,7 +242,9 @@ Item {
             y: root.homeY[index + 1] - originY
         }
     }
-    // The ring picture: a gold band round the avatar, drawn where the sector that masks it lets it.
+    // The ring's place. The ring's look is the band that the countdown sweeps inside Circular_mc
+    // (TurnRing): nothing here masks one picture by another, so this draws nothing, and a ring swept to
+    // nothing, or whose holder left the table, leaves nothing of itself behind.
     Item {
         objectName: "innerCircle"
         property real originX: 60
@@ -250,21 +252,6 @@ Item {
         property bool hitSelf: false
         x: root.offTable; y: 0
         width: 120; height: 120
-        RoundRect {
-            anchors.fill: parent
-            radius: 60
-            color: "transparent"
-            border.width: 12
-            border.color: Theme.gold
-        }
-        RoundRect {
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: 58
-            color: "transparent"
-            border.width: 4
-            border.color: Theme.goldLight
-        }
     }
     Item {
         objectName: "Circular_mc"
@@ -274,7 +261,8 @@ Item {
         x: root.offTable; y: 0
         width: 120; height: 120
     }
-    RoundRect {
+    // Extra time's marker round the ring: swept with the time left, as the ring is.
+    Arc {
         objectName: "timerBlink"
         property real originX: 66
         property real originY: 66
@@ -283,9 +271,9 @@ Item {
         x: root.homeX[1] - originX; y: root.homeY[1] - originY
         width: 132; height: 132
         radius: 66
-        color: "transparent"
-        border.width: 8
-        border.color: Theme.ember
+        thickness: 8
+        sweep: 360
+        color: Theme.ember
     }
     // The turn timer: seconds left on a pill by the avatar, with the extra-time bank beside them.
     Item {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "platform/display_arc.h"
 #include "platform/display_assets.h"
 #include "platform/display_node_access.h"
 #include "platform/display_picture.h"
@@ -19,7 +20,6 @@ namespace platform {
 namespace {
 // Where the display's own QML types live (import Rummy.Display).
 constexpr const char* kImportPath = "qrc:/qml";
-constexpr const char* kPolygonUrl = "qrc:/qml/Rummy/Display/Polygon.qml";
 // The share of the monitor that a desktop window takes along its tighter side.
 constexpr double kScreenShare = 0.9;
 
@@ -58,6 +58,7 @@ QQuickItem* plainItem(QQuickItem* item, const QString& name) {
 struct Display::Impl {
     Impl(Display& display, Clock& c) : clock(c), router(display, window.stage()) {
         registerRoundRect();
+        registerArc();
         engine.addImportPath(kImportPath);
         window.setStageSize(kStage);
         window.resize(fittedWindow(orientation));
@@ -187,12 +188,6 @@ Node Display::container(const QString& name) {
 }
 Node Display::picture(const QString& name) {
     return NodeAccess::own(this, plainItem(new PictureItem, name));
-}
-
-Node Display::polygon(const QString& name) {
-    QQuickItem* item = impl_->assets.createFrom(QUrl(kPolygonUrl));
-    item->setObjectName(name);
-    return NodeAccess::own(this, item);
 }
 
 NodeRef Display::stage() const {

@@ -23,6 +23,9 @@
 //   transparent to the pointer; a button with `hitChildren: false` is hit as one piece.
 // - A box with round corners is the shared `RoundRect` (import Rummy.Display), not a Rectangle: drawn
 //   without a GPU, each Rectangle with a radius keeps a picture of its corners, hidden or not.
+// - A band round a centre that C++ sweeps (a draining ring) is the shared `Arc` (import Rummy.Display,
+//   display_arc.h), set with NodeRef::setSweep: one shape the same with or without a GPU, where a
+//   picture seen through a mask would need shaders.
 // - Colours set on Rectangle and RoundRect (color, border.color), Text and TextInput (color) and
 //   ShapePath (fillColor, strokeColor) take a node's tint; keep colours there rather than in pictures
 //   when they must tint.
@@ -118,8 +121,6 @@ class Display {
     Node container(const QString& name = {});
     // A new node showing a picture set from C++.
     Node picture(const QString& name = {});
-    // A new node filled with a polygon set from C++.
-    Node polygon(const QString& name = {});
     // The root of the tree: stage units, origin top-left.
     NodeRef stage() const;
     // The first item named `name` anywhere on the stage ("a/b" for b inside a).

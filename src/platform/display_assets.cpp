@@ -52,12 +52,6 @@ QQuickItem* AssetLibrary::create(const QString& name, const QVariantMap& initial
     return instantiate(*component, name, initial);
 }
 
-QQuickItem* AssetLibrary::createFrom(const QUrl& url) {
-    QQmlComponent*& component = components_[url.toString()];
-    if (!component) component = new QQmlComponent(&engine_, url, QQmlComponent::PreferSynchronous, &engine_);
-    return instantiate(*component, url.toString());
-}
-
 QQuickItem* AssetLibrary::instantiate(QQmlComponent& component, const QString& what,
                                       const QVariantMap& initial) {
     if (component.isError()) throw failure(what, component);

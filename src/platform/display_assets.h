@@ -20,8 +20,6 @@ class AssetLibrary {
     // A new, parentless item drawn by Name.qml, its root's properties set to `initial` before its
     // parts are made; throws std::runtime_error if it is missing or broken.
     QQuickItem* create(const QString& name, const QVariantMap& initial = {});
-    // A new item from a component of the display's own (by URL); throws as above.
-    QQuickItem* createFrom(const QUrl& url);
 
   private:
     QUrl locate(const QString& name) const;

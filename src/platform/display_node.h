@@ -114,8 +114,8 @@ class NodeRef {
     // --- pictures and shapes ---
     // Picture nodes: shows `image`, stretched to the node's size (which it takes if still empty).
     void setImage(const QImage& image);
-    // Polygon nodes: fills the closed outline through `points` (node coordinates) with `colour`.
-    void setPolygon(const QList<QPointF>& points, const QColor& colour);
+    // Arc nodes (an asset drawn by the shared Arc, display_arc.h): sweeps the band through `degrees`.
+    void setSweep(double degrees);
 
     // --- input ---
     // Whether this node itself, and whether its children, can be hit by the pointer (both by default).

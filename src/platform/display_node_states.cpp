@@ -1,4 +1,4 @@
-// Text, numbered states and playing, and the content of picture and polygon nodes.
+// Text, numbered states and playing, and the content of picture and arc nodes.
 #include "platform/display_node.h"
 
 #include <QJSValue>
@@ -134,16 +134,8 @@ void NodeRef::setImage(const QImage& image) {
     if (auto* picture = qobject_cast<PictureItem*>(live())) picture->setImage(image);
 }
 
-void NodeRef::setPolygon(const QList<QPointF>& points, const QColor& colour) {
-    QObject* const self = live();
-    if (!self) return;
-    QVariantList path;
-    path.reserve(points.size() + 1);
-    for (const QPointF& p : points)
-        path.append(p);
-    if (!points.isEmpty()) path.append(points.first());  // closed
-    self->setProperty("points", path);
-    self->setProperty("color", colour);
+void NodeRef::setSweep(double degrees) {
+    if (QObject* const self = live()) self->setProperty("sweep", degrees);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/display_round_rect.h"
+#include "platform/display_renderer.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -314,15 +315,6 @@ QSGNode* RoundRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                   horizontal_, border_.shown(), border_.width(), border_.color()};
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
-}
-
-// Whether the scene will be drawn without a GPU: asked for in code or, before any window exists, only
-// in the environment.
-bool drawnBySoftware() {
-    const QString env = qEnvironmentVariable("QT_QUICK_BACKEND", qEnvironmentVariable("QMLSCENE_DEVICE"));
-    return env == u"software" || env == u"softwarecontext" ||
-           QQuickWindow::sceneGraphBackend() == u"software" ||
-           QQuickWindow::graphicsApi() == QSGRendererInterface::Software;
 }
 
 void registerRoundRect() {

@@ -15,10 +15,8 @@ TEST_F(DisplayTest, GrabShowsTheSceneAsDrawn) {
     Node card = placed("Card", "card", {300, 400});
     Node dim = placed("Card", "dim", {780, 400});
     dim.setTint(ColorTransform::darken(0.5));
-    Node ring = display.polygon("ring");
-    ring.setPolygon({{0, 0}, {400, 0}, {0, 400}}, QColor("#00c000"));
-    ring.setPosition({100, 1000});
-    display.stage().addChild(ring);
+    Node ring = placed("Band", "ring", {300, 1200});
+    ring.setSweep(90);  // the upper right quarter
     QImage red(8, 8, QImage::Format_ARGB32);
     red.fill(Qt::red);
     Node avatar = display.picture("avatar");
@@ -35,8 +33,8 @@ TEST_F(DisplayTest, GrabShowsTheSceneAsDrawn) {
     EXPECT_EQ(shot.size() / shot.devicePixelRatio(), kWindow);
     EXPECT_EQ(pixelAt(display, shot, {300, 400}), QColor(Qt::white));
     EXPECT_EQ(pixelAt(display, shot, {780, 400}), QColor(128, 128, 128));
-    EXPECT_EQ(pixelAt(display, shot, {150, 1050}), QColor("#00c000"));
-    EXPECT_EQ(pixelAt(display, shot, {450, 1350}), QColor(Qt::black));  // outside the triangle
+    EXPECT_EQ(pixelAt(display, shot, {300 + 120, 1200 - 120}), QColor("#00c000"));
+    EXPECT_EQ(pixelAt(display, shot, {300 - 120, 1200 - 120}), QColor(Qt::black));  // outside the sweep
     EXPECT_EQ(pixelAt(display, shot, {800, 1200}), QColor(Qt::red));
     EXPECT_EQ(pixelAt(display, shot, {560, 1610}), QColor(Qt::blue));
 

@@ -296,7 +296,14 @@ class TableArtTest : public ::testing::Test {
     void playing(Node& table) {
         const QPointF seat2{1638, 361};
         table.child("innerCircle").setPosition(seat2 + QPointF(0, 3.5));
-        table.child("Circular_mc").setPosition(seat2 + QPointF(0, 3.5));
+        NodeRef holder = table.child("Circular_mc");
+        holder.setPosition(seat2 + QPointF(0, 3.5));
+        // The ring's band, three quarters of the turn left.
+        Node ring = display.create("TurnRing", "ringSector");
+        ring.setPosition({holder.width() / 2, holder.height() / 2});
+        ring.setSweep(270);
+        holder.addChild(ring);
+        keep.push_back(std::move(ring));
         table.child("SeatGlowMC").setPosition(seat2);
         NodeRef timer = table.child("blinktimer");
         timer.setPosition(seat2);

@@ -47,19 +47,16 @@ TEST_P(Countdown, EachSecondShowsTheCountUntilZeroStopsItAndHidesTheRing) {
             EXPECT_LE(clock().degree(), before);  // it never refills
             EXPECT_GE(clock().degree(), 0);
             before = clock().degree();
+            // A second's share of the ring, whether it drains smoothly or by the second.
             if (left == 29) {
-                EXPECT_EQ(clock().degree(), ownTick() ? 354 : 348);
+                EXPECT_NEAR(clock().degree(), 348, 2);
             }
         }
         EXPECT_FALSE(clock().running());
         EXPECT_FALSE(clock().ringTicking());
         EXPECT_TRUE(ringHidden());
-        if (ownTick()) {
-            EXPECT_NEAR(clock().degree(), 160, 1);  // a degree every 150 ms
-        } else {
-            EXPECT_EQ(clock().degree(), 0);
-        }
-        table().settle(5000);  // nothing runs on past 0
+        EXPECT_LT(clock().degree(), 2);  // empty as the count ends
+        table().settle(5000);            // nothing runs on past 0
         EXPECT_EQ(shown("playertime_txt"), "0");
         EXPECT_EQ(clock().degree(), before);
     }
@@ -88,10 +85,9 @@ TEST_P(Countdown, ShortAndOddLengthsStopAtZeroWithTheAngleInRange) {
         }
         EXPECT_FALSE(clock().running());
         EXPECT_TRUE(ringHidden());
-        // By the countdown's share the ring is empty as the count ends, however the share rounds.
-        if (!ownTick()) {
-            EXPECT_LT(clock().degree(), 1);
-        }
+        // By the countdown's share the ring is empty as the count ends, however the share rounds: by
+        // the second wholly, on a tick of its own to within a tick's share.
+        EXPECT_LT(clock().degree(), ownTick() ? 10 : 1);
     }
 }
 

@@ -80,8 +80,8 @@ struct ViewVariant {
     QPointF ringOffsetExtra;
     // The layout's drop button's disabled look.
     const char* dropShadow;
-    // The turn ring: Point and Deal drain a degree on a tick of their own; the others drain it once a
-    // second by the countdown's share.
+    // The turn ring drains by the countdown's share: at Point and Deal smoothly, on a tick of its own
+    // (milliseconds), elsewhere once a second (0).
     int ringTickMs;
     // What the turn text shows at a TURN and during extra time; whether extra time blinks a marker.
     const char* turnTextAtTurn;

@@ -1,39 +1,22 @@
 #include "table/view/seats/turn_clock.h"
 
-#include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/json.h"
 
 namespace table::view {
 namespace {
 constexpr platform::Millis kSecond = 1000;
-constexpr double kBand = 10;
 // Below this many seconds of the show, the clock's highlight keeps its plain colours.
 constexpr double kShowHighlightBelow = 20;
-const QColor kRingColour(0xf2, 0xc1, 0x4e);
 
 // A count as the clock shows it: whole seconds plainly, never below 0.
 QString countText(double seconds) {
     return platform::printNumber(std::max(0.0, seconds));
 }
 }  // namespace
-
-QList<QPointF> ringSector(double degrees, double outer, double inner) {
-    QList<QPointF> points;
-    if (!(degrees >= 1)) return points;  // also for an angle that is no number
-    const int last = static_cast<int>(std::floor(std::min(degrees, kFullRing)));
-    auto at = [](double r, int i) {
-        const double a = i * M_PI / 180;
-        return QPointF(r * std::cos(a), -r * std::sin(a));
-    };
-    for (int i = 0; i <= last; ++i)
-        points.append(at(outer, i));
-    for (int i = last; i >= 0; --i)
-        points.append(at(inner, i));
-    return points;
-}
 
 TurnClock::TurnClock(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
                      Report report)
@@ -57,11 +40,11 @@ TurnClock::TurnClock(const ViewVariant& variant, platform::Display& display, pla
 
 void TurnClock::setUp() {
     if (!sector_) {
-        sector_ = display_.polygon(QStringLiteral("ringSector"));
-        sector_.setHitSelf(false);
+        sector_ = display_.create(QStringLiteral("TurnRing"), QStringLiteral("ringSector"));
+        marker_ = layout_.child(QStringLiteral("timerBlink"));
         platform::NodeRef holder = layout_.child(QStringLiteral("Circular_mc"));
         holder.addChild(sector_);
-        // Children lie from the holder's top-left corner; the sector is drawn about its own centre.
+        // Children lie from the holder's top-left corner; the band is drawn about its own centre.
         sector_.setPosition({holder.width() / 2, holder.height() / 2});
     }
     updateCircle(degree_);
@@ -76,7 +59,9 @@ void TurnClock::tearDown() {
 void TurnClock::updateCircle(double degrees) {
     // A failed redraw leaves the ring as far as it was drawn; the turn goes on.
     guardedStep(report_, "ERRORLOG :updateCircle()", [&] {
-        if (sector_) sector_.setPolygon(ringSector(degrees, kRingRadius, kRingRadius - kBand), kRingColour);
+        sector_.setSweep(degrees);
+        // Extra time's marker round the ring shows the same time left.
+        marker_.setSweep(degrees);
     });
 }
 
@@ -91,8 +76,8 @@ void TurnClock::plainBlink() {
 void TurnClock::startTurnRing(int seat, double seconds, bool startTimers, Display display, QPointF offset) {
     degree_ = kFullRing;
     updateCircle(degree_);
-    // A countdown of no seconds empties the ring at its first tick.
-    deductNo_ = seconds > 0 ? kFullRing / seconds : kFullRing;
+    // A countdown of no seconds empties the ring at its first tick, of whichever kind.
+    deductNo_ = seconds > 0 ? kFullRing / seconds : std::numeric_limits<double>::infinity();
     totalTimeinSec_ = std::max(0.0, seconds);
     if (startTimers) {
         playerTimer_.start();
@@ -178,7 +163,7 @@ void TurnClock::blinkMarker() {
 
 void TurnClock::PlayerCircleTimerFun() {
     updateCircle(degree_);
-    degree_ = std::max(0.0, degree_ - 1);
+    degree_ = std::max(0.0, degree_ - deductNo_ * variant_.ringTickMs / kSecond);
 }
 
 void TurnClock::ArrangeTimerFun() {

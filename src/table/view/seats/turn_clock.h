@@ -3,9 +3,9 @@
 // it, the extra-time marker and the seat glow; and the show countdown in which the other players
 // declare after a valid show. The server owns the clock: this only shows it, and sends nothing when the
 // time is up. Every countdown stops at 0 or less, and the ring's angle stays within 0 to 360, so a late
-// tick never refills the ring.
+// tick never refills the ring. The ring drains by the countdown's share of a turn, whether on a tick of
+// its own or once a second, so what is left of it is what is left of the time.
 
-#include <QList>
 #include <QPointF>
 
 #include "platform/clock.h"
@@ -17,11 +17,6 @@
 namespace table::view {
 
 inline constexpr double kFullRing = 360;
-inline constexpr double kRingRadius = 60;
-
-// The ring's drawn sector: from 3 o'clock counter-clockwise through `degrees` (0 to 360), as a band
-// between `inner` and `outer` radius. Empty below one degree.
-QList<QPointF> ringSector(double degrees, double outer, double inner);
 
 class TurnClock {
   public:
@@ -76,6 +71,7 @@ class TurnClock {
     platform::NodeRef layout_;
     Report report_;
     platform::Node sector_;
+    platform::NodeRef marker_;
     double degree_ = kFullRing;
     double deductNo_ = 0;
     double totalTimeinSec_ = 0;
