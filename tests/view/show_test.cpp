@@ -139,6 +139,36 @@ TEST_P(Show, AWrongShowPutsTheDropBackAtABigTableAndLeavesTheLastPlayerToDeclare
     EXPECT_EQ(t.sentFrom(before), QStringList{"DECLAREALL|2|" + points(t) + "|" + kDealt + "!"});
 }
 
+// A command of the server that resets the table under the player: a seat lost to a weak link at Point
+// tables, to an invalid balance at the others.
+QString resetCommand(V v) {
+    return v == V::Point ? QStringLiteral("ERROR|3014!") : QStringLiteral("ERROR|3007!");
+}
+
+// A notice that goes by itself goes at its time, whatever the table does meanwhile: a reset, or another
+// notice shown over it.
+TEST_P(Show, ATimedNoticeGoesAtItsTimeThroughAReset) {
+    {
+        PlayedHand t(GetParam(), 6);
+        t.server("TURN|3|30|15!DECLARE|3|30!DROP|3|80|cy!");
+        ASSERT_EQ(t.view->panels().message(), MsgState::WrongShow);
+        t.settle(1000);
+        t.server(resetCommand(GetParam()));
+        ASSERT_EQ(t.view->panels().message(), MsgState::WrongShow);
+        t.settle(1999);
+        EXPECT_EQ(t.view->panels().message(), MsgState::WrongShow);
+        t.settle(1);
+        EXPECT_EQ(t.view->panels().message(), MsgState::None);
+    }
+    PlayedHand t(GetParam(), 6);
+    t.pickToFourteen();
+    ASSERT_TRUE(t.tap(QStringLiteral("55")));
+    ASSERT_EQ(t.view->panels().message(), MsgState::PickRefused);
+    t.server(resetCommand(GetParam()));
+    t.settle(2000);
+    EXPECT_EQ(t.view->panels().message(), MsgState::None);
+}
+
 TEST_P(Show, LeavingAfterAnotherPlayersAcceptedShowDeclaresFirst) {
     PlayedHand t(GetParam());
     t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");

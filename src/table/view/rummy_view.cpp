@@ -465,8 +465,6 @@ void Rummy_View::disposeView() {
         // A deal or a watcher's view still to come would act on the next hand.
         deal_.cancel();
         watchtimeout_.cancel();
-        panels_.cancelTimedClear();
-        deckPicks_.forgetHints();
         deckRow_.clearJoker();
         avatars_.tearDown();
     } catch (const std::exception& e) {
