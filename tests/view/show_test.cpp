@@ -169,6 +169,27 @@ TEST_P(Show, ATimedNoticeGoesAtItsTimeThroughAReset) {
     EXPECT_EQ(t.view->panels().message(), MsgState::None);
 }
 
+// While another player's accepted show is on screen, the show goes on for the player left alone at the
+// table: once the time to declare has run out, the server's eighty points are told as a wrong show.
+TEST_P(Show, AloneUnderAnotherPlayersShowTheShowGoesOn) {
+    PlayedHand t(GetParam());
+    t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+    ASSERT_EQ(t.view->panels().message(), MsgState::OtherDeclared);
+    t.server("TBLINFO|2:asha:500:1:1:true!");
+    EXPECT_TRUE(t.view->state().round.DeclareFlag);
+    // Deal tables tell a player alone so after every table information.
+    EXPECT_EQ(t.view->panels().message(), GetParam() == V::Deal ? MsgState::Alone : MsgState::OtherDeclared);
+    t.server("DECLARATIONTIMEOUT!DROP|2|80|asha!");
+    EXPECT_EQ(t.view->panels().message(), MsgState::OwnWrongShow);
+    // Without a show on screen, the player alone has none to answer.
+    PlayedHand u(GetParam());
+    u.server("TURN|2|30|15!DECLARE|2|30!");
+    ASSERT_EQ(u.view->panels().message(), MsgState::DeclareNow);
+    ASSERT_TRUE(u.view->state().round.DeclareFlag);
+    u.server("TBLINFO|2:asha:500:1:1:true!");
+    EXPECT_FALSE(u.view->state().round.DeclareFlag);
+}
+
 TEST_P(Show, LeavingAfterAnotherPlayersAcceptedShowDeclaresFirst) {
     PlayedHand t(GetParam());
     t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");

@@ -125,12 +125,13 @@ void Rummy_View::tableinformation() {
 
     // Exactly one of: alone, put out for missed turns, or a table of several.
     if (n == 1 && mine) {
-        if (point && panels_.message() != MsgState::OtherDeclared) {
-            panels_.show(MsgState::Alone);
+        // Another player's show still on screen goes on: its declaration is still to come.
+        if (panels_.message() != MsgState::OtherDeclared) {
             st_.round.DeclareFlag = false;
-            layout_.child(QStringLiteral("DealerBtn")).setX(kOffScreen);
-        } else if (!point) {
-            st_.round.DeclareFlag = false;
+            if (point) {
+                panels_.show(MsgState::Alone);
+                layout_.child(QStringLiteral("DealerBtn")).setX(kOffScreen);
+            }
         }
         st_.round.openCardListFlag = false;
         if (point || v == wire::Variant::Tournament) edges_.disarmOpenCards();
