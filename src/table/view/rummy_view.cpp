@@ -563,8 +563,8 @@ void Rummy_View::OnSort(const std::vector<int>& faces) {
         closedeckformation();
         const wire::Variant v = variant_.variant();
         if (v == wire::Variant::Point || v == wire::Variant::Pool) reportGroupingAfter(50);
-        // The deal showed the discards icon without hooking it; the sorted hand does.
-        if (v == wire::Variant::Tournament) edges_.armOpenCardsForGood();
+        // The sorted hand hooks the discards icon until the next countdown or reset takes it away.
+        if (v == wire::Variant::Tournament) edges_.armOpenCards();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :OnSort"), QString::fromUtf8(e.what()));
     }
