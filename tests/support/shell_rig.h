@@ -72,14 +72,15 @@ class FakeLobby final : public lobby::LobbyScreen {
 class ShellRig {
   public:
     // With `realLobby` the shell hosts the lobby itself, on the rig's web service, in place of the fake.
-    explicit ShellRig(bool realLobby = false)
+    // Tables show no screen unless `views` makes them one.
+    explicit ShellRig(bool realLobby = false, table::TableViewFactory views = {})
         : store(dir.filePath(QStringLiteral("store.json"))),
           credentials(QStringLiteral("rummy-test-%1").arg(reinterpret_cast<quintptr>(this))),
           device([this](const QUrl& url) {
               opened.push_back(url);
               return true;
           }),
-          tables(table::compiledInTables({clock, display, net, settings, {}, {}})),
+          tables(table::compiledInTables({clock, display, net, settings, std::move(views), {}})),
           shell({clock, display, net, web, store, credentials, device, settings, tables,
                  realLobby ? lobby::lobbyFactory({clock, display, web, device, settings})
                            : lobby::LobbyFactory([this](lobby::LobbyHost& host) {
