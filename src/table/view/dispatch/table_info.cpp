@@ -125,7 +125,7 @@ void Rummy_View::tableinformation() {
 
     // Exactly one of: alone, put out for missed turns, or a table of several.
     if (n == 1 && mine) {
-        // Another player's show still on screen goes on: its declaration is still to come.
+        // While another player's show is on screen the show is still under way for this player.
         if (panels_.message() != MsgState::OtherDeclared) {
             st_.round.DeclareFlag = false;
             if (point) {
