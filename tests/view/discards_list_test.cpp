@@ -51,7 +51,7 @@ TEST(DiscardsList, APointHandsNumberOpensTheListToItsIcon) {
     EXPECT_TRUE(t.find("DiscardedCards").valid());
 }
 
-TEST(DiscardsList, ATournamentHandsSortHooksTheIconForGood) {
+TEST(DiscardsList, ATournamentHandsSortHooksTheIcon) {
     TableFixture t(V::Tournament);
     t.server(testing::details(V::Tournament, 6) +
              "TBLINFO|1:Maharajadhirajaveerendra:98765432:1:1:true|2:asha:500:1:1:true|"
@@ -67,10 +67,49 @@ TEST(DiscardsList, ATournamentHandsSortHooksTheIconForGood) {
         t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") + "/discards-tournament-dealt.png");
     ASSERT_TRUE(t.tap("open_cards"));
     EXPECT_FALSE(t.find("DiscardedCards").valid());
-    // The next hand's countdown takes the icon's other hooks away, not this one.
+}
+
+// Whether a tap on the discards icon opens the list now; a list it opened is closed again.
+bool iconOpensList(TableFixture& t) {
+    if (!t.tap("open_cards")) return false;
+    const bool opened = t.find("DiscardedCards").valid();
+    if (opened) t.tap("open_cards");
+    return opened;
+}
+
+// Point and Tournament tables let the icon go deaf between hands: at the next hand's countdown and when
+// the player is left alone; Deal tables leave it as the hand left it. Every dealt hand hooks it again.
+struct IconBetweenHands {
+    V variant;
+    bool atCountdown;
+    bool alone;
+};
+class DiscardsIcon : public ::testing::TestWithParam<IconBetweenHands> {};
+INSTANTIATE_TEST_SUITE_P(View, DiscardsIcon,
+                         ::testing::Values(IconBetweenHands{V::Point, false, false},
+                                           IconBetweenHands{V::Deal, true, true},
+                                           IconBetweenHands{V::Tournament, false, false}),
+                         [](const auto& p) { return std::string(wire::linkOf(p.param.variant).name); });
+
+TEST_P(DiscardsIcon, TakesTapsInAHandAndBetweenHandsAsTheTableWants) {
+    const IconBetweenHands& c = GetParam();
+    TableFixture t(c.variant);
+    t.settle(100);
+    t.server(testing::details(c.variant, 6) +
+             "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|3:cy:500:1:1:true|4:dev:500:1:1:true!");
+    const QString hand =
+        QStringLiteral("TOSS|1:7|2:40@2!DEALER|1!HANDID|77!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.server(hand);
+    t.settle(t.variant.deal.startDelay + 3000);
+    EXPECT_TRUE(iconOpensList(t));
     t.server("ROUNDSTART|10000!");
-    ASSERT_TRUE(t.tap("open_cards"));
-    EXPECT_TRUE(t.find("DiscardedCards").valid());
+    EXPECT_EQ(iconOpensList(t), c.atCountdown);
+    t.settle(11'000);
+    t.server(hand);
+    t.settle(t.variant.deal.startDelay + 3000);
+    EXPECT_TRUE(iconOpensList(t));
+    t.server("TBLINFO|2:asha:500:1:1:true!");
+    EXPECT_EQ(iconOpensList(t), c.alone);
 }
 
 TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {

@@ -164,6 +164,34 @@ TEST_P(Drop, TheButtonIsOfferedAgainInEveryLaterTurnOfAFullTable) {
     }
 }
 
+// The dealt hand offers the drop at once, whatever question or notice shows, where the table's size
+// allows a drop at all: the first drop, the cheapest, is not lost to a leave question left open.
+TEST_P(Drop, TheDealtHandOffersTheDropUnderAnOpenLeaveQuestion) {
+    for (const int seats : {2, 6}) {
+        SCOPED_TRACE(seats);
+        testing::TableFixture t(GetParam());
+        t.server(testing::details(GetParam(), seats) +
+                 (seats == 2 ? "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!"
+                             : "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true|3:cy:500:1:1:true!"));
+        ASSERT_TRUE(t.tap(QStringLiteral("leavetabletButton")));
+        ASSERT_EQ(t.view->panels().decision(), DecisionState::Leave);
+        t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+        t.settle(t.variant.deal.startDelay + 3000);
+        ASSERT_EQ(t.view->state().hand.cards.count(), 13);
+        const bool offered = seats > 2 || !t.variant.dropNeedsMoreThanTwoSeats;
+        const platform::NodeRef button = t.find("scorepanel/btnDropGame");
+        EXPECT_EQ(button.visible(), offered);
+        t.server("TURN|2|30|15!");
+        EXPECT_NE(t.view->panels().decision(), DecisionState::Leave);
+        EXPECT_EQ(button.visible(), offered);
+        if (!offered) continue;
+        const int before = t.sentSinceJoin().size();
+        ASSERT_TRUE(t.tap(QStringLiteral("btnDropGame")));
+        ASSERT_TRUE(t.tap(QStringLiteral("dropYes")));
+        EXPECT_EQ(t.sentSinceJoin().mid(before), QStringList{kDrop});
+    }
+}
+
 TEST_P(Drop, TheFreezeAfterADropDoesNotReachTheNextHand) {
     PlayedHand t(GetParam(), 6);
     t.server("TURN|2|30|15!DROP|2|20|asha!");

@@ -86,3 +86,32 @@ INSTANTIATE_TEST_SUITE_P(View, SeatStatus,
 
 }  // namespace
 }  // namespace table::view::testing
+
+namespace table::view::testing {
+namespace {
+
+// A watcher at a full Point table sees each seat as its chips stand: a seat short of the table's
+// minimum of 100 shows so, whether the table seats two or six.
+TEST(SeatStatus, AWatcherAtAFullPointTableSeesASeatShortOfChips) {
+    const char* const full[] = {
+        "TBLINFO|1:bob:500:1:1:true|2:cy:50:1:1:true!",
+        "TBLINFO|1:bob:500:1:1:true|2:cy:50:1:1:true|3:dev:500:1:1:true|4:eve:500:1:1:true|"
+        "5:fay:99:1:1:true|6:gus:500:1:1:true!",
+    };
+    for (const char* records : full) {
+        SCOPED_TRACE(records);
+        TableFixture t(V::Point);
+        const int seats = QString::fromLatin1(records).count('|');
+        t.server(details(V::Point, seats) + QLatin1String(records));
+        ASSERT_TRUE(t.view->state().seating.Watcher);
+        for (int n = 1; n <= seats; ++n) {
+            const bool short_ = n == 2 || n == 5;
+            EXPECT_EQ(t.seat(n).state(), static_cast<int>(short_ ? SeatState::LowChips : SeatState::Seated))
+                << "seat " << n;
+        }
+        EXPECT_EQ(t.seat(2).child(QStringLiteral("pl2_amt")).text(), "50");
+    }
+}
+
+}  // namespace
+}  // namespace table::view::testing

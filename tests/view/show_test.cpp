@@ -139,6 +139,57 @@ TEST_P(Show, AWrongShowPutsTheDropBackAtABigTableAndLeavesTheLastPlayerToDeclare
     EXPECT_EQ(t.sentFrom(before), QStringList{"DECLAREALL|2|" + points(t) + "|" + kDealt + "!"});
 }
 
+// A command of the server that resets the table under the player: a seat lost to a weak link at Point
+// tables, to an invalid balance at the others.
+QString resetCommand(V v) {
+    return v == V::Point ? QStringLiteral("ERROR|3014!") : QStringLiteral("ERROR|3007!");
+}
+
+// A notice that goes by itself goes at its time, whatever the table does meanwhile: a reset, or another
+// notice shown over it.
+TEST_P(Show, ATimedNoticeGoesAtItsTimeThroughAReset) {
+    {
+        PlayedHand t(GetParam(), 6);
+        t.server("TURN|3|30|15!DECLARE|3|30!DROP|3|80|cy!");
+        ASSERT_EQ(t.view->panels().message(), MsgState::WrongShow);
+        t.settle(1000);
+        t.server(resetCommand(GetParam()));
+        ASSERT_EQ(t.view->panels().message(), MsgState::WrongShow);
+        t.settle(1999);
+        EXPECT_EQ(t.view->panels().message(), MsgState::WrongShow);
+        t.settle(1);
+        EXPECT_EQ(t.view->panels().message(), MsgState::None);
+    }
+    PlayedHand t(GetParam(), 6);
+    t.pickToFourteen();
+    ASSERT_TRUE(t.tap(QStringLiteral("55")));
+    ASSERT_EQ(t.view->panels().message(), MsgState::PickRefused);
+    t.server(resetCommand(GetParam()));
+    t.settle(2000);
+    EXPECT_EQ(t.view->panels().message(), MsgState::None);
+}
+
+// While another player's accepted show is on screen, the show goes on for the player left alone at the
+// table: once the time to declare has run out, the server's eighty points are told as a wrong show.
+TEST_P(Show, AloneUnderAnotherPlayersShowTheShowGoesOn) {
+    PlayedHand t(GetParam());
+    t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");
+    ASSERT_EQ(t.view->panels().message(), MsgState::OtherDeclared);
+    t.server("TBLINFO|2:asha:500:1:1:true!");
+    EXPECT_TRUE(t.view->state().round.DeclareFlag);
+    // Deal tables tell a player alone so after every table information.
+    EXPECT_EQ(t.view->panels().message(), GetParam() == V::Deal ? MsgState::Alone : MsgState::OtherDeclared);
+    t.server("DECLARATIONTIMEOUT!DROP|2|80|asha!");
+    EXPECT_EQ(t.view->panels().message(), MsgState::OwnWrongShow);
+    // Without a show on screen, the player alone has none to answer.
+    PlayedHand u(GetParam());
+    u.server("TURN|2|30|15!DECLARE|2|30!");
+    ASSERT_EQ(u.view->panels().message(), MsgState::DeclareNow);
+    ASSERT_TRUE(u.view->state().round.DeclareFlag);
+    u.server("TBLINFO|2:asha:500:1:1:true!");
+    EXPECT_FALSE(u.view->state().round.DeclareFlag);
+}
+
 TEST_P(Show, LeavingAfterAnotherPlayersAcceptedShowDeclaresFirst) {
     PlayedHand t(GetParam());
     t.server("TURN|1|30|15!DECLARE|1|30!ARRANGECARDS|30|39|bob!");

@@ -62,6 +62,7 @@ struct TableFixture {
         controller = std::make_unique<Rummy_Controller>(*model);
         TableViewContext context{*model, *controller, display, {}};
         context.openCashier = [this] { ++cashierOpened; };
+        context.traceErrorLogs = [this](const QString& text) { shellErrors.push_back(text); };
         view = std::make_unique<Rummy_View>(variant, context);
         display.stage().addChild(view->node());
         view->node().setScaleX(0.565);
@@ -120,6 +121,8 @@ struct TableFixture {
     std::unique_ptr<Rummy_View> view;
     int sentBefore = 0;
     int cashierOpened = 0;
+    // The failures the table handed to the shell for its own report.
+    QStringList shellErrors;
 };
 
 }  // namespace table::view::testing

@@ -467,8 +467,6 @@ void Rummy_View::disposeView() {
         // A deal or a watcher's view still to come would act on the next hand.
         deal_.cancel();
         watchtimeout_.cancel();
-        panels_.cancelTimedClear();
-        deckPicks_.forgetHints();
         deckRow_.clearJoker();
         avatars_.tearDown();
     } catch (const std::exception& e) {
@@ -567,8 +565,8 @@ void Rummy_View::OnSort(const std::vector<int>& faces) {
         closedeckformation();
         const wire::Variant v = variant_.variant();
         if (v == wire::Variant::Point || v == wire::Variant::Pool) reportGroupingAfter(50);
-        // The deal showed the discards icon without hooking it; the sorted hand does.
-        if (v == wire::Variant::Tournament) edges_.armOpenCardsForGood();
+        // The sorted hand hooks the discards icon until the next countdown or reset takes it away.
+        if (v == wire::Variant::Tournament) edges_.armOpenCards();
     } catch (const std::exception& e) {
         report(QStringLiteral("ERRORLOG :OnSort"), QString::fromUtf8(e.what()));
     }

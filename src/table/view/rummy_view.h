@@ -268,6 +268,7 @@ class Rummy_View final : public TableView {
     void resetView();
     void handStartCancelled();
 
+    void fillSeats(const std::vector<SeatRecord>& records, SeatState seated);
     void laySeatsOnFullTable(int seats);
     void EnableAllSeat();
     // Arms the screen's own controls for a hand: panels, the leave button, the log and the edge controls.

@@ -67,8 +67,6 @@ class DeckPicks {
     // The top card just laid is armed 100 ms later, when the turn still lets the player pick.
     void armOpenSoon(platform::NodeRef card, std::function<bool()> mayPick);
     void disarm();
-    // The table is set up again: no hint of the last one may clear a message of the next.
-    void forgetHints() { hintEnds_.clear(); }
     // The hint of a refused tap goes after this long, counted from that tap: a second refusal within
     // the time shows its hint only until the first one's end.
     static constexpr platform::Millis kHintTime = 2000;

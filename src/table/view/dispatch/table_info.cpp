@@ -125,12 +125,13 @@ void Rummy_View::tableinformation() {
 
     // Exactly one of: alone, put out for missed turns, or a table of several.
     if (n == 1 && mine) {
-        if (point && panels_.message() != MsgState::OtherDeclared) {
-            panels_.show(MsgState::Alone);
+        // While another player's show is on screen the show is still under way for this player.
+        if (panels_.message() != MsgState::OtherDeclared) {
             st_.round.DeclareFlag = false;
-            layout_.child(QStringLiteral("DealerBtn")).setX(kOffScreen);
-        } else if (!point) {
-            st_.round.DeclareFlag = false;
+            if (point) {
+                panels_.show(MsgState::Alone);
+                layout_.child(QStringLiteral("DealerBtn")).setX(kOffScreen);
+            }
         }
         st_.round.openCardListFlag = false;
         if (point || v == wire::Variant::Tournament) edges_.disarmOpenCards();
@@ -163,13 +164,7 @@ void Rummy_View::tableinformation() {
     }
     if (deal) forgetUnlistedSeat();
 
-    for (const SeatRecord& r : records) {
-        seats_.fill(r);
-        const bool low = point && platform::readNumber(r.Chips).value_or(kUnset) < st_.facts.Min_Lmt_Table;
-        seats_.setState(r.SeatNo, low ? SeatState::LowChips : SeatState::Seated);
-        if (low && r.SeatNo == s.MySeatId && s.isSeatReserved)
-            layout_.child(QStringLiteral("btnIMBack")).setVisible(true);
-    }
+    fillSeats(records, SeatState::Seated);
     for (const SeatRecord& r : records) {
         s.SeatArray.push_back(r.SeatNo);
         if (r.Nick != me) continue;
@@ -209,16 +204,7 @@ void Rummy_View::tableinformation() {
         if (point || !st_.round.tableBalanceLow) seats_.StatusofPlayer();
     } else {
         s.Watcher = false;
-        for (const SeatRecord& r : records) {
-            seats_.fill(r);
-            const bool low =
-                point && platform::readNumber(r.Chips).value_or(kUnset) < st_.facts.Min_Lmt_Table;
-            const SeatState seated =
-                point && st_.round.actualGameStart ? SeatState::Playing : SeatState::Seated;
-            seats_.setState(r.SeatNo, low ? SeatState::LowChips : seated);
-            if (low && r.SeatNo == s.MySeatId && s.isSeatReserved)
-                layout_.child(QStringLiteral("btnIMBack")).setVisible(true);
-        }
+        fillSeats(records, point && st_.round.actualGameStart ? SeatState::Playing : SeatState::Seated);
         if (mine) {
             if (point) s.OldAmountOnTable = platform::readNumber(own->Chips).value_or(0);
             if (own->OnTable == 1 && own->InHand == 1) {
@@ -239,6 +225,21 @@ void Rummy_View::tableinformation() {
     avatars_.showPlayerAvatar();
 }
 
+// Each record's seat shows its player and chips as `seated`; at a table whose seats hold chips, a seat
+// short of the table's minimum shows so, and the player back at a bought seat short of chips is offered
+// the way back.
+void Rummy_View::fillSeats(const std::vector<SeatRecord>& records, SeatState seated) {
+    const Seating& s = st_.seating;
+    for (const SeatRecord& r : records) {
+        seats_.fill(r);
+        const bool low = variant_.seatsHoldChips &&
+                         platform::readNumber(r.Chips).value_or(kUnset) < st_.facts.Min_Lmt_Table;
+        seats_.setState(r.SeatNo, low ? SeatState::LowChips : seated);
+        if (low && r.SeatNo == s.MySeatId && s.isSeatReserved)
+            layout_.child(QStringLiteral("btnIMBack")).setVisible(true);
+    }
+}
+
 // A full table seen by a watcher: every seat holder at its home place.
 void Rummy_View::laySeatsOnFullTable(int count) {
     st_.seating.Watcher = true;
@@ -246,8 +247,7 @@ void Rummy_View::laySeatsOnFullTable(int count) {
         seats_.setState(seat, SeatState::Seated);
         seats_.place(seat, count == 2 && seat == 2 ? 4 : seat);
     }
-    for (const SeatRecord& r : st_.seating.UserArray)
-        seats_.fill(r);
+    fillSeats(st_.seating.UserArray, SeatState::Seated);
     if (waitingList_) waitingList_->offer();
     seats_.StatusofPlayer();
 }

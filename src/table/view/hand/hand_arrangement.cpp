@@ -77,7 +77,17 @@ void HandArrangement::showDropButton() {
 
 void HandArrangement::OnSort(const std::vector<int>& faces) {
     st_.hand.cards = sortedHand(faces, st_.hand.nextKey);
+    offerDropAtDeal();
     CheckEmptyGroups();
+}
+
+// A dealt hand may be dropped at once, the cheapest drop of all: whatever question or notice shows,
+// the button stands unless the player is out of the hand, or the table is too small for a drop.
+void HandArrangement::offerDropAtDeal() {
+    const bool seatsAllow = !variant_.dropNeedsMoreThanTwoSeats || st_.facts.CapacityofTable > 2;
+    if (st_.hand.myDrop || !seatsAllow) return;
+    if (platform::NodeRef button = layout_.child(QStringLiteral("scorepanel/btnDropGame")))
+        button.setVisible(true);
 }
 
 }  // namespace table::view

@@ -35,6 +35,7 @@ class HandArrangement {
 
   private:
     void calculatePoints();
+    void offerDropAtDeal();
 
     const ViewVariant& variant_;
     platform::NodeRef layout_;

@@ -81,11 +81,6 @@ void EdgeControls::armOpenCards() {
         });
 }
 
-void EdgeControls::armOpenCardsForGood() {
-    armOpenCards();
-    openCardsForGood_ = true;
-}
-
 void EdgeControls::armLastHand() {
     icons_ += layout_.child(QStringLiteral("LastHand_btn")).onRelease([this](platform::PointerEvent&) {
         hooks_.button(QStringLiteral("LastHand_btn"));

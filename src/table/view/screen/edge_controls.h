@@ -48,12 +48,7 @@ class EdgeControls {
     void showOpenCards();
     // Hooks the discards icon without showing it, unless it is hooked already.
     void armOpenCards();
-    // Tournament: the sort of a dealt hand hooks the icon for the rest of the table's life; the icon's
-    // later disarming (a new hand's countdown, a player left alone, a reset) leaves that hook.
-    void armOpenCardsForGood();
-    void disarmOpenCards() {
-        if (!openCardsForGood_) openCards_.reset();
-    }
+    void disarmOpenCards() { openCards_.reset(); }
     void clearAllLog();
 
   private:
@@ -69,7 +64,6 @@ class EdgeControls {
     bool maxWindow_ = false;
     platform::Subscriptions icons_;
     platform::Subscription openCards_;
-    bool openCardsForGood_ = false;
 };
 
 }  // namespace table::view

@@ -5,9 +5,9 @@
 namespace table::view {
 
 Panels::Panels(platform::Clock& clock, platform::NodeRef layout)
-    : clock_(clock),
-      decision_(layout.child(QStringLiteral("decision_mc"))),
-      message_(layout.child(QStringLiteral("Msg_mc"))) {}
+    : decision_(layout.child(QStringLiteral("decision_mc"))),
+      message_(layout.child(QStringLiteral("Msg_mc"))),
+      clears_(clock) {}
 
 void Panels::decide(DecisionState s) {
     decision_.gotoAndStop(static_cast<int>(s));
@@ -27,7 +27,7 @@ MsgState Panels::message() const {
 
 void Panels::showFor(MsgState s, platform::Millis ms) {
     show(s);
-    clear_ = clock_.after(
+    clears_.after(
         ms, [this] { guardedStep(report, "ERRORLOG :onFinishTween", [this] { clearUnlessLinkLost(); }); });
 }
 

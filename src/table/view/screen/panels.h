@@ -53,23 +53,22 @@ class Panels {
     DecisionState decision() const;
     void show(MsgState s);
     MsgState message() const;
-    // Shows `s` and clears it after `ms`, unless by then the link has been lost: that message stays.
+    // Shows `s` and clears whatever shows after `ms`, unless by then the link has been lost: that
+    // message stays. Every clear runs at its time, through a later notice and through a table's reset;
+    // only the table's end stops them.
     void showFor(MsgState s, platform::Millis ms);
     // Whether the message panel shows one of `kept`.
     bool showsAnyOf(std::initializer_list<MsgState> kept) const;
     void setMessageText(const char* part, const QString& text);
     // The timed clear: back to blank, unless the link has been lost.
     void clearUnlessLinkLost();
-    // Forgets a pending timed clear.
-    void cancelTimedClear() { clear_.cancel(); }
     // Where a failed timed clear is reported.
     Report report;
 
   private:
-    platform::Clock& clock_;
     platform::NodeRef decision_;
     platform::NodeRef message_;
-    platform::Pending clear_;
+    platform::Scope clears_;
 };
 
 }  // namespace table::view
