@@ -97,7 +97,9 @@ void Main::SendLogin() {
         const QString name = loginFields_->name.text();
         const QString password = loginFields_->password.text();
         if (name.isEmpty() || password.isEmpty()) return backToReady(kInvalidLogin);
-        if (!wire::fitsForm(wire::Form::Lobby, name) || !wire::fitsForm(wire::Form::Lobby, password))
+        // The name also stands in every table's join command, so it must fit the game's form too.
+        if (!wire::fitsForm(wire::Form::Lobby, name) || !wire::fitsForm(wire::Form::Game, name) ||
+            !wire::fitsForm(wire::Form::Lobby, password))
             return backToReady(kInvalidLogin);
         st_.UserName = name;
         st_.PassWord = password;
