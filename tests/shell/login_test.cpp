@@ -97,7 +97,8 @@ TEST(LoginName, ANameThatCannotStandInALobbyOrATableCommandIsRefusedAsInvalid) {
         rig.field("Uname_txt").setText(name);
         rig.field("Psw_txt").setText("secret");
         rig.tap("Login_btn");
-        EXPECT_EQ(rig.find("ErrMsg_txt").text(), "Invalid Username or password. Try again") << name.toStdString();
+        EXPECT_EQ(rig.find("ErrMsg_txt").text(), "Invalid Username or password. Try again")
+            << name.toStdString();
         EXPECT_TRUE(rig.lobbySent().isEmpty()) << name.toStdString();
         EXPECT_TRUE(rig.shows("Login_btn")) << name.toStdString();
     }
