@@ -134,8 +134,11 @@ bool DBSocketConnection::DBSendData(const QString& cmd) {
 }
 
 void DBSocketConnection::sendErrorReport(const QString& errorText) {
+    // Whatever a failure's text holds, the player's password does not leave in a report.
+    QString text = errorText;
+    if (!Pswd.isEmpty()) text.replace(Pswd, QStringLiteral("*****"));
     DBSendData(buildReport(Form::Lobby, QStringLiteral("APPSERRORLOG"),
-                           {NickName, QString::number(EncDec::SkinId), errorText}));
+                           {NickName, QString::number(EncDec::SkinId), text}));
 }
 
 void DBSocketConnection::onData() {

@@ -43,7 +43,7 @@ class DBSocketConnection : public EventSource {
     bool ReloginAfterReconnect();
     // Sends one command text as a frame, only while connected. False when it was dropped.
     bool DBSendData(const QString& cmd);
-    // Sends "APPSERRORLOG" with `errorText`.
+    // Sends "APPSERRORLOG" with `errorText`, the password masked wherever it stands in it.
     void sendErrorReport(const QString& errorText);
     void SocketClose();
 

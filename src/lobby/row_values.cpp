@@ -45,7 +45,8 @@ Tourney readTourney(const QJsonObject& row) {
     if (!id || !row.contains(QStringLiteral("TournamentName")))
         throw std::runtime_error("tournament row without id or name");
     t.TournamentId = *id;
-    t.TableId = static_cast<int>(platform::readNumber(row, QStringLiteral("TableId")).value_or(0));
+    // An id that no int holds names no table, as a missing one.
+    t.TableId = platform::intOf(platform::readNumber(row, QStringLiteral("TableId"))).value_or(0);
     t.TournamentName = fieldText(row, QStringLiteral("TournamentName"));
     t.EntryFeeText = fieldText(row, QStringLiteral("EntryFee"));
     t.EntryFee = platform::readNumber(row, QStringLiteral("EntryFee")).value_or(0);

@@ -99,10 +99,12 @@ void LobbyMC::onFreeTable(const QJsonValue& reply, const QString& stem) {
     const QJsonArray rows = reply.toArray();
     if (rows.isEmpty()) return;
     const QJsonObject first = rows.first().toObject();
-    const auto id = platform::readInteger(first.value(QStringLiteral("Tableid")));
+    const auto whole = platform::readInteger(first.value(QStringLiteral("Tableid")));
+    // An id beyond an int's range names no table we could open.
+    const auto id = whole ? platform::intOf(static_cast<double>(*whole)) : std::nullopt;
     const auto money = platform::readText(first.value(QStringLiteral("MoneyType")));
     if (!id || !money) return;
-    const int tableId = static_cast<int>(*id);
+    const int tableId = *id;
     removeLoadingAnim();
     const bool known =
         std::find(openTableArray_.begin(), openTableArray_.end(), tableId) != openTableArray_.end();

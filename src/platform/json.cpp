@@ -64,6 +64,11 @@ std::optional<int> intOf(double value) {
     return static_cast<int>(whole);
 }
 
+std::optional<int> wholeIntOf(std::optional<double> value) {
+    if (!value || std::trunc(*value) != *value) return std::nullopt;
+    return intOf(*value);
+}
+
 std::optional<qint64> readInteger(const QJsonValue& value) {
     const std::optional<double> d = readNumber(value);
     if (!d || std::trunc(*d) != *d || std::fabs(*d) >= kExactIntegers) return std::nullopt;

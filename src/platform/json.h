@@ -32,6 +32,8 @@ std::optional<int> intOf(double value);
 inline std::optional<int> intOf(std::optional<double> value) {
     return value ? intOf(*value) : std::nullopt;
 }
+// A whole number that fits an int; none for a fraction too.
+std::optional<int> wholeIntOf(std::optional<double> value);
 
 // Text from a JSON value that is text or a number (numbers printed as by printNumber).
 std::optional<QString> readText(const QJsonValue& value);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -60,7 +61,7 @@ bool fits(Key::Kind kind, const QJsonValue& v) {
         case Key::Kind::Number: {
             if (!v.isDouble()) return false;
             const double d = v.toDouble();
-            return d == static_cast<double>(static_cast<int>(d)) && d >= 0 && d <= 65535;
+            return d >= 0 && d <= 65535 && d == std::trunc(d);
         }
     }
     return false;

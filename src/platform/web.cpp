@@ -16,13 +16,32 @@ namespace {
 
 // A web call that has heard nothing for this long has failed.
 constexpr int kTransferTimeoutMs = 30'000;
+// The bound of a request that sets none.
+constexpr qint64 kAnyLength = -1;
 
 class HttpsCall final : public WebCall {
   public:
-    explicit HttpsCall(WebReply reply) : reply_(std::move(reply)) {}
+    HttpsCall(WebReply reply, qint64 maxBody) : reply_(std::move(reply)), maxBody_(maxBody) {}
 
     void start(QNetworkReply* network, std::shared_ptr<HttpsCall> self) {
         network_ = network;
+        if (maxBody_ != kAnyLength) {
+            // A body that says it is too long, or grows past the bound, is not read further. The call is
+            // held while it stops, since the callback may drop the last handle.
+            const std::weak_ptr<HttpsCall> weak = self;
+            // Qt takes in no more than one byte past the bound before the body is judged.
+            network->setReadBufferSize(maxBody_ + 1);
+            QObject::connect(network, &QNetworkReply::metaDataChanged, network, [weak, network] {
+                const QVariant length = network->header(QNetworkRequest::ContentLengthHeader);
+                if (auto call = weak.lock(); call && length.isValid() && length.toLongLong() > call->maxBody_)
+                    call->stopTooLong();
+            });
+            // Nothing reads the body before it is whole, so what is waiting is all that has come.
+            QObject::connect(network, &QNetworkReply::readyRead, network, [weak, network] {
+                if (auto call = weak.lock(); call && network->bytesAvailable() > call->maxBody_)
+                    call->stopTooLong();
+            });
+        }
         // The lambda keeps the call alive until the reply finishes; the reply is the context, so the
         // connection ends when it is deleted.
         finished_ = QObject::connect(network, &QNetworkReply::finished, network,
@@ -45,6 +64,13 @@ class HttpsCall final : public WebCall {
     bool pending() const override { return static_cast<bool>(reply_); }
 
   private:
+    // Ends the transfer at once; the callback hears that the body was too long.
+    void stopTooLong() {
+        WebReply reply = std::exchange(reply_, nullptr);
+        cancel();
+        if (reply) guarded("web reply", [&] { reply(kBodyTooLong, {}); });
+    }
+
     void finish() {
         QNetworkReply* network = network_.data();
         network_.clear();
@@ -59,6 +85,7 @@ class HttpsCall final : public WebCall {
     }
 
     WebReply reply_;
+    qint64 maxBody_;
     QPointer<QNetworkReply> network_;
     QMetaObject::Connection finished_;
 };
@@ -97,13 +124,31 @@ HttpsWebService::~HttpsWebService() {
     impl_->manager->deleteLater();
 }
 
+WebRequest WebService::postBounded(const QString& path, const QByteArray& json, qint64 maxBody,
+                                   WebReply reply) {
+    return post(path, json, [maxBody, reply = std::move(reply)](int status, const QByteArray& body) {
+        if (body.size() > maxBody) return reply(kBodyTooLong, {});
+        reply(status, body);
+    });
+}
+
 WebRequest HttpsWebService::post(const QString& path, const QByteArray& json, WebReply reply) {
+    return send(path, json, kAnyLength, std::move(reply));
+}
+
+WebRequest HttpsWebService::postBounded(const QString& path, const QByteArray& json, qint64 maxBody,
+                                        WebReply reply) {
+    return send(path, json, maxBody, std::move(reply));
+}
+
+WebRequest HttpsWebService::send(const QString& path, const QByteArray& json, qint64 maxBody,
+                                 WebReply reply) {
     std::erase_if(impl_->calls, [](const std::weak_ptr<HttpsCall>& c) { return c.expired(); });
     QNetworkRequest request(QUrl(QStringLiteral("https://") + impl_->host + path, QUrl::StrictMode));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setSslConfiguration(impl_->tls);
     request.setTransferTimeout(kTransferTimeoutMs);
-    auto call = std::make_shared<HttpsCall>(std::move(reply));
+    auto call = std::make_shared<HttpsCall>(std::move(reply), maxBody);
     // An unusable address fails inside the reply, which still finishes later, never inside this call.
     call->start(impl_->manager->post(request, json), call);
     impl_->calls.push_back(call);

@@ -14,6 +14,8 @@ namespace platform {
 // Status of a request that no server answered.
 inline constexpr int kNoAnswer = 0;
 inline constexpr int kHttpOk = 200;
+// Status of a reply whose body ran past the bound its request set: the transfer was stopped there.
+inline constexpr int kBodyTooLong = -1;
 
 using WebReply = std::function<void(int status, const QByteArray& body)>;
 
@@ -59,6 +61,11 @@ class WebService {
     virtual ~WebService() = default;
     // Posts `json` to `path` (starting with "/"). The callback runs later, never inside this call.
     [[nodiscard]] virtual WebRequest post(const QString& path, const QByteArray& json, WebReply reply) = 0;
+    // The same for a reply that may hold at most `maxBody` bytes: a longer one is stopped and heard as
+    // kBodyTooLong, with no body. Here the bound is applied to the whole reply; the real service stops
+    // reading as soon as the bound is passed.
+    [[nodiscard]] virtual WebRequest postBounded(const QString& path, const QByteArray& json, qint64 maxBody,
+                                                 WebReply reply);
 };
 
 // The real service at https://<webHost><path>. The server is always verified: certificates in the PEM
@@ -71,8 +78,13 @@ class HttpsWebService final : public WebService {
     HttpsWebService& operator=(const HttpsWebService&) = delete;
 
     [[nodiscard]] WebRequest post(const QString& path, const QByteArray& json, WebReply reply) override;
+    [[nodiscard]] WebRequest postBounded(const QString& path, const QByteArray& json, qint64 maxBody,
+                                         WebReply reply) override;
 
   private:
+    [[nodiscard]] WebRequest send(const QString& path, const QByteArray& json, qint64 maxBody,
+                                  WebReply reply);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -73,11 +73,11 @@ void Main::onActiveTables(const QByteArray& body) {
     for (const auto& row : value->toArray()) {
         const QJsonObject o = row.toObject();
         const auto game = platform::readNumber(o, QStringLiteral("GameID"));
-        const auto id = platform::readNumber(o, QStringLiteral("Tableid"));
+        const auto id = platform::intOf(platform::readNumber(o, QStringLiteral("Tableid")));
         const auto money = platform::readText(o.value(QStringLiteral("MoneyType")));
         // Rows that cannot be opened are passed over, so the chain does not stop at them.
         if (!game || !id || !money || !stemOfGame(*game)) continue;
-        activeRows_.push_back({*game, static_cast<int>(*id), *money});
+        activeRows_.push_back({*game, *id, *money});
         if (static_cast<int>(activeRows_.size()) == kReopenedRows) break;
     }
     openActiveTableCnt_ = static_cast<int>(activeRows_.size());

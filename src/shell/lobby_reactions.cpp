@@ -14,10 +14,6 @@ constexpr int kClipRest = 1;
 constexpr int kClipPlay = 2;
 }  // namespace
 
-void Main::reportShellError(const QString& text) {
-    if (dbSocket_) dbSocket_->sendErrorReport(text);
-}
-
 void Main::refuseAndLeave(const QString& text) {
     if (login_) login_.child(QStringLiteral("Wait_mc")).gotoAndStop(kClipRest);
     ShowMessage(text, [this] { LeaveAction(); });

@@ -19,7 +19,7 @@ constexpr int kWaitPlay = 2;
 void Main::ShowLogin() {
     if (login_ && login_.parent()) return;
     if (st_.isLoggedIn) return;
-    platform::guarded("ShowLogin", [this] {
+    reporting([this] {
         loadingTicker_.cancel();
         loading_.reset();
         if (dbSocket_) dbSocket_->newSocketConnection();
@@ -48,7 +48,7 @@ void Main::LoginInit() {
            [this] { sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + "ForgotPassword.asp")); });
     button("SignUp_btn", [this] { sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + "index.asp")); });
     button("DisplayPassword_Btn", [this] { showPassword(); });
-    button("Cancel_btn", [this] { sv_.device.requestExit(); });
+    button("Cancel_btn", [this] { CancelLogin(); });
     loginSubs_ += loginFields_->password.entered.connect([this] { SendLogin(); });
 
     // A password left in the plain store moves to the protected one.
@@ -91,13 +91,15 @@ void Main::backToReady(const QString& error) {
 }
 
 void Main::SendLogin() {
-    platform::guarded("SendLogin", [this] {
+    reporting([this] {
         if (loginPending_) return;  // no second login while one waits for its answer
         login_.child(QStringLiteral("ErrMsg_txt")).setText({});
         const QString name = loginFields_->name.text();
         const QString password = loginFields_->password.text();
         if (name.isEmpty() || password.isEmpty()) return backToReady(kInvalidLogin);
-        if (!wire::fitsForm(wire::Form::Lobby, name) || !wire::fitsForm(wire::Form::Lobby, password))
+        // The name also stands in every table's join command, so it must fit the game's form too.
+        if (!wire::fitsForm(wire::Form::Lobby, name) || !wire::fitsForm(wire::Form::Game, name) ||
+            !wire::fitsForm(wire::Form::Lobby, password))
             return backToReady(kInvalidLogin);
         st_.UserName = name;
         st_.PassWord = password;
@@ -110,8 +112,15 @@ void Main::SendLogin() {
 }
 
 void Main::RememberLogin() {
-    platform::NodeRef mark = login_.child(QStringLiteral("Tick_mc"));
-    mark.gotoAndStop(mark.state() == kMarkOn ? kMarkOff : kMarkOn);
+    reporting([this] {
+        platform::NodeRef mark = login_.child(QStringLiteral("Tick_mc"));
+        mark.gotoAndStop(mark.state() == kMarkOn ? kMarkOff : kMarkOn);
+    });
+}
+
+// Closes the application at once: nothing is sent and nothing stored.
+void Main::CancelLogin() {
+    reporting([this] { sv_.device.requestExit(); });
 }
 
 void Main::showPassword() {

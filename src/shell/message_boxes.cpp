@@ -21,7 +21,7 @@ void Main::layOutBox(platform::NodeRef box) {
 }
 
 void Main::ShowMessage(const QString& text, std::function<void()> onOk) {
-    platform::guarded("ShowMessage", [&] {
+    reporting([&] {
         // One box at a time: a new message replaces the one showing, and its OK reaction with it.
         msgBoxSubs_.clear();
         msgBox_.reset();
@@ -39,23 +39,27 @@ void Main::ShowMessage(const QString& text, std::function<void()> onOk) {
 }
 
 void Main::AddRemoveMsg(int mstate, const QString& msg) {
-    if (mstate == 1) {
-        ShowMessage(msg, [this] { KickoutPlayer(); });
-        return;
-    }
-    if (msgBox_) msgBox_.child(QStringLiteral("msg_txt")).setText(msg);
-    msgBoxSubs_.clear();
-    msgOk_ = nullptr;
-    msgBox_.reset();
+    reporting([&] {
+        if (mstate == 1) {
+            ShowMessage(msg, [this] { KickoutPlayer(); });
+            return;
+        }
+        if (msgBox_) msgBox_.child(QStringLiteral("msg_txt")).setText(msg);
+        msgBoxSubs_.clear();
+        msgOk_ = nullptr;
+        msgBox_.reset();
+    });
 }
 
 void Main::KickoutPlayer() {
-    AddRemoveMsg(2, QStringLiteral(" "));
-    if (st_.isLogout) sv_.device.requestExit();
+    reporting([this] {
+        AddRemoveMsg(2, QStringLiteral(" "));
+        if (st_.isLogout) sv_.device.requestExit();
+    });
 }
 
 void Main::AddYesNoMsgBox(const QString& text, std::function<void()> onYes, std::function<void()> onNo) {
-    platform::guarded("AddYesNoMsgBox", [&] {
+    reporting([&] {
         if (!yesNoBox_) {
             yesNoBox_ = sv_.display.create(QStringLiteral("YesNoBox"), QStringLiteral("YesNoBox_mc"));
             yesNoSubs_ += yesNoBox_.child(QStringLiteral("Yes_btn")).onClick([this](platform::PointerEvent&) {
@@ -76,33 +80,40 @@ void Main::AddYesNoMsgBox(const QString& text, std::function<void()> onYes, std:
 }
 
 void Main::ShowYesNoMsg() {
-    if (lobby_) lobby_->PlayLobbybtnSnd();
-    AddYesNoMsgBox(
-        QStringLiteral("Do you want to exit the Application?"), [this] { LeaveAction(); },
-        [this] { RemainInGame(); });
+    reporting([this] {
+        if (lobby_) lobby_->PlayLobbybtnSnd();
+        AddYesNoMsgBox(
+            QStringLiteral("Do you want to exit the Application?"), [this] { LeaveAction(); },
+            [this] { RemainInGame(); });
+    });
 }
 
 void Main::RemainInGame() {
-    if (lobby_) lobby_->PlayLobbybtnSnd();
-    if (yesNoBox_) yesNoBox_.removeFromParent();
-    // Focus goes back to what is in front.
-    if (st_.playerOnLobby) {
-        if (lobby_) lobby_->takeFocus();
-    } else {
-        for (auto* root : tableRoots_)
-            if (onTop(root->node()) || tableRoots_.size() == 1) root->takeFocus();
-    }
+    reporting([this] {
+        if (lobby_) lobby_->PlayLobbybtnSnd();
+        if (yesNoBox_) yesNoBox_.removeFromParent();
+        // Focus goes back to what is in front.
+        if (st_.playerOnLobby) {
+            if (lobby_) lobby_->takeFocus();
+        } else {
+            for (auto* root : tableRoots_)
+                if (onTop(root->node()) || tableRoots_.size() == 1) root->takeFocus();
+        }
+    });
 }
 
 void Main::backKey() {
-    if (!backKeyOurs_ || msgBox_) return;
-    if (yesNoBox_) yesNoBox_.removeFromParent();
-    if (loading_) return;
-    ShowYesNoMsg();
+    if (!backKeyOurs_) return;
+    reporting([this] {
+        if (msgBox_) return;
+        if (yesNoBox_) yesNoBox_.removeFromParent();
+        if (loading_) return;
+        ShowYesNoMsg();
+    });
 }
 
 void Main::LeaveAction() {
-    platform::guarded("LeaveAction", [this] {
+    reporting([this] {
         if (lobby_) lobby_->PlayLobbybtnSnd();
         if (yesNoBox_) yesNoBox_.removeFromParent();
         if (!st_.UserName.isEmpty() && dbSocket_) {

@@ -113,6 +113,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void LoginInit();
     void SendLogin();
     void RememberLogin();
+    void CancelLogin();
     void showPassword();
     void backToReady(const QString& error);
     void rememberCredentials();
@@ -127,7 +128,12 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void onReconnecting();
     void onAdminChat(const wire::Record& record);
     void refuseAndLeave(const QString& text);
+    // Sends "APPSERRORLOG" with `text` on the lobby link; dropped while it is down.
     void reportShellError(const QString& text);
+    // Whether a step's report carries the error's text or, as the first step's does, none.
+    enum class ReportText { Error, None };
+    // Runs `step`; a failure ends it and is reported on the lobby link.
+    void reporting(const std::function<void()>& step, ReportText text = ReportText::Error);
     void addBroadcastMsg(const QString& text);
     void removeBroadcastMsg();
     void sizeBannerText(const QString& text);

@@ -60,38 +60,44 @@ Main::~Main() {
 }
 
 void Main::MainInit() {
-    platform::guarded("MainInit", [this] {
-        sv_.display.setFullScreen(sv_.settings.fullScreen);
-        sv_.display.setOrientation(platform::Orientation::Portrait);
-        subs_ += sv_.device.activeChanged.connect(
-            [this](bool active) { active ? ApplicationActivate() : ApplicationDeactivate(); });
-        subs_ += sv_.display.pointer.connect([this](platform::PointerEvent& e) { onShellTap(e); });
-        subs_ += sv_.display.back.connect([this] { backKey(); });
-        st_.appVersion = platform::Device::version();
-        getNewAppVersion();
-        getPlayerIP();
-        st_.OSType = QStringLiteral("Android");
-    });
+    reporting(
+        [this] {
+            sv_.display.setFullScreen(sv_.settings.fullScreen);
+            sv_.display.setOrientation(platform::Orientation::Portrait);
+            subs_ += sv_.device.activeChanged.connect(
+                [this](bool active) { active ? ApplicationActivate() : ApplicationDeactivate(); });
+            subs_ += sv_.display.pointer.connect([this](platform::PointerEvent& e) { onShellTap(e); });
+            subs_ += sv_.display.back.connect([this] { backKey(); });
+            st_.appVersion = platform::Device::version();
+            getNewAppVersion();
+            getPlayerIP();
+            st_.OSType = QStringLiteral("Android");
+        },
+        ReportText::None);
 }
 
 void Main::ApplicationActivate() {
-    sv_.device.keepAwake(true);
+    reporting([this] { sv_.device.keepAwake(true); });
 }
 
 void Main::ApplicationDeactivate() {
-    sv_.device.keepAwake(false);
-    platform::SoundPlayer::stopAll();
-    sv_.store.setValue(QStringLiteral("KillTimerState"), QStringLiteral("Running"));
+    reporting([this] {
+        sv_.device.keepAwake(false);
+        platform::SoundPlayer::stopAll();
+        sv_.store.setValue(QStringLiteral("KillTimerState"), QStringLiteral("Running"));
+    });
 }
 
 void Main::webCall(const QString& path, const QJsonObject& body, std::function<void(const QByteArray&)> onOk,
                    platform::WebRequest* holder) {
     *holder = sv_.web.post(path, QJsonDocument(body).toJson(QJsonDocument::Compact),
                            [this, onOk = std::move(onOk)](int status, const QByteArray& reply) {
-                               if (status == platform::kHttpOk) return onOk(reply);
-                               // No server answering is a failure like any other status: the player
-                               // is told, rather than left on a screen that never moves on.
-                               showWebFailure(status);
+                               reporting([&] {
+                                   if (status == platform::kHttpOk) return onOk(reply);
+                                   // No server answering is a failure like any other status: the
+                                   // player is told, rather than left on a screen that never moves on.
+                                   showWebFailure(status);
+                               });
                            });
 }
 
@@ -155,23 +161,27 @@ void Main::checkIfVersionMatch() {
 }
 
 void Main::NewAppDownload() {
-    sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + QStringLiteral("update.asp")));
-    LeaveAction();
+    reporting([this] {
+        sv_.device.openInBrowser(QUrl(sv_.settings.siteLink + QStringLiteral("update.asp")));
+        LeaveAction();
+    });
 }
 
 void Main::init() {
-    platform::guarded("init", [this] {
+    reporting([this] {
         loading_ = sv_.display.create(QStringLiteral("LoadingProgress"), QStringLiteral("loading_Mc"));
         addOnTop(loading_);
         loading_.gotoAndPlay(kLoadingFirst);
         loadingTicker_ = sv_.clock.everyFrame([this] {
-            const int n = loading_.state();
-            if (auto percent = loading_.child(QStringLiteral("loadingPercent_txt")))
-                percent.setText(QString::number(std::min(n, kPercentDone)) + QLatin1Char('%'));
-            if (n >= kLoadingLast) {
-                loadingTicker_.cancel();
-                ShowLoginFromLoading();
-            }
+            reporting([this] {
+                const int n = loading_.state();
+                if (auto percent = loading_.child(QStringLiteral("loadingPercent_txt")))
+                    percent.setText(QString::number(std::min(n, kPercentDone)) + QLatin1Char('%'));
+                if (n >= kLoadingLast) {
+                    loadingTicker_.cancel();
+                    ShowLoginFromLoading();
+                }
+            });
         });
         dbSocket_ = std::make_unique<wire::DBSocketConnection>(
             sv_.clock, sv_.network, wire::CipherKeys::fromSettings(sv_.settings), sv_.settings.lobbyHost,

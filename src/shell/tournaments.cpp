@@ -30,8 +30,9 @@ void Main::startTourney(const QString& userName, int tableId, double tournamentI
 void Main::onTournamentStarted(const wire::Record& record) {
     startTourneyTBL_ = true;
     pendingTourneyId_ = record.number(QStringLiteral("tourneyID"));
-    pendingTableId_ = static_cast<int>(
-        platform::readNumber(record.text(QStringLiteral("tableID")).value_or(QString())).value_or(0));
+    pendingTableId_ =
+        platform::intOf(platform::readNumber(record.text(QStringLiteral("tableID")).value_or(QString())))
+            .value_or(0);
     if (lobby_) lobby_->removeTourneyDetails();
     if (activeTables_.empty() && loads_.empty())
         startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);

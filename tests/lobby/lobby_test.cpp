@@ -68,6 +68,16 @@ TEST(Lobby, EachGameTabOpensItsOwnTable) {
     }
 }
 
+TEST(Lobby, AFreeTableWhoseIdNoIntHoldsOpensNothing) {
+    LobbyRig rig;
+    rig.start();
+    rig.answer("GetRummyDataWithFilters", kPointRows);
+    rig.tapRow(0);
+    rig.answer("getfreetable", R"([{"Tableid":1e12,"MoneyType":"P"}])");
+    EXPECT_TRUE(rig.games.empty());
+    EXPECT_TRUE(rig.lobby->openTableArray().empty());
+}
+
 TEST(Lobby, RefusesAFourthTableAndOneAlreadyOpen) {
     LobbyRig rig;
     rig.start();

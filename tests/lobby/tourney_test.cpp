@@ -181,6 +181,11 @@ TEST(TourneyDetails, TakeSeatOpensOnlyARunningTournamentWithATable) {
     on.rig.answer("GetTourneyLobbyData", tourneyRow(730, "Run", {{"Joined", 1}}));
     on.rig.tap("TourneyRegisterBtn");
     EXPECT_TRUE(on.rig.host.starts.empty());
+    // Nor is a table whose id no int holds.
+    on.rig.lobby->RefreshLobby();
+    on.rig.answer("GetTourneyLobbyData", tourneyRow(730, "Run", {{"Joined", 1}, {"TableId", 1e12}}));
+    on.rig.tap("TourneyRegisterBtn");
+    EXPECT_TRUE(on.rig.host.starts.empty());
     // The refresh that brings the table lets the same button open it.
     on.rig.lobby->RefreshLobby();
     on.rig.answer("GetTourneyLobbyData", tourneyRow(730, "Run", {{"Joined", 1}, {"TableId", 55}}));

@@ -41,6 +41,7 @@ TEST_F(SettingsFile, ABadFileIsRefusedWithOneLineNamingTheProblem) {
         {R"({"lobbyHots": "x"})", "lobbyHots"},
         {R"({"lobbyPort": "10060"})", "lobbyPort"},
         {R"({"lobbyPort": 10060.5})", "lobbyPort"},
+        {R"({"lobbyPort": 1e12})", "lobbyPort"},  // beyond any port, and any int
         {R"({"fullScreen": 1})", "fullScreen"},
         {R"({"initVector": "short"})", "initVector"},
     };

@@ -65,6 +65,10 @@ class LocalHttpsServer {
     int status = 200;
     QByteArray body;
     bool hold = false;  // read the request but never answer
+    // Sends `body` as only the start of a longer one: with the length it names, or with none, and keeps
+    // the connection open for the rest, which never comes.
+    bool partial = false;
+    std::optional<qsizetype> namedLength;
     std::vector<Request> received;
 
   private:
@@ -88,10 +92,13 @@ class LocalHttpsServer {
         received.push_back({head, in.mid(headEnd + 4, length)});
         buffers_.erase(socket);
         if (hold) return;
+        const QByteArray lengthLine =
+            partial && !namedLength
+                ? QByteArray()
+                : "Content-Length: " + QByteArray::number(namedLength.value_or(body.size())) + "\r\n";
         socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n" +
-                      "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                      body);
-        socket->disconnectFromHost();
+                      lengthLine + "Connection: close\r\n\r\n" + body);
+        if (!partial) socket->disconnectFromHost();
     }
 
     QSslServer server_;
@@ -141,6 +148,43 @@ TEST_F(HttpsWeb, TrustedServerAnswersWithStatusAndBody) {
         << server.received[0].head.data();
     EXPECT_TRUE(server.received[0].head.toLower().contains("content-type: application/json"));
     EXPECT_EQ(server.received[0].body, R"({"user":"asha"})");
+}
+
+TEST_F(HttpsWeb, ABoundedReplyIsStoppedOnceItPassesItsBound) {
+    constexpr qint64 kBound = 64 * 1024;
+    struct Case {
+        const char* what;
+        std::optional<qsizetype> namedLength;
+    } cases[] = {{"a body that names its length", qsizetype{64} * 1024 * 1024},
+                 {"a body of no named length", {}}};
+    for (const Case& c : cases) {
+        // A megabyte arrives, and the rest never: only a reply stopped at its bound is heard at all.
+        LocalHttpsServer server(*cert_);
+        server.partial = true;
+        server.namedLength = c.namedLength;
+        server.body = QByteArray(1024 * 1024, 'x');
+        HttpsWebService web(server.host(), cert_->certFile());
+        std::optional<Answer> answer;
+        WebRequest request =
+            web.postBounded("/api/avatar", "{}", kBound, [&](int status, const QByteArray& body) {
+                answer = Answer{status, body};
+            });
+        ASSERT_TRUE(waitUntil([&] { return answer.has_value(); })) << c.what;
+        EXPECT_EQ(answer->status, kBodyTooLong) << c.what;
+        EXPECT_TRUE(answer->body.isEmpty()) << c.what;
+    }
+    // Within its bound a reply is heard as any other.
+    LocalHttpsServer server(*cert_);
+    server.body = R"("small")";
+    HttpsWebService web(server.host(), cert_->certFile());
+    std::optional<Answer> answer;
+    WebRequest request =
+        web.postBounded("/api/avatar", "{}", kBound, [&](int status, const QByteArray& body) {
+            answer = Answer{status, body};
+        });
+    ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, R"("small")");
 }
 
 TEST_F(HttpsWeb, ServerErrorKeepsItsStatus) {

@@ -60,6 +60,13 @@ TEST_F(Hosting, EachVariantOpensFromTheLobbyAndJoinsItsTable) {
     EXPECT_EQ(rig.lobby->opened, (std::vector<int>{101, 102, 103}));
 }
 
+TEST_F(Hosting, ATournamentStartWhoseTableIdNoIntHoldsNamesTableNone) {
+    rig.lobbySays("MTOURNAMENTSTARTED\t730\tx\ty\t1e12");
+    rig.settle(1000);
+    ASSERT_EQ(rig.shell.TableRootArray().size(), 1u);
+    EXPECT_EQ(root(0)->TblID, 0);
+}
+
 TEST_F(Hosting, ATournamentStartOpensItsTableWithItsIds) {
     rig.lobbySays("MTOURNAMENTSTARTED\t730\tx\ty\t55");
     rig.settle(1000);
@@ -204,7 +211,9 @@ TEST_F(Hosting, TheReopenChainOpensTheTablesThePlayerStillSitsAt) {
     fresh.logIn("asha");
     fresh.web.answer(
         shell::kWebApiPath + "GetMyTable", 200,
-        R"([{"GameID":17,"Tableid":9,"MoneyType":"R"},{"GameID":12,"Tableid":201,"MoneyType":"R"},)"
+        // An id beyond an int's range is a row that cannot be opened.
+        R"([{"GameID":17,"Tableid":9,"MoneyType":"R"},{"GameID":12,"Tableid":1e12,"MoneyType":"R"},)"
+        R"({"GameID":12,"Tableid":201,"MoneyType":"R"},)"
         R"({"GameID":15,"Tableid":202,"MoneyType":"P"},{"GameID":16,"Tableid":203,"MoneyType":"P"},)"
         R"({"GameID":12,"Tableid":204,"MoneyType":"P"}])");
     for (int i = 0; i < 5; ++i)

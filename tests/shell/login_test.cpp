@@ -88,11 +88,20 @@ TEST_F(Login, RefusalsShowTheirMessageAndOkLeaves) {
     }
 }
 
-TEST_F(Login, ANameThatCannotStandInACommandIsRefusedAsInvalid) {
-    enter("as\tha", "secret");
-    rig.tap("Login_btn");
-    EXPECT_EQ(rig.find("ErrMsg_txt").text(), "Invalid Username or password. Try again");
-    EXPECT_TRUE(rig.lobbySent().isEmpty());
+// The name goes into lobby commands and into every table's join command.
+TEST(LoginName, ANameThatCannotStandInALobbyOrATableCommandIsRefusedAsInvalid) {
+    for (const QString name : {"as\tha", "as|ha", "asha!"}) {
+        ShellRig rig;
+        rig.start();
+        rig.finishLoading();
+        rig.field("Uname_txt").setText(name);
+        rig.field("Psw_txt").setText("secret");
+        rig.tap("Login_btn");
+        EXPECT_EQ(rig.find("ErrMsg_txt").text(), "Invalid Username or password. Try again")
+            << name.toStdString();
+        EXPECT_TRUE(rig.lobbySent().isEmpty()) << name.toStdString();
+        EXPECT_TRUE(rig.shows("Login_btn")) << name.toStdString();
+    }
 }
 
 TEST_F(Login, WithoutACredentialStoreNothingIsRememberedAnywhere) {

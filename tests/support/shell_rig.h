@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "link/cipher.h"
@@ -72,8 +73,10 @@ class FakeLobby final : public lobby::LobbyScreen {
 class ShellRig {
   public:
     // With `realLobby` the shell hosts the lobby itself, on the rig's web service, in place of the fake;
-    // with `views` the tables draw their screens (their assets' folder is the test's to add).
-    explicit ShellRig(bool realLobby = false, table::TableViewFactory views = {})
+    // with `views` the tables draw their screens (their assets' folder is the test's to add). Assets in
+    // `firstAssets` stand in for the real ones of the same name.
+    explicit ShellRig(bool realLobby = false, table::TableViewFactory views = {},
+                      const QString& firstAssets = {})
         : store(dir.filePath(QStringLiteral("store.json"))),
           credentials(QStringLiteral("rummy-test-%1").arg(reinterpret_cast<quintptr>(this))),
           device([this](const QUrl& url) {
@@ -88,9 +91,13 @@ class ShellRig {
                                  lobby = fake.get();
                                  return fake;
                              })}) {
+        if (!firstAssets.isEmpty()) display.addAssetFolder(firstAssets);
         display.addAssetFolder(QStringLiteral("qrc:/assets/shell/"));
         if (realLobby) display.addAssetFolder(QStringLiteral("qrc:/assets/lobby/"));
-        exitSub = device.exitRequested.connect([this](int) { ++exits; });
+        exitSub = device.exitRequested.connect([this](int) {
+            ++exits;
+            if (!exitFailure.isEmpty()) throw std::runtime_error(exitFailure.toStdString());
+        });
     }
 
     // Starts the application and answers its two start-up calls.
@@ -185,6 +192,8 @@ class ShellRig {
     FakeLobby* lobby = nullptr;
     shell::Main shell;
     int exits = 0;
+    // When set, the platform fails to leave the application, with this text.
+    QString exitFailure;
     platform::Subscription exitSub;
     std::vector<std::unique_ptr<platform::TextField>> fields;
 };

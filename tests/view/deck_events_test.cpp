@@ -283,8 +283,8 @@ TEST_P(Decks, CardsAndSeatsOffTheTableAreReportedWithTheCasesOwnWord) {
         const char* report;
     };
     for (const Case& c :
-         {Case{"OPENDECK|99!", "ERRORLOG :opencardno|"}, Case{"RESPCARD|2|C|x!", "ERRORLOG :respcardno|"},
-          Case{"RESPCARD|9|O|4!", "ERRORLOG :respcardno|"},
+         {Case{"OPENDECK|99!", "ERRORLOG :opencardno|"}, Case{"OPENDECK|1e12!", "ERRORLOG :opencardno|"},
+          Case{"RESPCARD|2|C|x!", "ERRORLOG :respcardno|"}, Case{"RESPCARD|9|O|4!", "ERRORLOG :respcardno|"},
           Case{"THROWNCARD|7|4!", "ERRORLOG :throwncardno |"},
           Case{"TIMEOUTCARD|-1!", "ERRORLOG :timeoutcardno|"}}) {
         TableFixture& t = table();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "link/wire_helpers.h"
@@ -30,16 +31,20 @@ inline QString details(wire::Variant v, int seats) {
     }
 }
 
-// The table's sounds as they are played, by asset name.
+// The table's sounds as they are played, by asset name; while `failure` holds a text, playing fails with it.
 class HeardSounds final : public SoundOutput {
   public:
-    explicit HeardSounds(std::vector<QString>& heard) : heard_(heard) {}
+    HeardSounds(std::vector<QString>& heard, const QString& failure) : heard_(heard), failure_(failure) {}
     bool has(const QString&) const override { return true; }
-    void play(const QString& name) override { heard_.push_back(name); }
+    void play(const QString& name) override {
+        if (!failure_.isEmpty()) throw std::runtime_error(failure_.toStdString());
+        heard_.push_back(name);
+    }
     void stopAll() override {}
 
   private:
     std::vector<QString>& heard_;
+    const QString& failure_;
 };
 
 struct TableFixture {
@@ -51,7 +56,7 @@ struct TableFixture {
         display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
         model = std::make_unique<Rummy_Model>(variant.table, clock, net,
                                               wire::CipherKeys::fromSettings(platform::Settings{}),
-                                              std::make_unique<HeardSounds>(heard));
+                                              std::make_unique<HeardSounds>(heard, soundFailure));
         model->setNickName(user);
         model->setGMMType(QStringLiteral("P"));
         model->setGMIP(QStringLiteral("game.test"));
@@ -116,6 +121,7 @@ struct TableFixture {
     platform::Display display{clock};
     testing_support::FakeNetwork net{clock};
     std::vector<QString> heard;
+    QString soundFailure;
     std::unique_ptr<Rummy_Model> model;
     std::unique_ptr<Rummy_Controller> controller;
     std::unique_ptr<Rummy_View> view;

@@ -59,12 +59,14 @@ Rummy_View::Rummy_View(const ViewVariant& variant, const TableViewContext& c)
           [this](const HandLayout& laid) {
               gestures_.setAnchors(laid.anchors);
               gestures_.EnablePlayingCardSet();
-          }),
+          },
+          reporter()),
       gestures_(variant, c.display, layout_, st_, handView_,
                 {.regroup = [this] { arrangement_.CheckEmptyGroups(); },
                  .discard = [this](const HandCard& card) { discardByDrag(card); },
                  .offerFinish = [this](const HandCard& card, int from) { offerFinishByDrag(card, from); },
-                 .selectionChanged = [this] { checkSelection(); }}),
+                 .selectionChanged = [this] { checkSelection(); }},
+                reporter()),
       overtakenReports_(c.display.clock()),
       selectionButtons_(variant, layout_, st_, handView_),
       deckPicks_(c.display.clock(), board_, panels_,

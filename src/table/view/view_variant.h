@@ -157,6 +157,8 @@ struct ViewVariant {
     bool groupNeedsWholeTap = false;
     // Tournament orders a group by where its cards stand: a moved card takes its place by its x.
     bool placesMovedCardsByX = false;
+    // The report's first field when the layout of the hand fails.
+    const char* layoutReportAs = "ERRORLOG :repositionAllSet";
     // A pick's flight into a new group; a card joining the sixth group's end always takes 200 ms.
     platform::Millis openPickFlight = 200;
     platform::Millis closedPickFlight = 200;
@@ -417,6 +419,7 @@ inline constexpr ViewVariant kTournamentView{
     .finishSlideEase = platform::Ease::ExpoInOut,
     .groupButtonLead = 0,
     .placesMovedCardsByX = true,
+    .layoutReportAs = "ERRORLOG :repositionAllSet ",
     .openPickFlight = 40,
     .closedPickFlight = 400,
     .pickEase = platform::Ease::ExpoInOut,

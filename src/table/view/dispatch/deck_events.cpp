@@ -20,10 +20,9 @@ constexpr int kRefillBacks = 13;
 constexpr int kRefillShortest = 2, kRefillLongest = 5;
 
 int cardCode(const QString& field) {
-    const double code = platform::readNumber(field).value_or(-1);
-    if (code != std::floor(code) || !rules::Card::fromCode(static_cast<int>(code)))
-        throw std::out_of_range("no such card");
-    return static_cast<int>(code);
+    const std::optional<int> code = platform::wholeIntOf(platform::readNumber(field));
+    if (!code || !rules::Card::fromCode(*code)) throw std::out_of_range("no such card");
+    return *code;
 }
 
 platform::Ease flightEase(const ViewVariant& v) {

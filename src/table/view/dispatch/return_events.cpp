@@ -31,7 +31,12 @@ void Rummy_View::GroupFormation(const QString& field, Group& group) {
 }
 
 void Rummy_View::comeBackinGame() {
-    guardedStep(reporter(), "ERRORLOG :comeBackinGame", [this] {
+    // A tournament table also tells the lobby server, through the shell, that the return failed.
+    const Report report = [this](const QString& label, const QString& text) {
+        Rummy_View::report(label, text);
+        showErrorLogs(QStringLiteral("comeBackinGame() ") + text);
+    };
+    guardedStep(report, "ERRORLOG :comeBackinGame", [this] {
         st_.round.actualGameStart = true;
         if (variant_.dealtIcons == ViewVariant::DealtIcons::All &&
             !layout_.child(QStringLiteral("open_cards")).visible())

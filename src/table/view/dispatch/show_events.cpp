@@ -95,10 +95,9 @@ void Rummy_View::arrangedetails() {
     if (variant_.blinksExtraTime) layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
     if (st_.round.DeclareFlag) {
         // The finish card turns up; a code that names no card leaves it face down.
-        const double code = platform::readNumber(f.value(2)).value_or(-1);
+        const std::optional<int> code = platform::wholeIntOf(platform::readNumber(f.value(2)));
         platform::NodeRef card = board_.named(QStringLiteral("LastCard"));
-        if (card && code == std::floor(code) && rules::Card::fromCode(static_cast<int>(code)))
-            card.gotoAndStop(static_cast<int>(code) + 2);
+        if (card && code && rules::Card::fromCode(*code)) card.gotoAndStop(*code + 2);
         st_.round.DeclareFlag = false;
     }
     // A player who has dropped only sees the card.

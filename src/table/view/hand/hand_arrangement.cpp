@@ -12,48 +12,61 @@ constexpr double kMarkY = 610;
 }  // namespace
 
 void HandArrangement::CheckEmptyGroups() {
-    Hand& hand = st_.hand.cards;
-    const bool sixthHeldCards = !hand.groups[kGroups - 1].empty();
-    hand.compact();
-    st_.hand.TotalCardsWithYou = hand.count();
-    showDropButton();
-    const HandLayout layout = layoutHand(hand, sixthHeldCards);
-    const rules::WildRank wild = st_.hand.wild();
-    view_.show(hand, layout, wild);
-    for (int g = 0; g < kGroups; ++g) {
-        st_.hand.melds[g] = meldsOf(hand.groups[g], wild);
-        platform::NodeRef mark = layout_.child(QStringLiteral("validness_%1").arg(g));
-        if (variant_.variant() == wire::Variant::Tournament || !mark) continue;
-        const auto& m = st_.hand.melds[g];
-        mark.setPosition({layout.anchors[g] - kMarkLead, kMarkY});
-        mark.gotoAndStop(hand.groups[g].size() < 3       ? kMarkNone
-                         : (m.pure || m.impure || m.set) ? kMarkValid
-                                                         : kMarkInvalid);
-    }
-    calculatePoints();
-    if (report_) report_();
-    // A player who has dropped keeps the hand on screen, frozen; so does a declaration, and a lost link
-    // until the table is set up again.
-    const bool frozen = st_.hand.myDrop || st_.hand.frozen || st_.round.isSocketDisconnected;
-    if (frozen) return;
-    if (enableHand_) enableHand_(layout);
-    if (variant_.enablingClearsLinkLost && panels_.message() == MsgState::LinkLost)
-        panels_.show(MsgState::None);
+    guardedStep(report_, "ERRORLOG :CheckEmptyGroups", [this] {
+        Hand& hand = st_.hand.cards;
+        const bool sixthHeldCards = !hand.groups[kGroups - 1].empty();
+        hand.compact();
+        repositionAllSet(sixthHeldCards);
+        calculatePoints();
+    });
+}
+
+void HandArrangement::repositionAllSet(bool sixthHeldCards) {
+    guardedStep(report_, variant_.layoutReportAs, [this, sixthHeldCards] {
+        const Hand& hand = st_.hand.cards;
+        st_.hand.TotalCardsWithYou = hand.count();
+        showDropButton();
+        laid_ = layoutHand(hand, sixthHeldCards);
+        const rules::WildRank wild = st_.hand.wild();
+        view_.show(hand, laid_, wild);
+        for (int g = 0; g < kGroups; ++g)
+            st_.hand.melds[g] = meldsOf(hand.groups[g], wild);
+    });
 }
 
 void HandArrangement::calculatePoints() {
-    std::array<rules::Group, kGroups> groups;
-    std::array<std::vector<rules::Card>, kGroups> cards;
-    for (int g = 0; g < kGroups; ++g) {
-        for (const HandCard& c : st_.hand.cards.groups[g])
-            cards[g].push_back(c.card);
-        groups[g] = cards[g];
-    }
-    const rules::WildRank wild = st_.hand.wild();
-    const rules::Totalpoints_class points(groups, wild);
-    st_.hand.TotalPoints = rules::handPoints(points.totals(), st_.hand.melds);
-    if (platform::NodeRef text = layout_.child(QStringLiteral("scorepanel/points_txt")))
-        text.setText(QString::number(rules::shownPoints(st_.hand.TotalPoints)));
+    guardedStep(report_, "ERRORLOG :calculatePoints", [this] {
+        const Hand& hand = st_.hand.cards;
+        std::array<rules::Group, kGroups> groups;
+        std::array<std::vector<rules::Card>, kGroups> cards;
+        for (int g = 0; g < kGroups; ++g) {
+            for (const HandCard& c : hand.groups[g])
+                cards[g].push_back(c.card);
+            groups[g] = cards[g];
+        }
+        const rules::WildRank wild = st_.hand.wild();
+        const rules::Totalpoints_class points(groups, wild);
+        st_.hand.TotalPoints = rules::handPoints(points.totals(), st_.hand.melds);
+        for (int g = 0; g < kGroups; ++g) {
+            platform::NodeRef mark = layout_.child(QStringLiteral("validness_%1").arg(g));
+            if (variant_.variant() == wire::Variant::Tournament || !mark) continue;
+            const auto& m = st_.hand.melds[g];
+            mark.setPosition({laid_.anchors[g] - kMarkLead, kMarkY});
+            mark.gotoAndStop(hand.groups[g].size() < 3       ? kMarkNone
+                             : (m.pure || m.impure || m.set) ? kMarkValid
+                                                             : kMarkInvalid);
+        }
+        if (platform::NodeRef text = layout_.child(QStringLiteral("scorepanel/points_txt")))
+            text.setText(QString::number(rules::shownPoints(st_.hand.TotalPoints)));
+        if (reportGrouping_) reportGrouping_();
+        // A player who has dropped keeps the hand on screen, frozen; so does a declaration, and a lost
+        // link until the table is set up again.
+        const bool frozen = st_.hand.myDrop || st_.hand.frozen || st_.round.isSocketDisconnected;
+        if (frozen) return;
+        if (enableHand_) enableHand_(laid_);
+        if (variant_.enablingClearsLinkLost && panels_.message() == MsgState::LinkLost)
+            panels_.show(MsgState::None);
+    });
 }
 
 void HandArrangement::showDropButton() {

@@ -8,6 +8,7 @@
 
 #include "platform/display_node.h"
 #include "table/view/hand/hand_view.h"
+#include "table/view/screen/guarded_step.h"
 #include "table/view/screen/panels.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
@@ -17,16 +18,19 @@ namespace table::view {
 class HandArrangement {
   public:
     HandArrangement(const ViewVariant& variant, platform::NodeRef layout, ViewState& state, HandView& view,
-                    Panels& panels, std::function<void()> report,
-                    std::function<void(const HandLayout&)> enableHand)
+                    Panels& panels, std::function<void()> reportGrouping,
+                    std::function<void(const HandLayout&)> enableHand, Report report)
         : variant_(variant),
           layout_(layout),
           st_(state),
           view_(view),
           panels_(panels),
-          report_(std::move(report)),
-          enableHand_(std::move(enableHand)) {}
+          reportGrouping_(std::move(reportGrouping)),
+          enableHand_(std::move(enableHand)),
+          report_(std::move(report)) {}
 
+    // Each of the pass's three steps reports its own failure to the server: a failed compaction ends the
+    // pass, a failed layout still leaves the hand counted, reported and enabled.
     void CheckEmptyGroups();
     // The dealt faces become the working hand, grouped by suit.
     void OnSort(const std::vector<int>& faces);
@@ -34,6 +38,9 @@ class HandArrangement {
     void showDropButton();
 
   private:
+    // Count, drop button, anchors, the groups on the hand row and their meld flags.
+    void repositionAllSet(bool sixthHeldCards);
+    // Points, validity marks, the grouping report and enabling the hand.
     void calculatePoints();
     void offerDropAtDeal();
 
@@ -42,8 +49,11 @@ class HandArrangement {
     ViewState& st_;
     HandView& view_;
     Panels& panels_;
-    std::function<void()> report_;
+    std::function<void()> reportGrouping_;
     std::function<void(const HandLayout&)> enableHand_;
+    Report report_;
+    // The last layout made; a failed layout leaves the one before.
+    HandLayout laid_;
 };
 
 }  // namespace table::view

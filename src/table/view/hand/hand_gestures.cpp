@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/failure.h"
 #include "table/view/hand/group_mover.h"
 #include "table/view/seats/deal.h"
 
@@ -15,13 +14,14 @@ constexpr double kTopLimit = 268;
 }  // namespace
 
 HandGestures::HandGestures(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
-                           ViewState& state, HandView& view, Hooks hooks)
+                           ViewState& state, HandView& view, Hooks hooks, Report report)
     : variant_(variant),
       display_(display),
       layout_(layout),
       st_(state),
       view_(view),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)),
+      report_(std::move(report)) {}
 
 void HandGestures::EnablePlayingCardSet() {
     presses_.clear();
@@ -55,7 +55,7 @@ CardKey HandGestures::letGo() {
 }
 
 void HandGestures::onCardPress(CardKey key) {
-    platform::guarded("onCardPress", [&] {
+    guardedStep(report_, "ERRORLOG :onCardPress", [&] {
         if (held_ || !st_.hand.cards.find(key)) return;
         held_ = key;
         presses_.erase(key);
@@ -66,11 +66,13 @@ void HandGestures::onCardPress(CardKey key) {
         display_.startDrag(face);
         // The release may come anywhere, also away from the card.
         pointer_ = display_.pointer.connect([this](platform::PointerEvent& e) {
-            if (e.kind == platform::PointerKind::DragMove) onMove();
+            if (e.kind == platform::PointerKind::DragMove)
+                guardedStep(report_, "ERRORLOG :mousemove", [this] { onMove(); });
             if (e.kind == platform::PointerKind::Release) onCardRelease();
             if (e.kind == platform::PointerKind::Cancel) putBack();
             // Where the mouse leaves the window, the card is let go where it is, as at a release.
-            if (e.kind == platform::PointerKind::Leave && variant_.leavingWindowEndsDrag) onCardRelease();
+            if (e.kind == platform::PointerKind::Leave && variant_.leavingWindowEndsDrag)
+                guardedStep(report_, "ERRORLOG :mouseLeave", [this] { onCardRelease(); });
         });
         showNewGroupMarker();
     });
@@ -107,7 +109,8 @@ void HandGestures::onMove() {
 
 void HandGestures::forceRelease() {
     if (!held_) return;
-    drag(letGo());
+    const CardKey key = letGo();
+    guardedStep(report_, "ERRORLOG :onCardRelease", [this, key] { drag(key); });
 }
 
 // A touch the system took away: the card goes back to its slot in the group it came from, selecting,
@@ -127,11 +130,13 @@ void HandGestures::armPress(CardKey key) {
 void HandGestures::onCardRelease() {
     if (!held_) return;
     const CardKey key = letGo();
-    // Only horizontal movement counts: a card lifted straight up or down and let go is tapped.
-    if (view_.face(key).x() == pressX_)
-        tap(key);
-    else
-        drag(key);
+    guardedStep(report_, "ERRORLOG :onCardRelease", [this, key] {
+        // Only horizontal movement counts: a card lifted straight up or down and let go is tapped.
+        if (view_.face(key).x() == pressX_)
+            tap(key);
+        else
+            drag(key);
+    });
 }
 
 void HandGestures::tap(CardKey key) {

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "table/view/hand/drop_zones.h"
 #include "table/view/hand/hand_view.h"
+#include "table/view/screen/guarded_step.h"
 #include "table/view/view_state.h"
 #include "table/view/view_variant.h"
 
@@ -30,7 +31,7 @@ class HandGestures {
     };
 
     HandGestures(const ViewVariant& variant, platform::Display& display, platform::NodeRef layout,
-                 ViewState& state, HandView& view, Hooks hooks);
+                 ViewState& state, HandView& view, Hooks hooks, Report report);
 
     void EnablePlayingCardSet();
     void DisablePlayingCardSet();
@@ -68,6 +69,7 @@ class HandGestures {
     ViewState& st_;
     HandView& view_;
     Hooks hooks_;
+    Report report_;
     std::map<CardKey, platform::Subscription> presses_;
     platform::Subscription pointer_;
     std::optional<CardKey> held_;

@@ -106,9 +106,9 @@ void Avatars::getPlayerAvatar(int n, const QString& name) {
         if (!source_.web) return;
         askedName_[n] = name;
         // The new request replaces the one under way, whose reply is then never heard.
-        verloaderAvtr_[n] =
-            source_.web->post(source_.path, avatarRequestBody(name),
-                              [this, n](int status, const QByteArray& body) { onReply(n, status, body); });
+        verloaderAvtr_[n] = source_.web->postBounded(
+            source_.path, avatarRequestBody(name), kMaxAvatarReply,
+            [this, n](int status, const QByteArray& body) { onReply(n, status, body); });
     } catch (const std::exception& e) {
         reportStep("ERRORLOG :getPlayerAvatar", n, e);
     }
@@ -121,7 +121,8 @@ void Avatars::onReply(int n, int status, const QByteArray& body) {
                 wire::buildReport(wire::Form::Game, QStringLiteral("ERRORLOG :serviceIOErrorInfoAvtr"), {}));
         return;
     }
-    if (status != platform::kHttpOk || body.size() > kMaxAvatarReply) return;
+    // A reply past its bound was stopped unread, and is passed over as any failed one.
+    if (status != platform::kHttpOk) return;
     QByteArray bytes;
     try {
         bytes = avatarBytes(body);

@@ -1,0 +1,4 @@
+// A yes/no box that cannot be drawn: its root is no visual item.
+import QtQml
+
+QtObject {}
