@@ -1,4 +1,6 @@
 // The message box, the yes/no box, the message pop-up, the back key and the ways of leaving.
+#include <vector>
+
 #include "link/command.h"
 #include "shell/shell.h"
 
@@ -18,6 +20,21 @@ void Main::layOutBox(platform::NodeRef box) {
     const bool lobby = st_.msgBoxOnLobby;
     box.gotoAndStop(lobby ? kLobbyFace : kTableFace);
     (lobby ? kBoxLobby : kBoxTable).apply(box);
+}
+
+// A box that shows when another screen comes to the front stays in sight over it, in that screen's
+// layout: beneath the screen the player could not reach its button, and a pop-up left there would hold
+// back every later one. The boxes keep their order among themselves.
+void Main::keepBoxesInSight() {
+    std::vector<platform::NodeRef> shown;
+    for (int i = 0; i < root_.childCount(); ++i) {
+        const platform::NodeRef child = root_.childAt(i);
+        if (child == msgBox_ || child == yesNoBox_ || child == msgPopUp_) shown.push_back(child);
+    }
+    for (const platform::NodeRef& box : shown) {
+        layOutBox(box);
+        addOnTop(box);
+    }
 }
 
 void Main::ShowMessage(const QString& text, std::function<void()> onOk) {

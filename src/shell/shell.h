@@ -178,6 +178,8 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void onTournamentStarted(const wire::Record& record);
 
     void layOutBox(platform::NodeRef box);
+    // After a screen has come to the front: the boxes that show stand over it, in its layout.
+    void keepBoxesInSight();
     void backKey();
     bool onTop(const platform::NodeRef& node) const;
     void addOnTop(platform::NodeRef node);

@@ -87,6 +87,7 @@ void Main::showActiveTables(const QString& name) {
     setFront(false);
     inFront_ = root;
     addActiveTablePopUp();
+    keepBoxesInSight();
     switcher_.child(QStringLiteral("turnGlowMC%1").arg(k)).gotoAndStop(kGlowOff);
     switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(k);
 }

@@ -85,9 +85,7 @@ void Main::tableLoadComplete(const Request& r) {
     setFront(false);
     addActiveTablePopUp();
     if (switcher_) switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(slot);
-    // A refusal shown over the table before this one, for a load that was asked for with it, stays in
-    // sight: the player could not reach its OK under this table, and it would hold back every later one.
-    if (msgPopUp_ && msgPopUp_.state() == kTableFace) addOnTop(msgPopUp_);
+    keepBoxesInSight();
     // The table is in front before the next load is asked for, so that a refusal's pop-up takes the
     // table's layout and stands over the switcher.
     if (openActiveTableCnt_ > 0) {
@@ -121,6 +119,7 @@ void Main::bringLobbyToFront() {
         lobby_->removeTourneyDetails();
     }
     removeActiveTablePopUp();
+    keepBoxesInSight();
 }
 
 // Only the screen in front stands on the stage: those behind are covered by it all the same, and

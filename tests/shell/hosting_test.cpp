@@ -286,6 +286,31 @@ TEST(HostingPopUps, ARefusalRaisedAsATableLoadsTakesTheTablesLayout) {
     }
 }
 
+// A refusal over the table in front stays in sight when the server ends that table: it comes over the
+// lobby in the lobby's layout, and its OK, pressed through the window, closes it.
+TEST(HostingPopUps, ARefusalStaysInSightWhenTheServerEndsTheTableUnderIt) {
+    ShellRig rig(true);
+    rig.logIn("asha");
+    rig.web.answer(
+        shell::kWebApiPath + "GetMyTable", 200,
+        R"([{"GameID":12,"Tableid":201,"MoneyType":"R"},{"GameID":15,"Tableid":202,"MoneyType":"R"},)"
+        R"({"GameID":16,"Tableid":203,"MoneyType":"R"}])");
+    rig.lobbySays("MTOURNAMENTSTARTED\t730\tx\ty\t55");
+    rig.settle(1000);
+    ASSERT_EQ(rig.shell.ActiveTables(), (std::vector<int>{201, 202, 203}));
+    ASSERT_TRUE(rig.shows("msgPopUp"));
+    ASSERT_EQ(rig.find("msgPopUp").state(), shell::kTableFace);
+    rig.gameLine(10063)->accept();
+    rig.gameLine(10063)->deliver(wire::frameOf(rig.cipher().encrypt("LOGOUT!")));
+    rig.settle();
+    ASSERT_EQ(rig.shell.ActiveTables(), (std::vector<int>{201, 202}));
+    ASSERT_TRUE(rig.shell.state().playerOnLobby);
+    EXPECT_EQ(rig.find("msgPopUp").state(), shell::kLobbyFace);
+    EXPECT_DOUBLE_EQ(rig.find("msgPopUp").scaleY(), shell::kBoxLobby.scaleY);
+    rig.tap("msgOkBtn");
+    EXPECT_FALSE(rig.find("msgPopUp"));
+}
+
 // A lobby-server logout drops every load asked for before it: a table picked in the lobby, a table the
 // player still sits at, and a tournament start. None of them shows or opens its game line.
 TEST(HostingLogout, NoTableOpensAfterALobbyServerLogoutNotEvenOneAlreadyAskedFor) {
