@@ -67,6 +67,29 @@ TEST(ShellReports, EachFailingStepSendsItsReportOnTheLobbyLink) {
     }
 }
 
+// After the login: an unreadable list of the player's tables is reported, a banner that cannot be shown
+// is not.
+TEST(ShellReports, AfterTheLoginOnlyTheStepsThatReportSendAReport) {
+    struct Case {
+        const char* step;
+        const char* brokenAsset;  // or none
+        std::function<void(ShellRig&)> act;
+        QStringList reports;
+    } cases[] = {
+        {"GetMyTable",
+         nullptr,
+         [](ShellRig& r) { r.web.answer(shell::kWebApiPath + "GetMyTable", 200, "junk"); },
+         {"APPSERRORLOG\tasha\t1\tGetMyTable reply is not a list of tables\n"}},
+        {"banner", "BroadcastMsgMC", [](ShellRig& r) { r.lobbySays("MESSAGE\tTea break at five"); }, {}},
+    };
+    for (const Case& c : cases) {
+        ShellRig rig(false, {}, c.brokenAsset ? broken(c.brokenAsset) : QString());
+        rig.logIn();
+        c.act(rig);
+        EXPECT_EQ(rig.lobbySent().filter("APPSERRORLOG"), c.reports) << c.step;
+    }
+}
+
 TEST(ShellReports, AReportIsDroppedWhileTheLobbyLinkIsDown) {
     // The login screen fails as the lobby link is still being opened.
     ShellRig login(false, {}, broken("LoginMC"));

@@ -5,6 +5,7 @@
 
 #include "link/command.h"
 #include "platform/failure.h"
+#include "platform/json.h"
 #include "table/rules/card.h"
 
 namespace table {
@@ -18,9 +19,9 @@ std::optional<int> cardOf(const QString& field) {
 
 // A whole number from the wire within [low, high]; anything else is none.
 std::optional<int> wholeIn(double value, int low, int high) {
-    if (!std::isfinite(value) || value != std::floor(value) || value < low || value > high)
-        return std::nullopt;
-    return static_cast<int>(value);
+    const std::optional<int> whole = platform::wholeIntOf(value);
+    if (!whole || *whole < low || *whole > high) return std::nullopt;
+    return whole;
 }
 
 // A field's card codes split at `sep`; empty parts are no cards, so an empty field is an empty list.

@@ -296,7 +296,7 @@ void Rummy_View::errordetails() {
     const std::optional<double> code = platform::readNumber(f->value(1));
     if (!code) return;
     // A code that is no whole number matches none.
-    switch (*code == std::trunc(*code) && std::abs(*code) < 1e6 ? static_cast<int>(*code) : 0) {
+    switch (platform::wholeIntOf(code).value_or(0)) {
         case kHandStartCancelled:
             return handStartCancelled();
         case kInvalidBalance:

@@ -78,10 +78,9 @@ void Rummy_View::tosscard() {
             card = card.left(at);
         }
         const int seat = seatOrZero(entry.value(0));
-        const double code = platform::readNumber(card).value_or(-1);
-        if (seat == 0 || code < 0 || code > 52 || code != std::floor(code))
-            throw std::out_of_range("toss entry names no seat or card");
-        toss.push_back({seat, static_cast<int>(code)});
+        const int code = platform::wholeIntOf(platform::readNumber(card)).value_or(-1);
+        if (seat == 0 || code < 0 || code > 52) throw std::out_of_range("toss entry names no seat or card");
+        toss.push_back({seat, code});
     }
     st_.hand.TossArray = toss;
     st_.hand.starter = starter;
@@ -130,10 +129,9 @@ void Rummy_View::playingcards() {
     const QStringList f = stored(model_.getcardsArray());
     std::vector<int> codes;
     for (const QString& text : f) {
-        const double code = platform::readNumber(text).value_or(-1);
-        if (code < 0 || code > 52 || code != std::floor(code))
-            throw std::out_of_range("dealt hand holds no card");
-        codes.push_back(static_cast<int>(code));
+        const int code = platform::wholeIntOf(platform::readNumber(text)).value_or(-1);
+        if (code < 0 || code > 52) throw std::out_of_range("dealt hand holds no card");
+        codes.push_back(code);
     }
     deal_.start(codes);
 }

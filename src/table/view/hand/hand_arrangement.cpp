@@ -1,7 +1,5 @@
 #include "table/view/hand/hand_arrangement.h"
 
-#include "table/rules/group_points.h"
-
 namespace table::view {
 namespace {
 constexpr int kRestingHand = 13;
@@ -36,17 +34,22 @@ void HandArrangement::repositionAllSet(bool sixthHeldCards) {
 
 void HandArrangement::calculatePoints() {
     guardedStep(report_, "ERRORLOG :calculatePoints", [this] {
-        const Hand& hand = st_.hand.cards;
         std::array<rules::Group, kGroups> groups;
         std::array<std::vector<rules::Card>, kGroups> cards;
         for (int g = 0; g < kGroups; ++g) {
-            for (const HandCard& c : hand.groups[g])
+            for (const HandCard& c : st_.hand.cards.groups[g])
                 cards[g].push_back(c.card);
             groups[g] = cards[g];
         }
-        const rules::WildRank wild = st_.hand.wild();
-        const rules::Totalpoints_class points(groups, wild);
-        st_.hand.TotalPoints = rules::handPoints(points.totals(), st_.hand.melds);
+        const rules::Totalpoints_class points(groups, st_.hand.wild());
+        completePoints(points.totals());
+    });
+}
+
+void HandArrangement::completePoints(const rules::GroupTotals& totals) {
+    guardedStep(report_, "ERRORLOG :completePoints", [this, &totals] {
+        const Hand& hand = st_.hand.cards;
+        st_.hand.TotalPoints = rules::handPoints(totals, st_.hand.melds);
         for (int g = 0; g < kGroups; ++g) {
             platform::NodeRef mark = layout_.child(QStringLiteral("validness_%1").arg(g));
             if (variant_.variant() == wire::Variant::Tournament || !mark) continue;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/display_node.h"
+#include "table/rules/group_points.h"
 #include "table/view/hand/hand_view.h"
 #include "table/view/screen/guarded_step.h"
 #include "table/view/screen/panels.h"
@@ -40,8 +41,11 @@ class HandArrangement {
   private:
     // Count, drop button, anchors, the groups on the hand row and their meld flags.
     void repositionAllSet(bool sixthHeldCards);
-    // Points, validity marks, the grouping report and enabling the hand.
+    // The points of each group, counted afresh for this pass.
     void calculatePoints();
+    // The hand's points, validity marks, score text, the grouping report and enabling the hand; a
+    // failure here skips the steps after it.
+    void completePoints(const rules::GroupTotals& totals);
     void offerDropAtDeal();
 
     const ViewVariant& variant_;

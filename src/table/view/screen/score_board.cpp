@@ -24,12 +24,12 @@ ScoreRows scoreRows(const QStringList& f) {
     ScoreRows rows;
     if (f.size() <= kFirstBlockAt) return rows;
     // The number of deals says how far apart the blocks lie, so it must be a whole count the list can hold.
-    const std::optional<double> count = platform::readNumber(f.at(kCountAt));
+    const std::optional<int> count = platform::intOf(platform::readNumber(f.at(kCountAt)));
     if (!count || *count < 0 || *count > f.size()) {
         rows.fault = QStringLiteral("the deal count is no count: ") + f.at(kCountAt);
         return rows;
     }
-    const int deals = static_cast<int>(*count);
+    const int deals = *count;
     const std::optional<platform::Decimal> start = platform::Decimal::read(f.at(kChipsAt));
     QStringList captions{QStringLiteral("Start")};
     for (int d = 1; d <= deals; ++d)

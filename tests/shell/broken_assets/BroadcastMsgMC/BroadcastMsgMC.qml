@@ -1,0 +1,4 @@
+// A banner that cannot be drawn: its root is no visual item.
+import QtQml
+
+QtObject {}
