@@ -167,9 +167,7 @@ TEST_P(DragRelease, ACancelledTouchPutsTheHeldCardBackAndTheNextTapSelects) {
 
 // The server's time-out while a card is held over another group: the card joins that group, then the
 // named card leaves; no card is lost or doubled.
-TEST_P(DragRelease, ATimeOutLetsTheHeldCardGoIntoTheGroupUnderIt) {
-    DraggingTable t(GetParam());
-    t.pickToFourteen();
+void timeOutWhileHolding(DraggingTable& t) {
     const QPointF from = t.grip(7);
     const QPointF over = t.grip(26);  // the two of hearts, group 3
     t.display.press(from);
@@ -190,6 +188,20 @@ TEST_P(DragRelease, ATimeOutLetsTheHeldCardGoIntoTheGroupUnderIt) {
     t.settle(200);
     EXPECT_EQ(t.codes(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 26, 39, 52}));
     EXPECT_TRUE(t.sentSinceJoin().filter(QStringLiteral("THROWNCARD")).isEmpty());
+}
+
+// So too while the finish question is open: its withdrawal lays the hand out again, and the card under
+// the finger stays there.
+TEST_P(DragRelease, ATimeOutLetsTheHeldCardGoIntoTheGroupUnderIt) {
+    for (const bool finishOpen : {false, true}) {
+        SCOPED_TRACE(finishOpen ? "finish question open" : "no question");
+        DraggingTable t(GetParam());
+        if (finishOpen)
+            offerFinish(t);
+        else
+            t.pickToFourteen();
+        timeOutWhileHolding(t);
+    }
 }
 
 // The Group button, then the server's time-out before the cards move: the cards still in the hand are

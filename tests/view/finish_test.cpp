@@ -18,6 +18,9 @@ const QString kThirteen = QStringLiteral("GROUP|101|2|0,1,2,3,4,5,6,7,8|13|26|52
 
 enum class Road { Button, Drag };
 
+// Far enough to be more than a still tap, well inside an answer button.
+constexpr double kAnswerSlide = 40;
+
 // Offers the two of spades (39), the first card of the fourth group, by `road`.
 void offerTwoOfSpades(PlayedHand& t, Road road) {
     if (road == Road::Button) {
@@ -27,6 +30,17 @@ void offerTwoOfSpades(PlayedHand& t, Road road) {
     } else {
         t.drag(t.grip(39), t.centreOf("FinishSlot"), platform::PointerSource::Touch);
     }
+}
+
+// Answers the question as a finger does that slides a little on the button before it lifts.
+void answer(PlayedHand& t, const QString& button) {
+    const QPointF centre = t.find(button).stageBounds().center();
+    const QPointF slid(kAnswerSlide, 0);
+    t.display.press(centre - slid, platform::PointerSource::Touch);
+    t.display.move(centre, platform::PointerSource::Touch);
+    t.display.move(centre + slid, platform::PointerSource::Touch);
+    t.display.release(centre + slid, platform::PointerSource::Touch);
+    t.settle();
 }
 
 TEST_P(Finish, AnOfferedCardIsConfirmedOrWithdrawnIntoItsGroupByEitherRoad) {
@@ -53,7 +67,7 @@ TEST_P(Finish, AnOfferedCardIsConfirmedOrWithdrawnIntoItsGroupByEitherRoad) {
             ASSERT_TRUE(slotCard.valid());
             EXPECT_EQ(slotCard.position(), t.find("FinishSlot").position());
             EXPECT_EQ(slotCard.scaleX(), road == Road::Drag ? 0.75 : t.variant.finishSlotScale);
-            ASSERT_TRUE(t.tap(yes ? QStringLiteral("btnFinishYes") : QStringLiteral("btnFinishNo")));
+            answer(t, yes ? QStringLiteral("btnFinishYes") : QStringLiteral("btnFinishNo"));
             t.settle(100);
             EXPECT_EQ(t.view->panels().decision(), DecisionState::None);
             if (yes) {

@@ -218,15 +218,23 @@ TEST_P(HandPlay, TheGroupButtonGathersTheSelectionAsTheLastGroup) {
             EXPECT_EQ(r.view->handView().face(c.key).tint().redAdd, 0);
 }
 
+// A finger slid onto the Group button gathers only where no whole tap is needed; one that went down on
+// it and slid a little on it gathers everywhere.
 TEST_P(HandPlay, AReleaseOnTheGroupButtonActsWhereNoWholeTapIsNeeded) {
-    HandRig& r = t();
-    r.tapCard(r.key(2, 0));
-    r.tapCard(r.key(1, 0));
-    const QRectF button = r.find("btnGroup").stageBounds();
-    r.display.press(button.center() + QPointF(0, button.height()), r.pointer);
-    r.display.release(button.center(), r.pointer);
-    r.settle(100);
-    EXPECT_EQ(r.hand().selection.empty(), variant() != wire::Variant::Point);
+    for (const bool downOnIt : {false, true}) {
+        SCOPED_TRACE(downOnIt ? "pressed on the button" : "slid onto the button");
+        HandRig r(variant(), std::get<1>(GetParam()));
+        r.tapCard(r.key(2, 0));
+        r.tapCard(r.key(1, 0));
+        const QRectF button = r.find("btnGroup").stageBounds();
+        const QPointF start = downOnIt ? button.center() - QPointF(button.width() / 4, 0)
+                                       : button.center() + QPointF(0, button.height());
+        r.display.press(start, r.pointer);
+        r.display.move(button.center() + QPointF(button.width() / 4, 0), r.pointer);
+        r.display.release(button.center() + QPointF(button.width() / 4, 0), r.pointer);
+        r.settle(100);
+        EXPECT_EQ(r.hand().selection.empty(), downOnIt || variant() != wire::Variant::Point);
+    }
 }
 
 TEST_P(HandPlay, ATableSetUpAgainWhileACardIsHeldForgetsIt) {

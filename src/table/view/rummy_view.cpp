@@ -329,8 +329,8 @@ void Rummy_View::armHandControls() {
         guardedStep(reporter(), "ERRORLOG :AddinGroup", [this] { AddinGroup(); });
     };
     // Where no whole tap is needed, a finger lifted over the button gathers, wherever it went down: a
-    // card let go over it too.
-    controlSubs_ += variant_.groupNeedsWholeTap ? part("btnGroup").onClick(gather)
+    // card let go over it too. Elsewhere the press must begin on the button, as for every control.
+    controlSubs_ += variant_.groupNeedsWholeTap ? part("btnGroup").onRelease(gather)
                                                 : part("btnGroup").onReleaseOver(gather);
     if (variant_.seatsHoldChips) {
         // The leave-after-this-hand box and the I'm-back button show only when a hand or a seat calls

@@ -60,7 +60,7 @@ void FinishQuestion::FinishcardFun() {
         finishButton_.reset();
         if (hooks_.hideButtons) hooks_.hideButtons();
         offer(taken->card, taken->fromGroup, from, variant_.finishSlotScale, variant_.finishSlideEase);
-        armAnswers(false);
+        armAnswers();
         if (hooks_.regroup) hooks_.regroup();
     });
 }
@@ -69,7 +69,7 @@ void FinishQuestion::offerByDrag(const HandCard& card, int fromGroup) {
     const platform::NodeRef face = hand_.face(card.key);
     const QPointF from = face ? face.position() : layout_.child(QStringLiteral("FinishSlot")).position();
     offer(card, fromGroup, from, kDraggedScale, platform::Ease::Linear);
-    armAnswers(true);
+    armAnswers();
 }
 
 void FinishQuestion::offer(const HandCard& card, int fromGroup, QPointF from, double scale,
@@ -90,12 +90,14 @@ void FinishQuestion::offer(const HandCard& card, int fromGroup, QPointF from, do
     sendForCard("PREFINISHED", card);
 }
 
-void FinishQuestion::armAnswers(bool onClick) {
+// However the card came to the slot, an answer is a release on the button that the press began on.
+void FinishQuestion::armAnswers() {
     answers_.clear();
     const auto arm = [&](const char* name, std::function<void()> fn) {
-        platform::NodeRef button = layout_.child(QString::fromLatin1(name));
-        auto handler = [fn = std::move(fn)](platform::PointerEvent&) { fn(); };
-        answers_ += onClick ? button.onClick(std::move(handler)) : button.onRelease(std::move(handler));
+        answers_ +=
+            layout_.child(QString::fromLatin1(name)).onRelease([fn = std::move(fn)](platform::PointerEvent&) {
+                fn();
+            });
     };
     arm("btnFinishYes", [this] {
         if (hooks_.button) hooks_.button(QStringLiteral("btnFinishYes"));

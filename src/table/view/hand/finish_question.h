@@ -57,7 +57,7 @@ class FinishQuestion {
   private:
     // Lays `card`, coming from `from` on the table, in the slot and asks the question.
     void offer(const HandCard& card, int fromGroup, QPointF from, double scale, platform::Ease ease);
-    void armAnswers(bool onClick);
+    void armAnswers();
     void sendForCard(const char* word, const HandCard& card);
     // Where a returning card joins group `g`: at the end, or at Tournament tables by the slot's x.
     void putBack(const HandCard& card, int g);

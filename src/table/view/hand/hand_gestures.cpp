@@ -48,6 +48,7 @@ CardKey HandGestures::letGo() {
     const CardKey key = *held_;
     display_.stopDrag();
     held_.reset();
+    view_.lift(std::nullopt);
     pointer_.reset();
     if (platform::NodeRef face = view_.face(key)) face.setAlpha(1);
     layout_.child(QStringLiteral("NewGrpMC")).setX(kOffScreen);
@@ -58,6 +59,7 @@ void HandGestures::onCardPress(CardKey key) {
     guardedStep(report_, "ERRORLOG :onCardPress", [&] {
         if (held_ || !st_.hand.cards.find(key)) return;
         held_ = key;
+        view_.lift(key);
         presses_.erase(key);
         platform::NodeRef face = view_.face(key);
         face.setAlpha(kLifted);
@@ -118,7 +120,7 @@ void HandGestures::forceRelease() {
 void HandGestures::putBack() {
     if (!held_) return;
     const CardKey key = letGo();
-    if (st_.hand.cards.find(key)) view_.face(key).setPosition({pressX_, kHandRow});
+    if (st_.hand.cards.find(key)) view_.face(key).setPosition(view_.slot(key));
     view_.restack(st_.hand.cards);
     armPress(key);
 }
@@ -148,8 +150,8 @@ void HandGestures::tap(CardKey key) {
     else
         selection.erase(it);
     view_.mark(key, select);
-    // The card goes back to its place on the hand row.
-    if (st_.hand.cards.find(key)) view_.face(key).setPosition({pressX_, kHandRow});
+    // The card goes back to its place on the hand row, wherever a layout under the finger put it.
+    if (st_.hand.cards.find(key)) view_.face(key).setPosition(view_.slot(key));
     view_.restack(st_.hand.cards);
     armPress(key);
     if (hooks_.selectionChanged) hooks_.selectionChanged();

@@ -18,6 +18,8 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
         rules::handBuilderBadgeRule(variant_.variant() == wire::Variant::Tournament);
     std::set<CardKey> held;
     std::vector<platform::NodeRef> order;
+    platform::NodeRef lifted;
+    slots_.clear();
     for (int g = 0; g < kGroups; ++g) {
         for (std::size_t i = 0; i < hand.groups[g].size(); ++i) {
             const HandCard& c = hand.groups[g][i];
@@ -26,12 +28,18 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
             if (!node)
                 node = board_.add(
                     makeCardFace(display_, rules::faceFor(c.card, wild, badges), variant_.badgeOffset));
-            node.setPosition({layout.xs[g].at(i), kHandRowY});
+            slots_[c.key] = {layout.xs[g].at(i), kHandRowY};
+            if (lifted_ == c.key) {
+                lifted = node;
+                continue;
+            }
+            node.setPosition(slots_[c.key]);
             node.setScale(1);
             node.setAlpha(1);
             order.push_back(node);
         }
     }
+    if (lifted) order.push_back(lifted);
     stackOnTop(order);
     for (auto it = faces_.begin(); it != faces_.end();) {
         if (held.count(it->first)) {
@@ -41,6 +49,11 @@ void HandView::show(const Hand& hand, const HandLayout& layout, rules::WildRank 
         board_.remove(it->second);
         it = faces_.erase(it);
     }
+}
+
+QPointF HandView::slot(CardKey key) const {
+    const auto it = slots_.find(key);
+    return it == slots_.end() ? QPointF() : it->second;
 }
 
 void HandView::restack(const Hand& hand) {
@@ -76,6 +89,7 @@ platform::NodeRef HandView::release(CardKey key) {
     if (it == faces_.end()) return {};
     platform::NodeRef f = it->second;
     faces_.erase(it);
+    slots_.erase(key);
     return f;
 }
 
@@ -83,6 +97,7 @@ void HandView::dropFaces() {
     for (auto& [key, node] : faces_)
         board_.remove(node);
     faces_.clear();
+    slots_.clear();
 }
 
 platform::NodeRef HandView::face(CardKey key) const {
