@@ -213,6 +213,7 @@ class Rummy_View final : public TableView {
     void rummyfinished();
     void declaredetails();
     void arrangedetails();
+    void hideTurnDisplay();
     void dropdetails();
     void timeoutdetails();
     void arrangetimeoutdetails();

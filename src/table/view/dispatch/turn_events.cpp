@@ -76,8 +76,7 @@ void Rummy_View::followTurnAndDealer() {
 
 // The ring keeps its angle: it blanks here and shows again at its next redraw. It follows the last
 // turn's seat, else a seat in extra time, which a returning player may hear of before any turn. A show
-// takes the turn away and ends any extra time with it: from then on the ring belongs to the player's
-// own show countdown while that runs, and to no seat once it has stopped or the player has shown.
+// ends both: from then on the ring stays with the player's own show countdown while that runs.
 void Rummy_View::followActingSeat() {
     const TurnRecord& turn = st_.turn;
     if (!turn.turnArray.isEmpty()) {
@@ -85,7 +84,7 @@ void Rummy_View::followActingSeat() {
     } else if (turnClock_.showCountdownRunning()) {
         if (const auto own = seatNamed(st_.seating.MySeatId))
             turnClock_.follow(*own, TurnClock::Display::WithoutGlow, variant_.ringOffsetTurn);
-    } else if (!turn.extratimeArray.isEmpty() && !st_.round.DeclareFlag) {
+    } else if (!turn.extratimeArray.isEmpty()) {
         turnClock_.follow(seatOf(turn.extratimeArray), TurnClock::Display::WithGlow,
                           variant_.ringOffsetExtra);
     }
