@@ -281,6 +281,46 @@ TEST_P(Show, AWatcherSeesTheShowWithoutBeingAskedToDeclare) {
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty());
 }
 
+// Only the players who must still declare count the show's time; for the others the turn's ring and
+// seconds go rather than stand still where the turn left them.
+TEST_P(Show, APlayerOutOfTheShowSeesNoTimeStandStill) {
+    // The seats laid out again in the show bring none of it back.
+    const auto showWithoutThePlayer = [](testing::TableFixture& t, const QString& seats) {
+        t.view->state().round.actualGameStart = true;
+        t.server("TURN|1|30|15!EXTRATIME|1|10!");
+        t.settle(3000);
+        ASSERT_TRUE(t.find("Circular_mc").x() != kOffScreen);
+        t.server("DECLARE|1|30!");
+        t.settle(3000);
+        t.server("ARRANGECARDS|30|39|bob!");
+        EXPECT_FALSE(t.view->turnClock().showCountdownRunning());
+        const auto nothingCounts = [&t] {
+            for (const char* mark : {"Circular_mc", "blinktimer", "SeatGlowMC"})
+                EXPECT_EQ(t.find(QString::fromLatin1(mark)).x(), kOffScreen) << mark;
+        };
+        nothingCounts();
+        t.server(seats);
+        t.settle(1000);
+        nothingCounts();
+    };
+    {
+        SCOPED_TRACE("watching");
+        testing::TableFixture t(GetParam());
+        const QString seats = QStringLiteral("TBLINFO|1:bob:500:1:1:true|3:cy:500:1:1:true!");
+        t.server(testing::details(GetParam(), 6) + seats);
+        ASSERT_EQ(t.view->state().seating.MySeatId, 0);
+        showWithoutThePlayer(t, seats);
+    }
+    {
+        SCOPED_TRACE("dropped");
+        PlayedHand t(GetParam(), 4);
+        t.server("DROP|2|20|asha!");
+        showWithoutThePlayer(t,
+                             "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:0:true|3:cy:500:1:1:true|"
+                             "4:dev:500:1:1:true!");
+    }
+}
+
 TEST_P(Show, AFailingCaseIsReportedUnderItsOwnWord) {
     PlayedHand t(GetParam());
     const int before = t.sentSinceJoin().size();

@@ -135,6 +135,47 @@ TEST_P(Countdown, TheSeatsLaidOutAgainKeepTheRingsAngle) {
     EXPECT_EQ(shown("playertime_txt"), "24");
 }
 
+// A show ends the turn and any extra time: seats laid out again afterwards bring the ring, the seconds
+// and the glow back to no seat an earlier extra time named.
+TEST_P(Countdown, TheSeatsLaidOutAgainDuringAShowLeaveTheRingWithTheShow) {
+    const struct {
+        const char* what;
+        const char* show;
+        platform::Millis later;
+        bool ringOnOwnSeat;
+    } cases[] = {
+        {"the own show countdown runs", "DECLARE|1|30!ARRANGECARDS|30|5|bob!", 2000, true},
+        {"the own show countdown ran out", "DECLARE|1|30!ARRANGECARDS|30|5|bob!", 31'000, true},
+        {"the player showed", "TURN|2|30|15!DECLARE|2|30!ARRANGECARDS|30|5|asha!", 2000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TableFixture t(GetParam());
+        const QString info = QStringLiteral("TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+        t.server(QStringLiteral("TABLEDETAILS|2|Ruby|50|2|5|10|900!") + info);
+        t.view->state().round.actualGameStart = true;
+        t.server(QStringLiteral("TURN|1|30|15!EXTRATIME|1|10!") + c.show);
+        t.settle(c.later);
+        const QPointF pill = t.find("blinktimer").position();
+        t.server(info);
+        t.settle(1000);
+        if (c.ringOnOwnSeat)
+            EXPECT_EQ(t.find("Circular_mc").position(), t.seat(2).position() + t.variant.ringOffsetTurn);
+        else
+            EXPECT_EQ(t.find("Circular_mc").x(), kOffScreen);
+        EXPECT_EQ(t.find("blinktimer").position(), pill);
+        EXPECT_EQ(t.find("SeatGlowMC").x(), kOffScreen);
+    }
+}
+
+TEST_P(Countdown, AReturningPlayersExtraTimeWithoutATurnPutsTheRingOnThatSeat) {
+    TableFixture& t = table();
+    t.server("EXTRATIME|1|10!");
+    t.settle(2000);
+    t.server("TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    EXPECT_EQ(t.find("Circular_mc").position(), t.seat(1).position() + t.variant.ringOffsetExtra);
+}
+
 TEST_P(Countdown, TheShowCountdownEndsTheTurnsAndStopsAtZeroWithTheRingInPlace) {
     TableFixture& t = table();
     t.server("TURN|1|30|15!");

@@ -171,6 +171,7 @@ class Rummy_View final : public TableView {
     // After the seats are laid out again: the turn ring, timer and glow go with the acting seat, the
     // dealer button with the dealer's.
     void followTurnAndDealer();
+    void followActingSeat();
     // Cases of the turn.
     void turnno();
     void extratimeno();
@@ -212,6 +213,7 @@ class Rummy_View final : public TableView {
     void rummyfinished();
     void declaredetails();
     void arrangedetails();
+    void hideTurnDisplay();
     void dropdetails();
     void timeoutdetails();
     void arrangetimeoutdetails();

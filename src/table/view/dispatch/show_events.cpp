@@ -92,6 +92,8 @@ void Rummy_View::arrangedetails() {
     const double time = seconds(f, 1);
     const QString nick = f.value(3);
     turnClock_.stopTurnCountdown();
+    // The show ends the turn and any extra time: seats laid out again from now on find no seat acting.
+    st_.turn = TurnRecord{};
     if (variant_.blinksExtraTime) layout_.child(QStringLiteral("timerBlink")).setX(kOffScreen);
     if (st_.round.DeclareFlag) {
         // The finish card turns up; a code that names no card leaves it face down.
@@ -100,36 +102,40 @@ void Rummy_View::arrangedetails() {
         if (card && code && rules::Card::fromCode(*code)) card.gotoAndStop(*code + 2);
         st_.round.DeclareFlag = false;
     }
-    // A player who has dropped only sees the card.
-    if (st_.hand.myDrop) return;
+    // A player who has dropped only sees the card, and no time runs for that player.
+    if (st_.hand.myDrop) return hideTurnDisplay();
     if (nick == st_.facts.MyUserName) {
         if (variant_.ownValidShowPlaysWin) model_.PlaySND().newWinSound();
-        st_.turn.turnArray.clear();
         st_.round.DeclareFlag = true;
         drop_.hideButton();
         panels_.show(MsgState::ResultReady);
         turnShowCardDown();
         gestures_.freezeForHand();
         layout_.child(QStringLiteral("blinktimer")).gotoAndStop(1);
-        for (const char* mark : {"blinktimer", "SeatGlowMC", "timerBlink", "Circular_mc"})
-            layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
+        hideTurnDisplay();
         declaration_.hideButton();
         return;
     }
     st_.round.DeclareFlag = true;
     drop_.takeBackForShow();
     turnShowCardDown();
-    // A watcher has no hand to show.
+    // A watcher has no hand to show and no time to count.
     const auto own = seatNamed(st_.seating.MySeatId);
-    if (!own) return;
+    if (!own) return hideTurnDisplay();
     declaration_.offer();
     layout_.child(QStringLiteral("SeatGlowMC")).setX(kOffScreen);
     turnClock_.startShowCountdown(*own, time, variant_.ringOffsetTurn);
-    st_.turn.turnArray.clear();
     layout_.child(QStringLiteral("blinktimer")).gotoAndStop(2);
     panels_.setMessageText("name_txt", nick);
     panels_.show(MsgState::OtherDeclared);
     st_.hand.validlyDeclared = true;
+}
+
+// The show ends the turn: for a player with no time of their own to count in it, the turn's ring,
+// seconds and glow leave the table rather than stand still.
+void Rummy_View::hideTurnDisplay() {
+    for (const char* mark : {"blinktimer", "SeatGlowMC", "timerBlink", "Circular_mc"})
+        layout_.child(QString::fromLatin1(mark)).setX(kOffScreen);
 }
 
 void Rummy_View::dropdetails() {

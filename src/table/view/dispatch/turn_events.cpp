@@ -70,16 +70,24 @@ void Rummy_View::turnno() {
 }
 
 void Rummy_View::followTurnAndDealer() {
-    const bool underWay = st_.round.actualGameStart;
-    const bool byTurn = !st_.turn.turnArray.isEmpty();
-    const QStringList& acting = byTurn ? st_.turn.turnArray : st_.turn.extratimeArray;
-    if (underWay && !acting.isEmpty()) {
-        const int seat = seatOf(acting);
-        // The ring keeps its angle: it blanks here and shows again at its next redraw.
-        turnClock_.follow(seat, TurnClock::Display::WithGlow,
-                          byTurn ? variant_.ringOffsetTurn : variant_.ringOffsetExtra);
-    }
+    if (st_.round.actualGameStart) followActingSeat();
     Dealerdetails();
+}
+
+// The ring keeps its angle: it blanks here and shows again at its next redraw. It follows the last
+// turn's seat, else a seat in extra time, which a returning player may hear of before any turn. A show
+// ends both: from then on the ring stays with the player's own show countdown while that runs.
+void Rummy_View::followActingSeat() {
+    const TurnRecord& turn = st_.turn;
+    if (!turn.turnArray.isEmpty()) {
+        turnClock_.follow(seatOf(turn.turnArray), TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
+    } else if (turnClock_.showCountdownRunning()) {
+        if (const auto own = seatNamed(st_.seating.MySeatId))
+            turnClock_.follow(*own, TurnClock::Display::WithoutGlow, variant_.ringOffsetTurn);
+    } else if (!turn.extratimeArray.isEmpty()) {
+        turnClock_.follow(seatOf(turn.extratimeArray), TurnClock::Display::WithGlow,
+                          variant_.ringOffsetExtra);
+    }
 }
 
 void Rummy_View::extratimeno() {
