@@ -5,12 +5,17 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "lobby/lobby_mc.h"
+#include "lobby/touch_list.h"
 #include "platform/input_field.h"
 
 namespace bench {
 namespace {
 
 constexpr int kFrameMs = 1000 / platform::kFramesPerSecond;
+// Before a row is tapped: frames to let the list settle at least, and at most to wait for its bar.
+constexpr int kRowSettleFrames = 12;
+constexpr int kBarWaitFrames = 3 * platform::kFramesPerSecond;
 constexpr int kWebWaitMs = 5;
 
 // Only the game servers' deliveries are timed; the lobby server's are not a turn's.
@@ -92,10 +97,16 @@ void Client::type(const char* field, const QString& text) {
     platform::TextField(display.find(QString::fromLatin1(field))).setText(text);
 }
 
+// A new list's scroll bar shows at first and the list takes taps only once it has faded, so the
+// finger waits for that, as a player's eye would, before it presses the row.
 void Client::tapRow(int index) {
     const QPointF at = display.find(QStringLiteral("row%1").arg(index)).stageBounds().center();
-    for (int i = 0; i < 12; ++i)
+    const auto* lobby = dynamic_cast<const lobby::LobbyMC*>(shell.lobbyScreen());
+    for (int i = 0; i < kBarWaitFrames; ++i) {
         frame();
+        const lobby::TouchList* list = lobby ? lobby->list() : nullptr;
+        if (i >= kRowSettleFrames && (!list || list->barOpacity() == 0)) break;
+    }
     display.press(at);
     for (int i = 0; i < 3; ++i)
         frame();
