@@ -82,11 +82,13 @@ bool Player::logIn() {
     c_.fitWindow();
     c_.shell.MainInit();
     c_.display.show();
-    if (!c_.until([&] { return c_.shows("Login_btn"); })) return false;
+    if (!waitFor(QStringLiteral("log in: the login screen"), [&] { return c_.shows("Login_btn"); }))
+        return false;
     c_.type("Uname_txt", "asha");
     c_.type("Psw_txt", "secret");
-    if (!c_.display.tap(QStringLiteral("Login_btn"))) return false;
-    return c_.until([&] { return c_.shell.lobbyScreen() && c_.shows("row0"); });
+    if (!c_.display.tap(QStringLiteral("Login_btn"))) return failed(QStringLiteral("log in: the button"));
+    return waitFor(QStringLiteral("log in: the lobby's first row"),
+                   [&] { return c_.shell.lobbyScreen() && c_.shows("row0"); });
 }
 
 bool Player::openTable(const char* money, const char* tab, int row) {

@@ -135,7 +135,10 @@ int lobbyChild(const platform::Settings& settings, const Options& options, bool 
     platform::Clock clock(platform::Clock::Mode::Real);
     Client client(settings, clock);
     Player player(client);
-    if (!player.logIn()) return 1;
+    if (!player.logIn()) {
+        std::fprintf(stderr, "rummy-bench: %s\n", qPrintable(player.failure));
+        return 1;
+    }
     if (rest)
         restInLobby(client, options);
     else
