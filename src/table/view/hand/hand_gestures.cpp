@@ -119,7 +119,12 @@ void HandGestures::forceRelease() {
 // sending and opening nothing.
 void HandGestures::putBack() {
     if (!held_) return;
-    const CardKey key = letGo();
+    backToSlot(letGo());
+}
+
+// The card goes back to its place on the hand row, wherever a layout under the finger put it, and
+// answers a press again.
+void HandGestures::backToSlot(CardKey key) {
     if (st_.hand.cards.find(key)) view_.face(key).setPosition(view_.slot(key));
     view_.restack(st_.hand.cards);
     armPress(key);
@@ -150,10 +155,7 @@ void HandGestures::tap(CardKey key) {
     else
         selection.erase(it);
     view_.mark(key, select);
-    // The card goes back to its place on the hand row, wherever a layout under the finger put it.
-    if (st_.hand.cards.find(key)) view_.face(key).setPosition(view_.slot(key));
-    view_.restack(st_.hand.cards);
-    armPress(key);
+    backToSlot(key);
     if (hooks_.selectionChanged) hooks_.selectionChanged();
 }
 

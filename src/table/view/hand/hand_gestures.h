@@ -58,6 +58,7 @@ class HandGestures {
     void onMove();
     void onCardRelease();
     void putBack();
+    void backToSlot(CardKey key);
     void armPress(CardKey key);
     void tap(CardKey key);
     void drag(CardKey key);
