@@ -10,7 +10,6 @@ Item {
     property int stateNo: 0
     width: 1080
     height: 1920
-    property bool hitSelf: false
 
     component Entry: Button {
         id: e

@@ -49,7 +49,9 @@ Item {
             text: msgTxt.text
         }
 
+        // The shadow only tints what lies under it: taps pass on.
         RoundRect {
+            property bool hitSelf: false
             x: 0; y: 10
             width: parent.width
             height: background.height

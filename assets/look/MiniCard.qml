@@ -9,8 +9,9 @@ Item {
     width: 170
     height: 240
 
-    // A soft shadow under the card.
+    // A soft shadow under the card; it only tints what lies under it, so taps pass on.
     RoundRect {
+        property bool hitSelf: false
         x: root.width * 0.03
         y: root.height * 0.03
         width: root.width

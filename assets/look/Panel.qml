@@ -9,8 +9,10 @@ Item {
     property color rim: Theme.rim
     property bool raised: true
 
-    // The shadow: two offset layers stand in for a blur, which the software renderer lacks.
+    // The shadow: two offset layers stand in for a blur, which the software renderer lacks. Only a tint
+    // of what lies under it, it passes taps on.
     RoundRect {
+        property bool hitSelf: false
         visible: root.raised
         x: -6; y: 10
         width: root.width + 12; height: root.height + 12
@@ -18,6 +20,7 @@ Item {
         color: "#33000000"
     }
     RoundRect {
+        property bool hitSelf: false
         visible: root.raised
         x: 0; y: 8
         width: root.width; height: root.height

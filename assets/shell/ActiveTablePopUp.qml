@@ -8,7 +8,7 @@
 //   2 table: a row of three numbered tabs, 268 by 106 in table units, placed at (80, 5) and scaled as a
 //     table is (0.565 across, 1.78 down), small enough to leave the table's own buttons and facts beside
 //     it in sight; an entry shows as an empty slot, and its cover shows the open table there. In this
-//     look a cover only draws: it has no box, so a tap goes to the entry under it.
+//     look a cover only draws the table over its entry and passes taps on to the entry.
 // Glows and the mark never take a tap.
 import QtQuick
 import QtQuick.Shapes
@@ -205,6 +205,7 @@ Item {
                 }
             }
             OpenTile {
+                property bool hitSelf: false
                 visible: root.wide
                 width: root.tileW
                 height: root.tileH

@@ -239,9 +239,8 @@ Item {
         Item {
             id: wait
             objectName: "Wait_mc"
-            // A mark over the login button's place: the pointer passes through it.
-            property bool hitSelf: false
-            property bool hitChildren: false
+            // A mark over the login button's place while the login waits: it takes the taps on it, for
+            // nothing, and draws nothing at rest, when taps go to the button.
             property string text
             property int stateNo: 1
             property int stateCount: 3602
@@ -302,13 +301,11 @@ Item {
     Item {
         id: link
         objectName: "LobbyDisconnectAnim"
-        property bool hitChildren: false
         property string text
         property int stateNo: 1
         property int stateCount: 51
         property var stateLabels: ({ rest: 1, WaitForConn: 12, GoToHome: 13 })
         property var stopStates: [12]
-        property bool hitSelf: false
         readonly property bool back: stateNo >= 13
         readonly property real shown: {
             if (stateNo <= 1) return 0;

@@ -31,8 +31,9 @@ Item {
     readonly property color ink: red ? Theme.ruby : Theme.ink
     readonly property string rankText: Cards.rankTexts[rank]
 
-    // Shadow, then the card's body.
+    // Shadow, then the card's body. The shadow only tints what lies under it: taps pass on.
     RoundRect {
+        property bool hitSelf: false
         x: 3; y: 5
         width: root.width; height: root.height
         radius: 14

@@ -11,7 +11,6 @@ Item {
     id: root
     property string text
     property int stateNo: 0
-    property bool hitSelf: false
     width: 1920
     height: 1080
 

@@ -791,7 +791,6 @@ Item {
         property var stateLabels: ({ none: 1, shown: 2 })
         property real originX: width / 2
         property real originY: height / 2
-        property bool hitSelf: false
         x: (root.isDeal ? 1001 : root.isPool ? 1001 : root.isTournament ? 955 : 987.3) - originX
         y: (root.isDeal ? 602 : root.isPool ? 550 : root.isTournament ? 460 : 449.35) - originY
         width: 820; height: 110
@@ -815,7 +814,6 @@ Item {
             objectName: "GmStartMsg_mc"
             property int stateNo: 1
             property int stateCount: 3
-            property bool hitSelf: false
             x: 460; y: 335
             width: 1000; height: 140
             Panel {
@@ -866,7 +864,6 @@ Item {
             objectName: "lastHandMsg"
             property int stateNo: 1
             property int stateCount: 121
-            property bool hitSelf: false
             x: 12; y: 256
             width: 520; height: 110
             RoundRect {
@@ -892,7 +889,6 @@ Item {
             objectName: "IAmBack_MC"
             property int stateNo: 1
             property int stateCount: 3
-            property bool hitSelf: false
             x: 460; y: 600
             width: 1000; height: 140
             Panel {
@@ -922,13 +918,13 @@ Item {
             objectName: "iamback_mc"
             property int stateNo: 1
             property int stateCount: 3
-            property bool hitSelf: false
             x: 0; y: 0
             width: 1920; height: 1080
             Item {
                 visible: parent.stateNo === 2
                 anchors.fill: parent
-                Rectangle { anchors.fill: parent; color: "#8c000000" }
+                // The cover only dims the table; the panel takes the taps on it.
+                Rectangle { property bool hitSelf: false; anchors.fill: parent; color: "#8c000000" }
                 Panel {
                     x: 460; y: 330; width: 1000; height: 420
                     Badge { glyph: "!"; anchors.horizontalCenter: parent.horizontalCenter; y: -height / 2 }

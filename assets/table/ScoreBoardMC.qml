@@ -72,6 +72,11 @@ Item {
             x: 40; y: 220
             width: panel.width - 80; height: root.line * root.rowsShown
             clip: true
+            // The well the lines lie in: a finger drags them from anywhere on it, between lines too.
+            Rectangle {
+                anchors.fill: parent
+                color: "#1a000000"
+            }
             Item {
                 objectName: "scoreLines"
                 property bool hitSelf: false

@@ -66,16 +66,19 @@ Item {
                 words: "Sound"
                 hint: "Card and turn sounds"
                 Item {
+                    id: sound
                     objectName: "soundButton"
                     property int stateNo: 1
                     property int stateCount: 3
                     property var stateLabels: ({ on: 1, off: 2 })
                     x: 340; y: 2
                     width: 180; height: 120
-                    Toggle { stateNo: parent.stateNo }
+                    // The inner name holds the switch's drawing, so a tap on the switch is its own.
                     Item {
                         objectName: "sound_btn"
+                        property bool hitChildren: false
                         anchors.fill: parent
+                        Toggle { stateNo: sound.stateNo }
                     }
                 }
             }

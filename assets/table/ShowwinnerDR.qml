@@ -16,7 +16,6 @@ Item {
     property int stateNo: 2
     property int stateCount: 5
     property var stateLabels: ({ deal: 2, pool: 3, tournament: 4 })
-    property bool hitSelf: false
     width: 1920
     height: 1080
 

@@ -12,6 +12,7 @@
 #include "platform/display_picture.h"
 #include "platform/display_reserve.h"
 #include "platform/display_round_rect.h"
+#include "platform/input_hit.h"
 #include "platform/input_router.h"
 #include "platform/input_synth.h"
 #include "platform/window_stage.h"
@@ -227,6 +228,11 @@ void Display::move(QPointF stage, PointerSource source) {
 
 void Display::release(QPointF stage, PointerSource source) {
     sendPointer(&impl_->window, source, PointerPhase::Up, stageToWindow(stage));
+}
+
+NodeRef Display::hitAt(QPointF stage) const {
+    QQuickItem* root = impl_->window.stage();
+    return NodeAccess::ref(const_cast<Display*>(this), topmostAt(root, root->mapToScene(stage)));
 }
 
 void Display::leaveWindow() {

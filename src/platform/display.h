@@ -3,9 +3,12 @@
 //
 // Asset conventions (for whoever draws a QML asset):
 // - An asset is a file Name.qml in a registered asset folder; its root is an Item (or any visual type)
-//   with a width and height: its box, which is also the area the pointer hits.
-// - Named parts set `objectName`; C++ finds them by that name (ids are QML's own business). Only named
-//   items are hit by the pointer; unnamed ones are drawings that hits pass through.
+//   with a width and height: its box.
+// - Named parts set `objectName`; C++ finds them by that name (ids are QML's own business).
+// - A tap goes to what is drawn topmost at the finger, and to nothing hidden beneath it. What an unnamed
+//   part draws belongs to its nearest named holder: a tap there is that holder's, or nobody's when none
+//   is named, and a panel's background so takes taps and does nothing with them. Where nothing is
+//   drawn (an empty box, a text's box beyond its letters, a transparent fill) the tap goes on beneath.
 // - Text goes in a `property string text` on the root (or on a named part) that the drawing binds to.
 //   Text is drawn with the shared `PlainText` (import Rummy.Display), never with markup; editable text
 //   with the shared `TextField`.
@@ -19,8 +22,10 @@
 // - Optional `property real originX`, `originY`: the origin in the box (default 0, 0, the top-left
 //   corner); a node's position places its origin, and it scales and turns about it. A card says
 //   `originX: width / 2; originY: height / 2`.
-// - Optional `property bool hitSelf`, `hitChildren` (default true): false makes the item, or its parts,
-//   transparent to the pointer; a button with `hitChildren: false` is hit as one piece.
+// - Optional `property bool hitSelf`, `hitChildren` (default true). `hitSelf: false` makes what the item
+//   and its unnamed parts draw pass taps on, as a glow, a highlight or a dim cover does; its named parts
+//   take taps as their own flags say. A control with `hitChildren: false` is hit as one piece, over its
+//   whole box, its touch area; with both false the item and all its parts pass taps on.
 // - A box with round corners is the shared `RoundRect` (import Rummy.Display), not a Rectangle: drawn
 //   without a GPU, each Rectangle with a radius keeps a picture of its corners, hidden or not.
 // - A band round a centre that C++ sweeps (a draining ring) is the shared `Arc` (import Rummy.Display,
@@ -139,6 +144,9 @@ class Display {
     void press(QPointF stage, PointerSource source = PointerSource::Mouse);
     void move(QPointF stage, PointerSource source = PointerSource::Mouse);
     void release(QPointF stage, PointerSource source = PointerSource::Mouse);
+    // The item that a press at `stage` goes to, as the window's routing finds it; empty where nothing
+    // drawn there answers.
+    NodeRef hitAt(QPointF stage) const;
     // The mouse goes off the window.
     void leaveWindow();
     // The system takes the finger's touch away, as for one of its own gestures.

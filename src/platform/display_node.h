@@ -121,6 +121,10 @@ class NodeRef {
     // Whether this node itself, and whether its children, can be hit by the pointer (both by default).
     void setHitSelf(bool on);
     void setHitChildren(bool on);
+    // False for a control hit as one piece, over its whole box.
+    bool hitChildren() const;
+    // Whether the node is a field to type in, which takes taps over its box, empty or not.
+    bool takesText() const;
     // Hears pointer events that bubble through this node; see input_event.h.
     [[nodiscard]] Subscription onPointer(std::function<void(PointerEvent&)> fn);
     [[nodiscard]] Subscription onPress(std::function<void(PointerEvent&)> fn);

@@ -38,6 +38,16 @@ void NodeRef::setHitChildren(bool on) {
     if (self) NodeData::of(asItem(self))->hitChildren = on;
 }
 
+bool NodeRef::hitChildren() const {
+    QObject* const self = live();
+    return !self || NodeData::of(asItem(self))->hitChildren;
+}
+
+bool NodeRef::takesText() const {
+    QObject* const self = live();
+    return self && self->inherits("QQuickTextInput");
+}
+
 Subscription NodeRef::onPointer(std::function<void(PointerEvent&)> fn) {
     return listen(live(), std::nullopt, std::move(fn));
 }

@@ -3,10 +3,18 @@
 
 #include "platform/input_hit.h"
 
+#include <algorithm>
+
+#include <QJSValue>
+#include <QLineF>
+#include <QQuickItem>
+
+#include "platform/display_round_rect.h"
+
 namespace platform {
 namespace {
-bool inBox(const QQuickItem* item, QPointF scenePos) {
-    const QPointF local = item->mapFromScene(scenePos);
+
+bool inBox(const QQuickItem* item, QPointF local) {
     return local.x() >= 0 && local.y() >= 0 && local.x() < item->width() && local.y() < item->height();
 }
 
@@ -16,20 +24,134 @@ bool flag(const QQuickItem* item, bool NodeData::*field, const char* property) {
     const QVariant v = item->property(property);
     return !v.isValid() || v.toBool();
 }
+
+bool opaque(const QVariant& colour) {
+    return colour.isValid() && colour.value<QColor>().alpha() > 0;
+}
+
+// A gradient is set when the property holds one: an object for RoundRect, a script value for Rectangle.
+bool hasGradient(const QQuickItem* item) {
+    const QVariant g = item->property("gradient");
+    if (!g.isValid()) return false;
+    if (g.canConvert<QObject*>() && g.value<QObject*>()) return true;
+    if (g.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue v = g.value<QJSValue>();
+        return !v.isUndefined() && !v.isNull();
+    }
+    return false;
+}
+
+// A box's border: RoundRect knows whether one was set; Rectangle shows its own once it is wide and seen.
+double borderWidth(const QQuickItem* item) {
+    if (const auto* box = qobject_cast<const RoundRect*>(item)) {
+        auto* border = const_cast<RoundRect*>(box)->border();
+        return border->shown() ? border->width() : 0;
+    }
+    const auto* pen = item->property("border").value<QObject*>();
+    if (!pen || !opaque(pen->property("color"))) return 0;
+    const double w = pen->property("width").toDouble();
+    return w >= 1 ? w : 0;
+}
+
+// How far `local` lies inside the outline of a box with round corners: negative outside it.
+double inside(const QQuickItem* item, QPointF local) {
+    const double w = item->width(), h = item->height();
+    const double r = std::clamp(item->property("radius").toDouble(), 0.0, std::min(w, h) / 2);
+    const double edge = std::min({local.x(), local.y(), w - local.x(), h - local.y()});
+    const QPointF corner(std::clamp(local.x(), r, w - r), std::clamp(local.y(), r, h - r));
+    if (r <= 0 || corner == local) return edge;
+    return r - QLineF(corner, local).length();
+}
+
+// Whether a filled or outlined box paints at `local`: its fill everywhere, an outline only on its band,
+// neither beyond its round corners.
+bool boxPaintsAt(const QQuickItem* item, QPointF local) {
+    const double depth = inside(item, local);
+    if (depth < 0) return false;
+    if (opaque(item->property("color")) || hasGradient(item)) return true;
+    return depth < borderWidth(item);
+}
+
+// Where a text's lines stand in its box: as wide and as tall as they are, aligned as the text says.
+QRectF textBlock(const QQuickItem* item) {
+    const double w = std::min(item->property("contentWidth").toDouble(), item->width());
+    const double h = std::min(item->property("contentHeight").toDouble(), item->height());
+    const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = item->property("verticalAlignment").toInt();
+    const double x = horizontal & Qt::AlignRight     ? item->width() - w
+                     : horizontal & Qt::AlignHCenter ? (item->width() - w) / 2
+                                                     : 0;
+    const double y = vertical & Qt::AlignBottom    ? item->height() - h
+                     : vertical & Qt::AlignVCenter ? (item->height() - h) / 2
+                                                   : 0;
+    return {x, y, w, h};
+}
+
+// Whether `item` itself paints at `local`, its own coordinates within its box: not where its box is
+// empty (a text's box beyond its letters, a box with neither fill nor outline there).
+bool paintsAt(const QQuickItem* item, QPointF local) {
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents)) return false;
+    if (item->inherits("QQuickText")) {
+        if (item->property("text").toString().isEmpty() || !opaque(item->property("color"))) return false;
+        return textBlock(item).contains(local);
+    }
+    if (item->inherits("QQuickRectangle") || qobject_cast<const RoundRect*>(item))
+        return boxPaintsAt(item, local);
+    return true;
+}
+
+// Whether `item` draws anything at all, itself or through a part: a control whose drawing is all
+// hidden is not there to tap.
+bool drawsAnything(const QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() <= 0) return false;
+    if (item->flags().testFlag(QQuickItem::ItemHasContents) && item->width() > 0 && item->height() > 0) {
+        if (!item->inherits("QQuickText") || !item->property("text").toString().isEmpty()) return true;
+    }
+    const QList<QQuickItem*> kids = item->childItems();
+    return std::any_of(kids.begin(), kids.end(), drawsAnything);
+}
+
+struct Probe {
+    bool taken = false;  // something drawn here takes the tap
+    QQuickItem* target = nullptr;
+    bool owned = false;  // the drawing is unnamed: the nearest named holder takes the tap
+};
+
+// Looks for what is drawn topmost at `scenePos` within `item`. A named item owns its own drawing and that
+// of its unnamed parts; `seeThrough` says whether the owner of `item`'s drawing passes taps on.
+// `anonymous` is set inside an unnamed piece hit as a whole, whose named parts are only drawings, and
+// inside a switched-off item, whose drawing takes taps for nobody.
+Probe probe(QQuickItem* item, QPointF scenePos, const QQuickItem* skip, bool seeThrough, bool anonymous) {
+    if (!item || item == skip || !item->isVisible() || item->opacity() <= 0) return {};
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->clip() && !inBox(item, local)) return {};
+    const bool off = !item->isEnabled();
+    const bool named = !anonymous && !off && !item->objectName().isEmpty();
+    const bool self = flag(item, &NodeData::hitSelf, "hitSelf");
+    const bool through = named ? !self : seeThrough || !self;
+    if (!flag(item, &NodeData::hitChildren, "hitChildren")) {
+        if (through) return {};
+        // A control hit as one piece: its box is its touch area, while it shows.
+        if (named) return inBox(item, local) && drawsAnything(item) ? Probe{true, item, false} : Probe{};
+        anonymous = true;
+    }
+    const QList<QQuickItem*> kids = item->childItems();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        Probe p = probe(*it, scenePos, skip, through, anonymous || off);
+        if (!p.taken) continue;
+        if (off) p.owned = false;
+        if (p.owned && named) p = {true, item, false};
+        return p;
+    }
+    if (through || !inBox(item, local) || !paintsAt(item, local)) return {};
+    if (off) return {true, nullptr, false};
+    return named ? Probe{true, item, false} : Probe{true, nullptr, true};
+}
+
 }  // namespace
 
 QQuickItem* topmostAt(QQuickItem* root, QPointF scenePos, const QQuickItem* skip) {
-    if (!root || root == skip || !root->isVisible() || !root->isEnabled()) return nullptr;
-    if (root->clip() && !inBox(root, scenePos)) return nullptr;
-    if (flag(root, &NodeData::hitChildren, "hitChildren")) {
-        const QList<QQuickItem*> kids = root->childItems();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-            if (QQuickItem* hit = topmostAt(*it, scenePos, skip)) return hit;
-        }
-    }
-    if (flag(root, &NodeData::hitSelf, "hitSelf") && !root->objectName().isEmpty() && inBox(root, scenePos))
-        return root;
-    return nullptr;
+    return probe(root, scenePos, skip, false, false).target;
 }
 
 }  // namespace platform

@@ -32,8 +32,11 @@ class FakeView final : public TableView {
         : disposals_(disposalCount), node_(c.display.container(QStringLiteral("view"))) {
         const char* names[] = {"lobbyBtn", "leavetableYes", "seatOutBtn", "No_btn"};
         for (int i = 0; i < 4; ++i) {
-            buttons_[i] = c.display.container(QString::fromLatin1(names[i]));
-            buttons_[i].setSize(100, 100);
+            // Each draws its box, as a tap goes only where something is drawn.
+            buttons_[i] = c.display.picture(QString::fromLatin1(names[i]));
+            QImage face(100, 100, QImage::Format_RGB32);
+            face.fill(Qt::darkGreen);
+            buttons_[i].setImage(face);
             buttons_[i].setPosition({200.0 * i, 0});
             node_.addChild(buttons_[i]);
         }

@@ -35,9 +35,9 @@ class InputTest : public DisplayTest {
     Heard heard{display};
 };
 
-TEST_F(InputTest, TopmostNamedItemWinsAndDisabledOrSwitchedOffItemsAreTransparent) {
+TEST_F(InputTest, TopmostNamedItemWinsAndTintsOrItemsSwitchedOffPassTapsOn) {
     Node panel = placed("Panel", "panel", {100, 100});
-    // btnCancel lies under a disabled cover; a button is hit as one piece (its face is not named apart).
+    // btnCancel lies under a tint; a button is hit as one piece (its face is not named apart).
     EXPECT_TRUE(display.tap("btnCancel"));
     EXPECT_TRUE(display.tap("btnOk"));
     EXPECT_EQ(heard.events, (Strings{"press:btnCancel", "release:btnCancel", "click:btnCancel", "press:btnOk",
@@ -60,6 +60,32 @@ TEST_F(InputTest, TopmostNamedItemWinsAndDisabledOrSwitchedOffItemsAreTransparen
     heard.events.clear();
     display.tap("btnOk");
     EXPECT_EQ(heard.events.front(), "press:");  // bare stage
+}
+
+// The drawing, not the box: what is drawn topmost at the finger takes the tap, or passes it on where it
+// only tints what lies beneath.
+TEST_F(InputTest, ATapGoesToWhatIsDrawnTopmostWhereTheFingerIs) {
+    Node layers = placed("Layers", "layers", {0, 0});
+    const struct {
+        QPointF at;
+        const char* reaches;
+    } cases[] = {
+        {{50, 50}, "panel"},    // the panel's unnamed background is the panel's
+        {{150, 50}, "under"},   // a named box that draws nothing passes the tap on
+        {{250, 50}, "under"},   // so does a tint
+        {{350, 50}, ""},        // a switched-off card takes the tap for nobody
+        {{10, 250}, "word"},    // on the letters
+        {{500, 250}, "under"},  // beyond them, in the text's box
+        {{405, 50}, "ring"},    // on a round outline
+        {{450, 50}, "under"},   // inside it
+        {{403, 3}, "under"},    // in its empty corner
+    };
+    for (const auto& c : cases) {
+        heard.events.clear();
+        display.press(c.at);
+        display.release(c.at);
+        EXPECT_EQ(heard.events.front(), std::string("press:") + c.reaches) << c.at.x() << ", " << c.at.y();
+    }
 }
 
 TEST_F(InputTest, EventsBubbleWithTheHitNameAndCanBeStopped) {

@@ -28,9 +28,11 @@ class FakeLobby final : public lobby::LobbyScreen {
     FakeLobby(platform::Display& display, lobby::LobbyHost& host)
         : host_(host),
           node_(display.container(QStringLiteral("LobbyMC"))),
-          activeTables_(display.container(QStringLiteral("ActiveTables"))) {
-        // The lobby's button for the switcher.
-        activeTables_.setSize(200, 120);
+          activeTables_(display.picture(QStringLiteral("ActiveTables"))) {
+        // The lobby's button for the switcher, drawn, as a tap goes only where something is drawn.
+        QImage face(200, 120, QImage::Format_RGB32);
+        face.fill(Qt::darkGreen);
+        activeTables_.setImage(face);
         activeTables_.setPosition({100, 1700});
         node_.addChild(activeTables_);
     }

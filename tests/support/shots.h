@@ -1,7 +1,8 @@
 #pragma once
-// Pictures of the screen for a person to judge. With RUMMY_SHOTS naming a folder, each picture is saved
-// twice, in the window's orientation: as a small phone shows it (640 by 360) and at full size (1920 by
-// 1080), NAME-small.png and NAME-full.png. Without it nothing is drawn or saved, so tests stay quick.
+// Pictures of the screen for a person to judge, and a check that its taps go where they are seen. With
+// RUMMY_SHOTS naming a folder, each picture is saved twice, in the window's orientation: as a small
+// phone shows it (640 by 360) and at full size (1920 by 1080), NAME-small.png and NAME-full.png. Without
+// it no picture is saved, so tests stay quick.
 // scripts/shots takes the whole set with either renderer.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <QString>
 
 #include "platform/display.h"
+#include "support/tap_check.h"
 
 namespace testing_support {
 
@@ -40,7 +42,13 @@ inline void resizeNow(platform::Display& display, QSize size) {
 
 // Saves what the window shows now at each size, then gives the window its own size back, so that the
 // test's taps land where they did.
-inline void shoot(platform::Display& display, const QString& name) {
+enum class Taps { Checked, InFlight, NotChecked };
+
+// Every screen pictured is also one whose taps are checked to go where the player sees them, but for a
+// moment when cards are in flight (they take no taps, and let them through to what lies beneath) and
+// for a screen whose check is known to fail.
+inline void shoot(platform::Display& display, const QString& name, Taps taps = Taps::Checked) {
+    if (taps == Taps::Checked) expectTapsReachWhatIsDrawn(display, name);
     if (!shotsWanted()) return;
     const QString folder = qEnvironmentVariable("RUMMY_SHOTS");
     QDir().mkpath(folder);

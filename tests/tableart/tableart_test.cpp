@@ -528,10 +528,12 @@ TEST_F(TableArtTest, TapsReachTheControls) {
     table.child("SeatNo_3").gotoAndStop(7);
     table.child("decision_mc").gotoAndStop(6);
     table.child("Msg_mc").gotoAndStop(20);
-    for (const char* name : {"leavetableYes", "ResultYes", "btnDropGame", "btnDeclare", "sound_btn",
-                             "ChatOnOff", "btn_themeNew", "open_chat", "info_icon"})
-        EXPECT_TRUE(display.tap(name)) << name;
+    EXPECT_TRUE(display.tap("leavetableYes"));
+    // The question's panel lies over the message's button: it is closed first.
     table.child("decision_mc").gotoAndStop(1);
+    for (const char* name : {"ResultYes", "btnDropGame", "btnDeclare", "sound_btn", "ChatOnOff",
+                             "btn_themeNew", "open_chat", "info_icon"})
+        EXPECT_TRUE(display.tap(name)) << name;
     table.child("Msg_mc").gotoAndStop(1);
     settings.reset();
     EXPECT_TRUE(display.tap("SeatNo_3"));
@@ -710,6 +712,58 @@ TEST_F(TableArtTest, Pictures) {
             table.child("Msg_mc").gotoAndStop(state);
             shoot(QStringLiteral("Msg_mc-%1-tournament").arg(state));
         }
+    }
+}
+
+// Through the window: with an announcement running over the table, each control of the top row that
+// shows beside it takes its tap; with each question open, a tap anywhere on its panel but on its buttons
+// reaches no control of the table beneath.
+TEST_F(TableArtTest, TapsGoToWhatIsSeenUnderABannerAndOnAQuestionsPanel) {
+    std::vector<QString> clicks;
+    Subscription sub = display.pointer.connect([&](PointerEvent& e) {
+        if (e.kind == PointerKind::Click) clicks.push_back(e.name);
+    });
+    display.addAssetFolder("qrc:/assets/shell/");
+    Node table = onTable("RummyBg_Mc");
+    for (int variant = 1; variant <= 4; ++variant) {
+        SCOPED_TRACE(variant);
+        table.gotoAndStop(variant);
+        Node banner = onTable("BroadcastMsgMCTable", "BroadcastMsg");
+        banner.gotoAndPlay(2);
+        for (int frame = 0; frame < 20; ++frame)
+            clock.advanceFrame();
+        banner.child("msgMC/msgTxt").setText("Tables close at midnight tonight.");
+        const QRectF drawn = banner.child("msgMC").stageBounds();
+        for (const char* name :
+             {"lobbyBtn", "btn_settings", "resize_icon", "LastGameCheckBox", "leavetabletButton"}) {
+            const NodeRef control = table.child(name);
+            if (!control.visible() || drawn.contains(control.stageBounds().center())) continue;
+            clicks.clear();
+            const QPointF at = control.stageBounds().center();
+            display.press(at);
+            clock.advance(100);
+            display.release(at);
+            EXPECT_EQ(clicks, std::vector<QString>{name}) << name;
+        }
+        banner.reset();
+
+        NodeRef panel = table.child("decision_mc");
+        for (int state = 2; state <= 12; ++state) {
+            panel.gotoAndStop(state);
+            // The question's panel, the first child after the cover, within its round corners.
+            const QRectF box = panel.childAt(1).stageBounds();
+            clicks.clear();
+            for (double y = box.top() + 30; y < box.bottom() - 20; y += 24)
+                for (double x = box.left() + 20; x < box.right() - 20; x += 24) {
+                    const NodeRef hit = display.hitAt({x, y});
+                    if (hit && hit.name() != "decision_mc" && !hit.hitChildren()) continue;  // a button
+                    display.press({x, y});
+                    display.release({x, y});
+                }
+            for (const QString& name : clicks)
+                EXPECT_TRUE(name == "decision_mc" || name.isEmpty()) << name.toStdString() << " in " << state;
+        }
+        panel.gotoAndStop(1);
     }
 }
 

@@ -168,8 +168,10 @@ TEST_P(DragRelease, ACancelledTouchPutsTheHeldCardBackAndTheNextTapSelects) {
 // The server's time-out while a card is held over another group: the card joins that group, then the
 // named card leaves; no card is lost or doubled.
 void timeOutWhileHolding(DraggingTable& t) {
-    const QPointF from = t.grip(7);
-    const QPointF over = t.grip(26);  // the two of hearts, group 3
+    // Low on the cards, where a question's panel over the top of the hand leaves them in sight.
+    const QPointF low(0, 40);
+    const QPointF from = t.grip(7) + low;
+    const QPointF over = t.grip(26) + low;  // the two of hearts, group 3
     t.display.press(from);
     t.display.move((from + over) / 2);
     t.display.move(over);

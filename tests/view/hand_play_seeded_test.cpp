@@ -236,7 +236,8 @@ TEST_P(SeededPlay, NoCardIsEverLostOrDoubledAndTheServerHearsTheHandOnScreen) {
         const bool open = !s.pile.empty() && s.chance(2) == 0;
         open ? r.tapOpenCard() : r.tapClosedDeck();
         s.readClient();
-        if (s.replies.isEmpty()) {  // a joker on the pile: the closed deck then
+        if (s.replies.isEmpty()) {  // a joker on the pile: the closed deck then, once the hint over it goes
+            r.settle(2000);
             r.tapClosedDeck();
             s.readClient();
         }

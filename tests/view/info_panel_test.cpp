@@ -86,7 +86,12 @@ TEST(InfoPanel, TheIconTogglesItAndOnlyItsBackgroundKeepsItOpen) {
     rig.tap("info_icon");
     EXPECT_FALSE(rig.info->isOpen());
     rig.tap("info_icon");
-    rig.tap("pointval_infotxt");
+    // On the value's letters: a value's box beyond them is the background's.
+    const QPointF value = rig.display.find("pointval_infotxt").stageBounds().center();
+    rig.display.find("pointval_infotxt").setText(QStringLiteral("0.05 0.05 0.05 0.05 0.05 0.05"));
+    rig.display.press(value);
+    rig.display.release(value);
+    rig.settle();
     EXPECT_FALSE(rig.info->isOpen());
 }
 

@@ -93,7 +93,7 @@ TEST_P(SetUpAndTeardown, AnyNumberOfResetsKeepsOnePanelOneBackOneRingAndOneReact
     auto b = t.model->on("throwncard", [&] { ++discards; });
     t.part("scorepanel").setX(0);
     t.part("scorepanel/btnDropGame").setVisible(true);
-    t.part("btnDropCard").setPosition({960, 700});
+    t.part("btnDropCard").setPosition({960, 900});  // clear of the drop question's panel
     ASSERT_TRUE(t.tap("btnDropGame"));
     ASSERT_TRUE(t.tap("btnDropCard"));
     EXPECT_EQ(drops, 1);

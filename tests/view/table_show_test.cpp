@@ -77,9 +77,9 @@ TEST_P(HandStart, FromTheDetailsToTheFirstTurn) {
     EXPECT_EQ(t.find("DealerBtn").position(), t.seat(1).position() + QPointF(-60, -30));
     EXPECT_EQ(t.view->layout().child(c.handIdPart).text(), c.handIdText);
     const QString shot = QStringLiteral("%1-%2").arg(wire::linkOf(c.variant).name).arg(c.seats);
-    testing_support::shoot(t.display, "toss-" + shot);
+    testing_support::shoot(t.display, "toss-" + shot, testing_support::Taps::InFlight);
     t.settle(t.variant.deal.startDelay + 500);
-    testing_support::shoot(t.display, "dealing-" + shot);
+    testing_support::shoot(t.display, "dealing-" + shot, testing_support::Taps::InFlight);
     t.settle(2500);
     t.server("OPENDECK|20!TURN|1|30|15!");
 

@@ -1,7 +1,8 @@
 // The table's one modal question or notice, over a light cover of the whole table (1920 by 1080).
 // State 1 shows nothing; each other state shows its question with its buttons (see the list below).
 // `variant` (1 Point, 2 Deal, 3 Pool, 4 Tournament) picks the Point or Pool meaning of state 12 and
-// whether the missed-turns notice has its OK button. The cover does not take taps: only the buttons do.
+// whether the missed-turns notice has its OK button. The cover only dims the table and passes taps on,
+// so the hand can still be arranged; the panel takes the taps on it, and only its buttons answer them.
 import QtQuick
 import Rummy.Display
 import Rummy.Look
@@ -14,7 +15,6 @@ Item {
                                  lowTableBalance: 8, turnsMissed: 9, invalidBalance: 10,
                                  mainBalanceLow: 11, dealSplit: 12 })
     property int variant: 1
-    property bool hitSelf: false
     width: 1920
     height: 1080
 
@@ -49,6 +49,7 @@ Item {
     readonly property var shown: page[stateNo] || null
 
     Rectangle {
+        property bool hitSelf: false
         anchors.fill: parent
         visible: root.shown !== null
         color: "#8c000000"
@@ -59,9 +60,10 @@ Item {
         visible: root.shown !== null
         width: 1040
         height: 480
-        // The finish question stands aside so that the card in the finish slot stays in view.
+        // The finish question stands aside and up, so that the card in the finish slot and the whole
+        // hand, which the player may go on arranging, stay in view.
         x: root.stateNo === 2 ? 170 : (root.width - width) / 2
-        y: (root.height - height) / 2
+        y: root.stateNo === 2 ? 170 : (root.height - height) / 2
 
         Badge {
             glyph: root.shown ? root.shown[0] : "i"

@@ -2,7 +2,8 @@
 // other states say what happened and what the player can do (see `lines`). Text fields: `name_txt`
 // (a player's name, states 4 and 11), `startTime_txt` (seconds, state 8), `waitingno_txt` (a place on
 // the waiting list, state 9); the button `ResultYes` (state 20). `variant` (1 Point, 2 Deal, 3 Pool,
-// 4 Tournament) picks the wording of states 14 and 24. Only the button takes taps.
+// 4 Tournament) picks the wording of states 14 and 24. Only the button answers a tap; the rest of the
+// banner takes taps on it for nothing, so none reaches the deck row it lies over.
 import QtQuick
 import Rummy.Display
 import Rummy.Look
@@ -16,7 +17,6 @@ Item {
                                  notReloaded: 14, ownWrongShow: 15, linkLost: 16, alone: 19,
                                  resultReady: 20, leaveRefused: 21, declared: 23, promoted: 24 })
     property int variant: 1
-    property bool hitSelf: false
     width: 1100
     height: 160
 

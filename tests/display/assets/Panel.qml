@@ -17,6 +17,6 @@ Rectangle {
         x: 300; y: 0; width: 300; height: 100
         Rectangle { objectName: "deep"; width: 10; height: 10; color: "red" }
     }
-    // Drawn over btnCancel, but disabled: hits pass through it.
-    Rectangle { objectName: "cover"; x: 350; y: 200; width: 200; height: 120; color: "#40000000"; enabled: false }
+    // Drawn over btnCancel, but only a tint of it: hits pass through it.
+    Rectangle { objectName: "cover"; property bool hitSelf: false; x: 350; y: 200; width: 200; height: 120; color: "#40000000" }
 }

@@ -1,0 +1,24 @@
+// Things a tap may meet, laid over a button `under` (0, 0, 600 by 400): a panel drawn by unnamed parts
+// `panel`, a named box that draws nothing `empty`, a tint `glow`, a switched-off card `off`, a text
+// `word` whose box is wider than its letters and a round mark `ring` whose corners are empty.
+import QtQuick
+import Rummy.Display
+
+Item {
+    property string text
+    property int stateNo: 0
+    width: 600
+    height: 400
+
+    Rectangle { objectName: "under"; width: 600; height: 400; color: "#204020" }
+    Item {
+        objectName: "panel"
+        x: 0; y: 0; width: 100; height: 100
+        Rectangle { anchors.fill: parent; color: "#303030" }
+    }
+    Item { objectName: "empty"; x: 100; y: 0; width: 100; height: 100 }
+    Rectangle { objectName: "glow"; property bool hitSelf: false; x: 200; y: 0; width: 100; height: 100; color: "#40ffd000" }
+    Rectangle { objectName: "off"; enabled: false; x: 300; y: 0; width: 100; height: 100; color: "white" }
+    PlainText { objectName: "word"; x: 0; y: 200; width: 600; height: 100; text: "Hi"; horizontalAlignment: Text.AlignLeft }
+    RoundRect { objectName: "ring"; x: 400; y: 0; width: 100; height: 100; radius: 50; color: "transparent"; border.width: 10; border.color: "gold" }
+}

@@ -1,0 +1,136 @@
+#pragma once
+// Whether a tap goes where the player sees it. For points all over the screen, the item that a press
+// there reaches must be drawn there, as the window's pixels show: with that item drawn in another
+// colour, the window shows something else near the point. Where it does not, the tap reached an item
+// that something drawn over it hides, or one that takes taps where it draws nothing. With RUMMY_TAP_FAULTS
+// naming a folder, the pictures of each fault are saved there, the points marked, for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace testing_support {
+
+namespace tap_check {
+// Points one step apart across the stage, in stage units.
+inline constexpr double kStep = 40;
+// How near the point the item must show, in stage units: enough for the edge of a drawing and for the
+// ends of the shorter lines of a text, whose block takes taps as a whole.
+inline constexpr double kNear = 120;
+
+inline QImage grabbed(platform::Display& display) {
+    return display.grab().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether any pixel within `radius` of `at`, and inside `box`, differs between the two pictures.
+inline bool changedNear(const QImage& a, const QImage& b, QPoint at, int radius, QRect box) {
+    const QRect near = QRect(at - QPoint(radius, radius), at + QPoint(radius, radius)) & box & a.rect();
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return true;
+    return false;
+}
+
+// What the window shows with `item` drawn in one loud colour, whatever lies beneath it; the tints of the
+// item and its parts are given back afterwards.
+inline QImage markedPicture(platform::Display& display, platform::NodeRef item) {
+    std::vector<std::pair<platform::NodeRef, platform::ColorTransform>> tints;
+    const std::function<void(const platform::NodeRef&)> keep = [&](const platform::NodeRef& n) {
+        tints.emplace_back(n, n.tint());
+        for (int i = 0; i < n.childCount(); ++i)
+            keep(n.childAt(i));
+    };
+    keep(item);
+    platform::ColorTransform loud;
+    loud.redMul = loud.greenMul = loud.blueMul = 0;
+    loud.redAdd = loud.blueAdd = 255;
+    item.setTint(loud);
+    const QImage marked = grabbed(display);
+    for (auto& [node, tint] : tints)
+        node.setTint(tint);
+    return marked;
+}
+
+inline void saveFault(const QImage& shown, const QImage& marked, const QString& title,
+                      const std::vector<QPoint>& at) {
+    const QString folder = qEnvironmentVariable("RUMMY_TAP_FAULTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    const int scale = std::max(1, 720 / std::max(1, shown.width()));
+    const QSize size = shown.size() * scale;
+    QImage both(size.width() * 2, size.height(), QImage::Format_RGB32);
+    QPainter p(&both);
+    p.drawImage(QRect(QPoint(0, 0), size), shown);
+    p.drawImage(QRect(QPoint(size.width(), 0), size), marked);
+    p.setPen(QPen(Qt::magenta, 2));
+    for (const QPoint& point : at)
+        p.drawEllipse(point * scale, 3, 3);
+    p.end();
+    both.save(QStringLiteral("%1/%2.png").arg(folder, QString(title).replace('/', '_')));
+}
+}  // namespace tap_check
+
+inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString& screen) {
+    using namespace tap_check;
+    const QImage shown = grabbed(display);
+    if (shown.isNull()) return;
+    const QSizeF stage = display.stageSize();
+    const double pixelsPerUnit = shown.width() / stage.width();
+    std::vector<std::pair<platform::NodeRef, std::vector<QPointF>>> reached;
+    for (double y = kStep / 2; y < stage.height(); y += kStep)
+        for (double x = kStep / 2; x < stage.width(); x += kStep) {
+            const platform::NodeRef item = display.hitAt({x, y});
+            if (!item) continue;
+            auto at =
+                std::find_if(reached.begin(), reached.end(), [&](const auto& r) { return r.first == item; });
+            if (at == reached.end()) at = reached.insert(reached.end(), {item, {}});
+            at->second.push_back({x, y});
+        }
+    QStringList faults;
+    for (auto& [item, points] : reached) {
+        // A field to type in takes taps over its box though it is empty.
+        if (item.takesText()) continue;
+        const bool control = !item.hitChildren();
+        const QRect box = QRectF(display.stageToWindow(item.stageBounds().topLeft()),
+                                 display.stageToWindow(item.stageBounds().bottomRight()))
+                              .toAlignedRect();
+        const int radius = int(kNear * pixelsPerUnit + 0.5);
+        // Hidden, a drawing shows what lies beneath, which may look the same (a card on a pile, a ground on
+        // a ground of its colour); in a loud colour it shows, but for a gradient, which takes no tint.
+        const QImage marked = markedPicture(display, item);
+        const double alpha = item.alpha();
+        item.setAlpha(0);
+        const QImage hidden = grabbed(display);
+        item.setAlpha(alpha);
+        std::vector<QPoint> unseen;
+        for (const QPointF& p : points) {
+            const QPoint at = display.stageToWindow(p).toPoint();
+            // A control hit as one piece has its whole box for a touch area: it must show in it.
+            const QPoint centre = control ? box.center() : at;
+            const int near = control ? std::max(box.width(), box.height()) : radius;
+            const QRect within = control ? box : shown.rect();
+            if (!changedNear(shown, marked, centre, near, within) &&
+                !changedNear(shown, hidden, centre, near, within))
+                unseen.push_back(at);
+        }
+        for (const QPoint& at : unseen) {
+            const QPointF p = display.windowToStage(at);
+            faults << QStringLiteral("%1 at (%2, %3)").arg(item.name()).arg(qRound(p.x())).arg(qRound(p.y()));
+        }
+        if (!unseen.empty()) saveFault(shown, marked, screen + QLatin1Char('-') + item.name(), unseen);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << screen.toStdString() << ": a tap reaches what is not drawn there: "
+                                  << faults.mid(0, 12).join(QStringLiteral("; ")).toStdString()
+                                  << (faults.size() > 12 ? " ..." : "");
+}
+
+}  // namespace testing_support
