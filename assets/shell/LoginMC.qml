@@ -1,5 +1,6 @@
 // The login screen, portrait (1080 by 1920).
-// Fields: `Uname_txt`, `Psw_txt` (masked until C++ clears `masked`), the error line `ErrMsg_txt`.
+// Fields: `Uname_txt`, `Psw_txt` (masked until C++ clears `masked`), the error line `ErrMsg_txt` (up to
+// two lines).
 // Buttons: `Login_btn`, `Tick_btn` (holding the remember mark `Tick_mc`: 1 off, 2 on),
 // `DisplayPassword_Btn` (holding `ShowPasswordMC`: 1 masked, 2 shown), `forgotPassword_Btn`,
 // `SignUp_btn`, `Cancel_btn`.
@@ -167,14 +168,16 @@ Item {
             }
         }
 
-        // The error line: a mark and the text, only while there is something to say.
+        // The error line: a mark and the text, only while there is something to say. A message longer
+        // than the line wraps onto a second one, which the box leaves room for above the row below.
         Item {
-            x: 60; y: 520
+            x: 60; y: 516
             width: parent.width - 120
-            height: 64
+            height: 80
             RoundRect {
                 visible: error.text.length > 0
-                y: 10; width: 44; height: 44
+                y: (parent.height - height) / 2
+                width: 44; height: 44
                 radius: 22
                 color: Theme.textError
                 PlainText {
@@ -192,6 +195,7 @@ Item {
                 x: 60
                 width: parent.width - 60
                 height: parent.height
+                wrapMode: Text.Wrap
                 font.pixelSize: Theme.caption
                 color: Theme.textError
             }
@@ -200,7 +204,7 @@ Item {
         Button {
             objectName: "Tick_btn"
             kind: "bare"
-            x: 44; y: 588
+            x: 44; y: 600
             width: 400
             height: 120
             CheckMark {
@@ -221,7 +225,7 @@ Item {
             objectName: "forgotPassword_Btn"
             kind: "quiet"
             x: parent.width - 60 - width + 24
-            y: 588
+            y: 600
             width: 400
             fontSize: Theme.caption + 2
             text: "Forgot password?"
@@ -230,7 +234,7 @@ Item {
         Button {
             id: login
             objectName: "Login_btn"
-            x: 60; y: 740
+            x: 60; y: 748
             width: parent.width - 120
             height: 136
             fontSize: Theme.heading

@@ -26,15 +26,19 @@ void LobbyMC::removeAvtarPopUp() {
     closePopUp(avtarPopUp_.ifMade(), avatarWiring_);
 }
 
+// The player's own picture is the one the tables show in the player's seat, so it is read within the
+// same bounds: what the lobby shows, every table can show too.
 void LobbyMC::getUserAvatar() {
-    post(avatarCall_, kWebApiPath + QStringLiteral("GetPlayerAvatar"),
-         {{"SkinId", 1}, {"PlayerName", playerName_}},
-         [this](const QJsonValue& reply) { showOwnAvatar(reply); });
+    post(
+        avatarCall_, kWebApiPath + QStringLiteral("GetPlayerAvatar"),
+        {{"SkinId", 1}, {"PlayerName", playerName_}},
+        [this](const QJsonValue& reply) { showOwnAvatar(reply); }, platform::kMaxAvatarReply);
 }
 
 void LobbyMC::showOwnAvatar(const QJsonValue& reply) {
     if (!reply.isString()) return;
-    const auto picture = platform::decodePicture(wire::decodeBase64Prefix(reply.toString()));
+    const auto picture =
+        platform::decodePicture(wire::decodeBase64Prefix(reply.toString()), platform::kAvatarBounds);
     if (!picture) return;
     // Transparent parts show white, as they do wherever the avatar is shown.
     const QImage shown = platform::fitOnto(*picture, picture->size(), Qt::white);

@@ -345,15 +345,17 @@ void LobbyMC::placeList(std::unique_ptr<TouchList> list, const QJsonObject& aske
 }
 
 void LobbyMC::post(platform::WebRequest& slot, const QString& path, const QJsonObject& body,
-                   std::function<void(const QJsonValue&)> onReply) {
+                   std::function<void(const QJsonValue&)> onReply, std::optional<qint64> maxBody) {
     const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    slot = sv_.web.post(path, json, [onReply = std::move(onReply)](int status, const QByteArray& reply) {
+    platform::WebReply heard = [onReply = std::move(onReply)](int status, const QByteArray& reply) {
         // Anything but a readable answer leaves the lobby as it was, until the next refresh asks again.
         if (status != platform::kHttpOk) return;
         const auto value = platform::parseJson(reply);
         if (!value) return;
         platform::guarded("lobby web reply", [&] { onReply(*value); });
-    });
+    };
+    slot = maxBody ? sv_.web.postBounded(path, json, *maxBody, std::move(heard))
+                   : sv_.web.post(path, json, std::move(heard));
 }
 
 }  // namespace lobby

@@ -88,8 +88,9 @@ class LobbyMC final : public LobbyScreen {
 
   private:
     // --- web calls: one form for all ---
+    // With `maxBody` a longer reply is stopped at that bound and heard as any failed one.
     void post(platform::WebRequest& slot, const QString& path, const QJsonObject& body,
-              std::function<void(const QJsonValue&)> onReply);
+              std::function<void(const QJsonValue&)> onReply, std::optional<qint64> maxBody = {});
 
     // --- screen, tabs, menu, notices (lobby_mc.cpp) ---
     void ShowTables(const QString& tab);

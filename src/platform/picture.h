@@ -17,6 +17,12 @@ struct PictureBounds {
     int maxSide = 2048;
 };
 
+// A player's avatar, in a seat or in the lobby. Avatars are small: larger pictures are refused rather
+// than shrunk.
+inline constexpr PictureBounds kAvatarBounds{qint64{512} * 1024, 1024};
+// A web reply may carry the Base64 text of an avatar within bounds, escaped as JSON text at worst.
+inline constexpr qint64 kMaxAvatarReply = 3 * kAvatarBounds.maxBytes;
+
 // The picture in `bytes`, or nothing if it is broken, empty or out of bounds.
 std::optional<QImage> decodePicture(const QByteArray& bytes, const PictureBounds& bounds = {});
 // The same for a file; a file over the byte bound is not read at all.

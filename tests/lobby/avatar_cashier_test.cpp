@@ -8,6 +8,7 @@
 
 #include "link/cipher.h"
 #include "lobby_fixture.h"
+#include "platform/picture.h"
 
 namespace {
 
@@ -43,6 +44,25 @@ TEST(Avatar, EachOpeningFetchesTheOwnAvatarAndTheNewestReplacesTheOneBefore) {
     const QImage shot = rig.display.grab();
     const QPointF centre = rig.display.stageToWindow(place.stageBounds().center());
     EXPECT_EQ(shot.pixelColor(centre.toPoint()), QColor(Qt::white));
+}
+
+// The player's own picture is read within the bound the seats read it with: a reply past it is stopped
+// and passed over, even one whose JSON holds a good picture.
+TEST(Avatar, AnOwnAvatarReplyPastTheSeatsBoundIsNotShown) {
+    const QByteArray picture = pictureReply(Qt::red);
+    const struct {
+        qint64 size;
+        bool shown;
+    } cases[] = {{platform::kMaxAvatarReply, true}, {platform::kMaxAvatarReply + 1, false}};
+    for (const auto& c : cases) {
+        LobbyRig rig;
+        rig.start();
+        rig.tap("GameMenu");
+        rig.tap("myAvtar");
+        // Blanks after the text are still JSON: only the reply's length differs.
+        ASSERT_TRUE(rig.answer("GetPlayerAvatar", picture + QByteArray(c.size - picture.size(), ' ')));
+        EXPECT_EQ(rig.display.find("ownAvatarPicture").valid(), c.shown) << c.size;
+    }
 }
 
 TEST(Avatar, APictureTapMarksItAndUploadsItWithoutTheMark) {

@@ -2,12 +2,36 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QQuickItem>
+#include <functional>
 
+#include "platform/display_node_access.h"
 #include "support/shell_rig.h"
+#include "support/shots.h"
 
 namespace {
 
 using testing_support::ShellRig;
+
+// The texts shown on `screen` that are not read whole, one a line: a text whose laid-out lines were cut
+// short to fit its box, or a field whose text is wider than the field, which then shows only a part.
+QString cutLines(const platform::NodeRef& screen) {
+    QStringList cut;
+    std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+        if (!item->isVisible()) return;
+        const QString text = item->property("text").toString();
+        const bool isText = item->inherits("QQuickText");
+        if ((isText || item->inherits("QQuickTextInput")) && !text.isEmpty()) {
+            const bool cutShort = isText ? item->property("truncated").toBool()
+                                         : item->property("contentWidth").toReal() > item->width();
+            if (cutShort) cut << text;
+        }
+        for (const QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(platform::NodeAccess::item(screen));
+    return cut.join(QLatin1Char('\n'));
+}
 
 struct Login : ::testing::Test {
     ShellRig rig;
@@ -81,6 +105,7 @@ TEST_F(Login, RefusalsShowTheirMessageAndOkLeaves) {
         r.tap("Login_btn");
         r.lobbySays(c.command);
         EXPECT_EQ(r.find("MsgBox_mc/msg_txt").text(), c.text);
+        EXPECT_EQ(cutLines(r.find("MsgBox_mc")).toStdString(), "");
         EXPECT_FALSE(r.shows("Login_btn"));
         r.tap("ok_btn");
         EXPECT_EQ(r.exits, 1);
@@ -126,6 +151,71 @@ TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
     rig.tap("Cancel_btn");
     EXPECT_EQ(rig.exits, 1);
     EXPECT_TRUE(rig.lobbySent().isEmpty());
+}
+
+// Every line the login screen can show, in each of its looks, is read whole: the error line with each of
+// its messages, the labels, the widest names the fields take, the wait and the link's notices.
+TEST(LoginLines, EveryLineShowsWholeInItsBoxAndTheErrorLineCoversNoControl) {
+    const QString widest(shell::LoginFields::kMaxLength, QLatin1Char('W'));
+    struct Look {
+        const char* name;
+        std::function<void(ShellRig&)> reach;
+        QString error;
+    } looks[] = {
+        {"at rest", [](ShellRig&) {}, {}},
+        {"invalid", [](ShellRig& r) { r.tap("Login_btn"); }, "Invalid Username or password. Try again"},
+        {"link down",
+         [](ShellRig& r) {
+             r.lobbyLine().peerClose();
+             r.field("Uname_txt").setText("asha");
+             r.field("Psw_txt").setText("secret");
+             r.tap("Login_btn");
+         },
+         "No connection to the server yet. Please try again in a moment."},
+        {"widest shown",
+         [&widest](ShellRig& r) {
+             r.field("Uname_txt").setText(widest);
+             r.field("Psw_txt").setText(widest);
+             r.tap("DisplayPassword_Btn");
+         },
+         {}},
+        {"waiting",
+         [](ShellRig& r) {
+             r.field("Uname_txt").setText("asha");
+             r.field("Psw_txt").setText("secret");
+             r.tap("Login_btn");
+             r.settle(500);
+         },
+         {}},
+        {"link lost",
+         [](ShellRig& r) {
+             r.lobbyLine().peerClose();
+             r.settle(1000);
+         },
+         {}},
+        {"link back",
+         [](ShellRig& r) {
+             r.lobbyLine().peerClose();
+             r.settle(1000);
+             r.lobbyLine().accept();
+             r.settle(500);
+         },
+         {}},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        ShellRig rig;
+        rig.start();
+        rig.finishLoading();
+        look.reach(rig);
+        const platform::NodeRef error = rig.find("ErrMsg_txt");
+        EXPECT_EQ(error.text(), look.error);
+        EXPECT_EQ(cutLines(rig.find("Login_mc")).toStdString(), "");
+        for (const char* control :
+             {"Psw_txt", "DisplayPassword_Btn", "Tick_btn", "forgotPassword_Btn", "Login_btn"})
+            EXPECT_FALSE(error.overlaps(rig.find(control))) << control;
+        if (look.error.size() > 50) testing_support::shoot(rig.display, "login-longest-error");
+    }
 }
 
 }  // namespace

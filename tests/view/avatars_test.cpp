@@ -215,7 +215,7 @@ TEST(Avatars, ABadPictureLeavesTheDefault) {
         {"not Base64", R"("@@@@")", true},
         {"not a picture", reply("just some bytes"), false},
         {"too many pixels", huge, false},
-        {"too many bytes", '"' + QByteArray(kMaxAvatarReply, 'A') + '"', false},
+        {"too many bytes", '"' + QByteArray(platform::kMaxAvatarReply, 'A') + '"', false},
     };
     for (wire::Variant v : kVariants) {
         for (const Case& c : cases) {

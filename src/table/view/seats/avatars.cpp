@@ -107,7 +107,7 @@ void Avatars::getPlayerAvatar(int n, const QString& name) {
         askedName_[n] = name;
         // The new request replaces the one under way, whose reply is then never heard.
         verloaderAvtr_[n] = source_.web->postBounded(
-            source_.path, avatarRequestBody(name), kMaxAvatarReply,
+            source_.path, avatarRequestBody(name), platform::kMaxAvatarReply,
             [this, n](int status, const QByteArray& body) { onReply(n, status, body); });
     } catch (const std::exception& e) {
         reportStep("ERRORLOG :getPlayerAvatar", n, e);
@@ -129,7 +129,7 @@ void Avatars::onReply(int n, int status, const QByteArray& body) {
     } catch (const std::exception& e) {
         return reportStep("ERRORLOG :getAllDataAvtr", n, e);
     }
-    const std::optional<QImage> picture = platform::decodePicture(bytes, kAvatarBounds);
+    const std::optional<QImage> picture = platform::decodePicture(bytes, platform::kAvatarBounds);
     if (!picture) return;
     try {
         loaderAvatarComplete(n, *picture);

@@ -19,10 +19,6 @@
 
 namespace table::view {
 
-// Avatars are small: larger pictures are refused rather than shrunk.
-inline constexpr platform::PictureBounds kAvatarBounds{qint64{512} * 1024, 1024};
-// A reply may carry the Base64 text of a picture within bounds, escaped as JSON text at worst.
-inline constexpr qint64 kMaxAvatarReply = 3 * kAvatarBounds.maxBytes;
 inline constexpr int kAvatarSkin = 1;
 
 // What the avatars read of the six seats.
