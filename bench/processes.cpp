@@ -15,6 +15,7 @@
 #include "client.h"
 #include "measures.h"
 #include "platform/settings.h"
+#include "platform/signal.h"
 #include "player.h"
 #include "table/view/view_state.h"
 
@@ -76,10 +77,13 @@ void restInLobby(Client& c, const Options& options) {
     int frames = 0, away = 0, refreshes = 0;
     qint64 lastList = 0;
     QElapsedTimer t;
-    QObject::connect(theWindow(), &QQuickWindow::frameSwapped, theWindow(), [&] {
-        ++frames;
-        if (!c.web.listArrived.isValid() || c.web.listArrived.elapsed() > kRefreshMs) ++away;
-    });
+    // The window outlives this count, which is kept here: the watch ends when the function does.
+    const QMetaObject::Connection counting =
+        QObject::connect(theWindow(), &QQuickWindow::frameSwapped, theWindow(), [&] {
+            ++frames;
+            if (!c.web.listArrived.isValid() || c.web.listArrived.elapsed() > kRefreshMs) ++away;
+        });
+    const platform::Subscription watch([counting] { QObject::disconnect(counting); });
     c.frames(30);  // whatever the last step started settles
     frames = away = 0;
     const double cpu = cpuMillis();
