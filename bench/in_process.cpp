@@ -52,10 +52,6 @@ QString grewFromTo(double from, double to) {
     return mib(to - from) + QStringLiteral(" (%1 to %2)").arg(mib(from), mib(to));
 }
 
-void note(const char* text) {
-    std::fprintf(stderr, "rummy-bench: %s\n", text);
-}
-
 // Where a player's step failed: the step with what the client showed, and the stand-in's practice Point
 // tables as they stood.
 void tellWhy(const Run& run, const QString& where) {
@@ -330,8 +326,11 @@ void measureHands(Run& run) {
     const QString beside = QStringLiteral("; the hand's own steps: %1, %2 of %3")
                                .arg(ms(percentile(steps, 0.99)), ms(percentile(steps, 1)))
                                .arg(steps.size());
-    run.report.add({turn, ms(percentile(d, 0.99)) + ", " + ms(percentile(d, 1)) + beside, ms(kTurnTailGoalMs),
-                    percentile(d, 0.99) <= kTurnTailGoalMs});
+    if (d.empty())
+        run.report.skipped(turn, ms(kTurnTailGoalMs), QStringLiteral("no turn's command came"));
+    else
+        run.report.add({turn, ms(percentile(d, 0.99)) + ", " + ms(percentile(d, 1)) + beside,
+                        ms(kTurnTailGoalMs), percentile(d, 0.99) <= kTurnTailGoalMs});
     const QString growth = QStringLiteral("Growth from hand %1 to hand %2 (%3 s)")
                                .arg(run.options.growthFrom())
                                .arg(hands)
@@ -343,26 +342,27 @@ void measureHands(Run& run) {
 
 }  // namespace
 
-bool measureInProcess(const Options& options, Report& report) {
+void measureInProcess(const Options& options, Report& report) {
     Run run(options, report);
     QString error;
-    if (!run.standin.start({}, &error)) {
-        std::fprintf(stderr, "rummy-bench: the stand-in did not start: %s\n", qPrintable(error));
-        return false;
-    }
+    if (!run.standin.start({}, &error)) return report.failed(QStringLiteral("the stand-in's start"), error);
     run.client = std::make_unique<Client>(run.standin.clientSettings(), run.clock);
     run.player = std::make_unique<Player>(*run.client);
-    if (!run.player->logIn()) return note("the login did not reach the lobby"), false;
+    // The whole scene goes to the error stream, the step that failed to the report.
+    const auto stop = [&](const char* step) {
+        tellWhy(run, QString::fromLatin1(step));
+        report.failed(QString::fromLatin1(step), run.player->failure.section(QLatin1Char('\n'), 0, 0));
+    };
+    if (!run.player->logIn()) return stop("the login");
     measureList(run);
-    if (!findSixSeats(run)) return note("no six-seat Point table opened"), false;
+    if (!findSixSeats(run)) return stop("finding a six-seat Point table");
     if (!run.player->openTable("PracticeGames", "PointRummy", run.sixSeatRow) ||
         !run.player->takeSeat(kBuyIn))
-        return note("no seat at the six-seat table"), false;
+        return stop("a seat at the six-seat table");
     measureDrag(run);
     measureHands(run);
-    if (!run.player->leaveTable()) return note("the six-seat table was not left"), false;
+    if (!run.player->leaveTable()) return stop("leaving the six-seat table");
     measureTables(run);
-    return true;
 }
 
 }  // namespace bench

@@ -7,7 +7,7 @@
 
 namespace bench {
 
-// False when the run could not get as far as its figures.
-bool measureInProcess(const Options& options, Report& report);
+// A step that stops the run before its figures is a failure in the report.
+void measureInProcess(const Options& options, Report& report);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // rummy-bench: the real client, built for release and drawn by the software renderer at the phone's
 // full size, measured against the stand-in operator. It prints each figure beside its goal. With
-// --quick it walks every path briefly, to show that it still runs.
+// --quick it walks every path briefly, to show that it still runs. It exits with 1 when a step could
+// not run or one of its processes ended badly; a figure short of its goal does not count there.
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     }
     bench::Report report;
     bench::measureInProcesses(options, report);
-    const bool ran = bench::measureInProcess(options, report);
+    bench::measureInProcess(options, report);
     report.print();
-    return ran ? 0 : 1;
+    return report.allRan() ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "client.h"
 #include "measures.h"
 #include "platform/settings.h"
+#include "platform/signal.h"
 #include "player.h"
 #include "table/view/view_state.h"
 
@@ -28,6 +30,7 @@ constexpr double kThreeTablesGoalMiB = 120;
 constexpr int kRefreshMs = 500;
 constexpr int kChildSeconds = 240;
 constexpr int kStartSeconds = 20;
+constexpr int kStopSeconds = 10;
 
 QString binary(const QString& name) {
     return QCoreApplication::applicationDirPath() + '/' + name;
@@ -76,10 +79,13 @@ void restInLobby(Client& c, const Options& options) {
     int frames = 0, away = 0, refreshes = 0;
     qint64 lastList = 0;
     QElapsedTimer t;
-    QObject::connect(theWindow(), &QQuickWindow::frameSwapped, theWindow(), [&] {
-        ++frames;
-        if (!c.web.listArrived.isValid() || c.web.listArrived.elapsed() > kRefreshMs) ++away;
-    });
+    // The window outlives this count, which is kept here: the watch ends when the function does.
+    const QMetaObject::Connection counting =
+        QObject::connect(theWindow(), &QQuickWindow::frameSwapped, theWindow(), [&] {
+            ++frames;
+            if (!c.web.listArrived.isValid() || c.web.listArrived.elapsed() > kRefreshMs) ++away;
+        });
+    const platform::Subscription watch([counting] { QObject::disconnect(counting); });
     c.frames(30);  // whatever the last step started settles
     frames = away = 0;
     const double cpu = cpuMillis();
@@ -98,8 +104,9 @@ void restInLobby(Client& c, const Options& options) {
     say("rest_seconds", static_cast<double>(t.elapsed()) / 1000);
 }
 
-// Point, Deal and Pool open at once, a seat taken at each and their hands dealt.
-void threeTables(Client& c, Player& p, const Options& options) {
+// Point, Deal and Pool open at once, a seat taken at each and their hands dealt; true when all three
+// were sat at.
+bool threeTables(Client& c, Player& p, const Options& options) {
     struct Opening {
         const char* money;
         const char* tab;
@@ -127,6 +134,7 @@ void threeTables(Client& c, Player& p, const Options& options) {
     say("three_dealt", c.until(dealt, options.quick ? 1 : 60) ? 1 : 0);
     c.frames(60);
     say("three_rss", residentMiB());
+    return seated == 3;
 }
 
 // Without the rest in the lobby, the three tables alone (`--child three-tables SETTINGS`, against a
@@ -143,8 +151,35 @@ int lobbyChild(const platform::Settings& settings, const Options& options, bool 
         restInLobby(client, options);
     else
         client.until([&] { return client.shows("PointRummy"); });
-    threeTables(client, player, options);
-    return 0;
+    // The figures are out either way; a table not sat at fails the child, and so the run.
+    return threeTables(client, player, options) ? 0 : 1;
+}
+
+// How a process that is no longer running ended, when not well: empty for an exit with code 0.
+QString badEnd(const QProcess& p) {
+    if (p.error() == QProcess::FailedToStart) return QStringLiteral("did not start");
+    if (p.exitStatus() == QProcess::CrashExit) return QStringLiteral("crashed (signal %1)").arg(p.exitCode());
+    if (p.exitCode() != 0) return QStringLiteral("ended with exit code %1").arg(p.exitCode());
+    return {};
+}
+
+// Waits at most `seconds` for a process to end, and kills it then. Unless it ended well, the report
+// hears how it ended, under `who`.
+bool endedWell(QProcess& p, int seconds, const QString& who, Report& report) {
+    // waitForFinished() is false for a process already over.
+    if (p.state() != QProcess::NotRunning && !p.waitForFinished(seconds * 1000)) {
+        p.kill();
+        p.waitForFinished();
+        report.failed(who, QStringLiteral("still running after %1 s, killed").arg(seconds));
+        return false;
+    }
+    const QString bad = badEnd(p);
+    if (!bad.isEmpty()) report.failed(who, bad);
+    return bad.isEmpty();
+}
+
+QString childName(const QStringList& args) {
+    return QStringLiteral("the %1 child").arg(args.value(1));
 }
 
 // The stand-in as its own program, with the client's settings for it written to a file.
@@ -159,38 +194,50 @@ struct StandIn {
         QThread::msleep(100);  // the file's writing is done
     }
     ~StandIn() {
+        if (process.state() == QProcess::NotRunning) return;
         process.terminate();
-        if (!process.waitForFinished(3000)) process.kill();
+        if (!process.waitForFinished(kStopSeconds * 1000)) process.kill();
         process.waitForFinished();
     }
     bool ready() const { return process.state() == QProcess::Running && QFile::exists(file); }
+    // Ends the stand-in; the report hears if it was gone before, or did not end well.
+    void stop(Report& report) {
+        const QString who = QStringLiteral("the stand-in");
+        if (process.state() != QProcess::Running) {
+            const QString bad = badEnd(process);
+            return report.failed(who, bad.isEmpty() ? QStringLiteral("ended while in use") : bad);
+        }
+        process.terminate();
+        endedWell(process, kStopSeconds, who, report);
+    }
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("settings.json"));
     QProcess process;
 };
 
-// Milliseconds from a child's start to its first frame; none if it drew none.
-std::optional<double> launch(const QStringList& args) {
+// Milliseconds from a child's start to its first frame; none if it drew none or did not end well.
+std::optional<double> launch(const QStringList& args, Report& report) {
     QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
     child.start(binary(QStringLiteral("rummy-bench")), args);
-    while (child.waitForReadyRead(kStartSeconds * 1000))
-        if (child.readAllStandardOutput().contains("frame")) {
-            const double elapsed = static_cast<double>(t.nsecsElapsed()) / 1e6;
-            child.waitForFinished();
-            return elapsed;
-        }
-    child.kill();
-    child.waitForFinished();
-    return std::nullopt;
+    std::optional<double> elapsed;
+    QByteArray out;
+    while (!elapsed && child.waitForReadyRead(kStartSeconds * 1000)) {
+        out += child.readAllStandardOutput();
+        if (out.contains("frame")) elapsed = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    }
+    if (!endedWell(child, kStartSeconds, childName(args), report)) return std::nullopt;
+    if (!elapsed) report.failed(childName(args), QStringLiteral("drew no frame"));
+    return elapsed;
 }
 
 void measureLaunch(const Options& options, const QString& settings, Report& report) {
     std::vector<double> empty, client;
     for (int i = 0; i < options.launchRepeats(); ++i) {
-        if (auto e = launch({"--child", "launch-empty"})) empty.push_back(*e);
-        if (auto e = launch({"--child", "launch-client", settings})) client.push_back(*e);
+        if (auto e = launch({"--child", "launch-empty"}, report)) empty.push_back(*e);
+        if (auto e = launch({"--child", "launch-client", settings}, report)) client.push_back(*e);
     }
     const QString what = QStringLiteral("Launch to first frame (median; empty window)");
     const QString goal = QStringLiteral("%1 x empty").arg(kLaunchTimes);
@@ -202,11 +249,12 @@ void measureLaunch(const Options& options, const QString& settings, Report& repo
          goal, ratio <= kLaunchTimes});
 }
 
-std::map<QString, double> childFigures(const QStringList& args) {
+// The figures a child printed, also those before a bad end, which the report hears of.
+std::map<QString, double> childFigures(const QStringList& args, Report& report) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(binary(QStringLiteral("rummy-bench")), args);
-    child.waitForFinished(kChildSeconds * 1000);
+    endedWell(child, kChildSeconds, childName(args), report);
     std::map<QString, double> out;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         const int eq = static_cast<int>(line.indexOf('='));
@@ -218,7 +266,7 @@ std::map<QString, double> childFigures(const QStringList& args) {
 void measureLobbyAndTables(const Options& options, const QString& settings, Report& report) {
     QStringList args{"--child", "lobby", settings};
     if (options.quick) args << "--quick";
-    auto f = childFigures(args);
+    auto f = childFigures(args, report);
     const QString rest = QStringLiteral("Lobby at rest (frames away from refreshes; CPU)");
     const QString restGoal = QStringLiteral("0 frames, 1% of a core");
     if (!f.count("rest_cpu")) {
@@ -259,6 +307,7 @@ void measureInProcesses(const Options& options, Report& report) {
     }
     measureLaunch(options, standin.file, report);
     measureLobbyAndTables(options, standin.file, report);
+    standin.stop(report);
 }
 
 int runChild(const QStringList& args, const Options& options) {
@@ -267,9 +316,12 @@ int runChild(const QStringList& args, const Options& options) {
     const auto settings = settingsIn(args.value(1));
     if (!settings) return 2;
     if (mode == QLatin1String("launch-client")) return launchClient(*settings);
-    if (mode == QLatin1String("lobby")) return lobbyChild(*settings, options, true);
-    if (mode == QLatin1String("three-tables")) return lobbyChild(*settings, options, false);
-    return 2;
+    if (mode != QLatin1String("lobby") && mode != QLatin1String("three-tables")) return 2;
+    const int code = lobbyChild(*settings, options, mode == QLatin1String("lobby"));
+    // A test hook: the child named here dies once its figures are out, as a crash on the way out
+    // would end it, so that a test can see the run fail for that alone.
+    if (qEnvironmentVariable("RUMMY_BENCH_TEST_CHILD_DIES") == mode) std::raise(SIGKILL);
+    return code;
 }
 
 }  // namespace bench

@@ -10,6 +10,16 @@ void Report::add(Figure f) {
     figures_.push_back(std::move(f));
 }
 
+void Report::skipped(const QString& what, const QString& goal, const QString& why) {
+    figures_.push_back({what, why, goal, std::nullopt});
+    failed(what, why);
+}
+
+void Report::failed(const QString& step, const QString& why) {
+    failures_.push_back(step + QStringLiteral(": ") + why);
+    std::fprintf(stderr, "rummy-bench: failed: %s\n", qPrintable(failures_.back()));
+}
+
 void Report::print() const {
     int width = 0, measuredWidth = 0;
     for (const Figure& f : figures_) {
@@ -17,11 +27,14 @@ void Report::print() const {
         measuredWidth = std::max(measuredWidth, static_cast<int>(f.measured.size()));
     }
     for (const Figure& f : figures_) {
-        const char* verdict = !f.met ? "  -- " : *f.met ? "  ok " : "  SHORT";
+        const char* verdict = !f.met ? "  NOT RUN" : *f.met ? "  ok " : "  SHORT";
         std::printf("%-*s  %-*s  goal %s%s\n", width, qPrintable(f.what), measuredWidth,
                     qPrintable(f.measured), qPrintable(f.goal), verdict);
     }
     std::fflush(stdout);
+    if (!failures_.empty()) std::fprintf(stderr, "rummy-bench: %zu failed:\n", failures_.size());
+    for (const QString& f : failures_)
+        std::fprintf(stderr, "  %s\n", qPrintable(f));
 }
 
 QString ms(double value) {
