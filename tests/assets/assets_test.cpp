@@ -156,6 +156,33 @@ TEST_F(AssetsTest, ClipsStopWhereTheShellWaitsForThem) {
     EXPECT_EQ(banner.state(), 186);
 }
 
+// Through the window: the money tabs lie under a one-line announcement's box, beyond what it draws, and
+// take their taps as the player sees them.
+TEST_F(AssetsTest, TheLobbysTabsTakeTheirTapsUnderARunningBanner) {
+    display.addAssetFolder("qrc:/assets/lobby/");
+    std::vector<QString> clicks;
+    Subscription sub = display.pointer.connect([&](PointerEvent& e) {
+        if (e.kind == PointerKind::Click) clicks.push_back(e.name);
+    });
+    Node lobby = placed("LobbyMC");
+    Node banner = placed("BroadcastMsgMC");
+    banner.gotoAndPlay(2);
+    for (int frame = 0; frame < 20; ++frame)
+        clock.advanceFrame();
+    banner.child("msgMC/msgTxt").setText("Tables close at midnight tonight.");
+    const QRectF drawn = banner.child("msgMC").stageBounds();
+    for (const char* name : {"CashGames", "PracticeGames", "Tournaments"}) {
+        const QPointF at = lobby.child(name).stageBounds().center();
+        ASSERT_FALSE(drawn.contains(at)) << name;
+        ASSERT_TRUE(banner.hits(at)) << name;  // under the banner's box, beyond what it draws
+        clicks.clear();
+        display.press(at);
+        clock.advance(100);
+        display.release(at);
+        EXPECT_EQ(clicks, std::vector<QString>{name}) << name;
+    }
+}
+
 // In the lobby a cover takes the tap on an empty entry; at a table the entry takes it through its cover.
 TEST_F(AssetsTest, SwitcherEntriesTakeTheirTapsInBothLooks) {
     std::vector<QString> clicks;

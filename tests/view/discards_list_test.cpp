@@ -244,8 +244,8 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     t.server("THROWNCARD|6|3!OPENDECK|3!");
     EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
     EXPECT_EQ(list.rows().content().y(), list.rows().offset());
-    // Known: over the table's top edge beside the panel, a seat's box takes taps where nothing of the
-    // seat is seen.
+    // Not checked: a seat's touch area reaches a little above its drawing, and here the panel hides all
+    // of the top seats' drawing but that strip of their touch areas above its edge.
     testing_support::shoot(t.display, "discards-long-scrolled", testing_support::Taps::NotChecked);
 }
 

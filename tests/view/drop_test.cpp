@@ -51,6 +51,41 @@ TEST_P(Drop, AYesInTheOwnTurnSendsTheHandAndTheServersDropFreezesItAMomentLater)
     EXPECT_EQ(t.sentFrom(before).filter("DROP").size(), 1);
 }
 
+// The question's panel hides the decks and the top of the hand: a tap anywhere on it but on its buttons
+// picks, selects and sends nothing, through the window as a finger does it.
+TEST_P(Drop, TapsOnTheQuestionsPanelReachNothingItHides) {
+    PlayedHand t(GetParam(), 6);
+    t.server("TURN|2|30|15!");
+    ASSERT_TRUE(t.tap(QStringLiteral("btnDropGame")));
+    const int before = t.sentSinceJoin().size();
+    const QRectF panel = t.find(QStringLiteral("decision_mc")).childAt(1).stageBounds();
+    const QPointF deck = t.centreOf(QStringLiteral("closeDeck"));
+    const QPointF card = t.grip(13) - QPointF(0, 100);  // the top of a card under the panel
+    ASSERT_TRUE(panel.contains(deck));
+    ASSERT_TRUE(panel.contains(card));
+    int taps = 0;
+    for (double y = panel.top() + 30; y < panel.bottom() - 20; y += 30)
+        for (double x = panel.left() + 20; x < panel.right() - 20; x += 30) {
+            const QString at = t.display.hitAt({x, y}).name();
+            if (at == QLatin1String("dropYes") || at == QLatin1String("dropNo")) continue;
+            t.display.press({x, y});
+            t.settle(100);
+            t.display.release({x, y});
+            t.settle();
+            ++taps;
+        }
+    EXPECT_GT(taps, 100);
+    EXPECT_TRUE(t.sentFrom(before).isEmpty()) << t.sentFrom(before).join(' ').toStdString();
+    EXPECT_TRUE(t.hand().cards.selection.empty());
+    EXPECT_EQ(t.view->panels().decision(), DecisionState::Drop);
+    // Closed, the question leaves the hand to the finger.
+    ASSERT_TRUE(t.tap(QStringLiteral("dropNo")));
+    t.display.press(card);
+    t.display.release(card);
+    t.settle();
+    EXPECT_EQ(t.hand().cards.selection.size(), 1u);
+}
+
 TEST_P(Drop, AYesOutsideTheOwnTurnArmsTheDropForTheNextTurnAndASecondTapTakesItBack) {
     PlayedHand t(GetParam(), 6);
     t.server("TURN|1|30|15!");
