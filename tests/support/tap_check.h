@@ -82,7 +82,8 @@ inline void saveFault(const QImage& shown, const QImage& marked, const QString& 
 inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString& screen) {
     using namespace tap_check;
     const QImage shown = grabbed(display);
-    if (shown.isNull()) return;
+    // A window system may still be taking a new size: the picture must match the window's stage.
+    if (shown.isNull() || shown.size() != display.windowSize()) return;
     const QSizeF stage = display.stageSize();
     const double pixelsPerUnit = shown.width() / stage.width();
     std::vector<std::pair<platform::NodeRef, std::vector<QPointF>>> reached;
