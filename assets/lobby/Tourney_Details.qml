@@ -57,7 +57,6 @@ Item {
         objectName: "TData"
         property string text
         property int stateNo: 0
-        property bool hitSelf: false
         x: 0; y: 360; width: 1080; height: 1160
         // One dark ground from the tabs to the button bar, whatever height the tab's list has.
         Rectangle { width: 1080; height: 1280; color: Theme.surfaceLow }

@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kColourProperties[] = {"color", "fillColor", "strokeColor"};
 constexpr const char* kOriginalPrefix = "_untinted_";
 
-void tintObject(QObject* o, const ColorTransform& t) {
+// Keeps the colours `o` draws with aside, the first time it is tinted.
+void keepObject(QObject* o) {
     const QMetaObject* mo = o->metaObject();
     for (const char* name : kColourProperties) {
         const int index = mo->indexOfProperty(name);
@@ -19,30 +20,55 @@ void tintObject(QObject* o, const ColorTransform& t) {
         const QMetaProperty p = mo->property(index);
         if (p.metaType() != QMetaType::fromType<QColor>()) continue;
         const QByteArray key = QByteArray(kOriginalPrefix) + name;
-        QVariant original = o->property(key.constData());
-        if (!original.isValid()) {
-            original = p.read(o);
-            o->setProperty(key.constData(), original);
-        }
-        p.write(o, t.apply(original.value<QColor>()));
+        if (!o->property(key.constData()).isValid()) o->setProperty(key.constData(), p.read(o));
+    }
+}
+
+void tintObject(QObject* o, const ColorTransform& t) {
+    const QMetaObject* mo = o->metaObject();
+    for (const char* name : kColourProperties) {
+        const int index = mo->indexOfProperty(name);
+        if (index < 0) continue;
+        const QMetaProperty p = mo->property(index);
+        if (p.metaType() != QMetaType::fromType<QColor>()) continue;
+        const QVariant original = o->property((QByteArray(kOriginalPrefix) + name).constData());
+        if (original.isValid()) p.write(o, t.apply(original.value<QColor>()));
     }
 }
 
 // An item's coloured parts: itself, its border (Rectangle) and any non-visual children (ShapePath).
-void tintParts(QQuickItem* item, const ColorTransform& t) {
-    tintObject(item, t);
-    if (auto* border = item->property("border").value<QObject*>()) tintObject(border, t);
+template <typename Fn>
+void forParts(QQuickItem* item, Fn&& fn) {
+    fn(item);
+    if (auto* border = item->property("border").value<QObject*>()) fn(border);
     for (QObject* o : item->children()) {
-        if (!qobject_cast<QQuickItem*>(o)) tintObject(o, t);
+        if (!qobject_cast<QQuickItem*>(o)) fn(o);
     }
+}
+
+void keepTree(QQuickItem* root) {
+    forParts(root, keepObject);
+    for (QQuickItem* child : root->childItems())
+        keepTree(child);
+}
+
+void tintParts(QQuickItem* item, const ColorTransform& t) {
+    forParts(item, [&](QObject* o) { tintObject(o, t); });
     if (auto* picture = qobject_cast<PictureItem*>(item)) picture->setTint(t);
+}
+
+void applyTree(QQuickItem* root, const ColorTransform& t) {
+    tintParts(root, t);
+    for (QQuickItem* child : root->childItems())
+        applyTree(child, t);
 }
 }  // namespace
 
+// Every colour is kept aside before any is tinted: a part whose colour follows its holder's (a glyph's
+// path drawn in the glyph's colour) would otherwise keep its holder's tinted colour as its own.
 void tintTree(QQuickItem* root, const ColorTransform& t) {
-    tintParts(root, t);
-    for (QQuickItem* child : root->childItems())
-        tintTree(child, t);
+    keepTree(root);
+    applyTree(root, t);
 }
 
 }  // namespace platform

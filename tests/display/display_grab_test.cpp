@@ -42,6 +42,15 @@ TEST_F(DisplayTest, GrabShowsTheSceneAsDrawn) {
     EXPECT_EQ(pixelAt(display, display.grab(), {780, 400}), QColor(Qt::white));
 }
 
+// A part drawn in its holder's colour gets its own first colour back, not the holder's tinted one.
+TEST_F(DisplayTest, ATintTakenOffGivesBackTheColoursOfPartsThatFollowTheirHolder) {
+    Node mark = placed("Glyphed", "mark", {100, 100});
+    mark.setTint(ColorTransform::darken(0.5));
+    EXPECT_EQ(pixelAt(display, display.grab(), {130, 130}), QColor(0, 96, 0));
+    mark.setTint({});
+    EXPECT_EQ(pixelAt(display, display.grab(), {130, 130}), QColor("#00c000"));
+}
+
 TEST_F(DisplayTest, AVectorShapeTakenOffTheStageAndPutBackIsDrawnAgain) {
     Node mark = placed("VectorMark", "mark", {100, 100});
     for (int round = 0; round < 3; ++round) {

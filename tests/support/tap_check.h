@@ -1,8 +1,8 @@
 #pragma once
 // Whether a tap goes where the player sees it. For points all over the screen, the item that a press
-// there reaches must be drawn there, as the window's pixels show: with that item drawn in another
-// colour, the window shows something else near the point. Where it does not, the tap reached an item
-// that something drawn over it hides, or one that takes taps where it draws nothing. With RUMMY_TAP_FAULTS
+// there reaches must be drawn there, as the window's pixels show: with that item hidden, the window
+// shows something else near the point. Where it does not, the tap reached an item that something drawn
+// over it hides, or one that takes taps where it draws nothing. With RUMMY_TAP_FAULTS
 // naming a folder, the pictures of each fault are saved there, the points marked, for a person to look at.
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <functional>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -26,6 +26,8 @@ inline constexpr double kStep = 40;
 // How near the point the item must show, in stage units: enough for the edge of a drawing and for the
 // ends of the shorter lines of a text, whose block takes taps as a whole.
 inline constexpr double kNear = 120;
+// Cards of one pile hidden together at most.
+inline constexpr int kPileDepth = 120;
 
 inline QImage grabbed(platform::Display& display) {
     return display.grab().convertToFormat(QImage::Format_RGB32);
@@ -40,27 +42,7 @@ inline bool changedNear(const QImage& a, const QImage& b, QPoint at, int radius,
     return false;
 }
 
-// What the window shows with `item` drawn in one loud colour, whatever lies beneath it; the tints of the
-// item and its parts are given back afterwards.
-inline QImage markedPicture(platform::Display& display, platform::NodeRef item) {
-    std::vector<std::pair<platform::NodeRef, platform::ColorTransform>> tints;
-    const std::function<void(const platform::NodeRef&)> keep = [&](const platform::NodeRef& n) {
-        tints.emplace_back(n, n.tint());
-        for (int i = 0; i < n.childCount(); ++i)
-            keep(n.childAt(i));
-    };
-    keep(item);
-    platform::ColorTransform loud;
-    loud.redMul = loud.greenMul = loud.blueMul = 0;
-    loud.redAdd = loud.blueAdd = 255;
-    item.setTint(loud);
-    const QImage marked = grabbed(display);
-    for (auto& [node, tint] : tints)
-        node.setTint(tint);
-    return marked;
-}
-
-inline void saveFault(const QImage& shown, const QImage& marked, const QString& title,
+inline void saveFault(const QImage& shown, const QImage& hidden, const QString& title,
                       const std::vector<QPoint>& at) {
     const QString folder = qEnvironmentVariable("RUMMY_TAP_FAULTS");
     if (folder.isEmpty()) return;
@@ -70,7 +52,7 @@ inline void saveFault(const QImage& shown, const QImage& marked, const QString& 
     QImage both(size.width() * 2, size.height(), QImage::Format_RGB32);
     QPainter p(&both);
     p.drawImage(QRect(QPoint(0, 0), size), shown);
-    p.drawImage(QRect(QPoint(size.width(), 0), size), marked);
+    p.drawImage(QRect(QPoint(size.width(), 0), size), hidden);
     p.setPen(QPen(Qt::magenta, 2));
     for (const QPoint& point : at)
         p.drawEllipse(point * scale, 3, 3);
@@ -105,9 +87,6 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
                                  display.stageToWindow(item.stageBounds().bottomRight()))
                               .toAlignedRect();
         const int radius = int(kNear * pixelsPerUnit + 0.5);
-        // Hidden, a drawing shows what lies beneath, which may look the same (a card on a pile, a ground on
-        // a ground of its colour); in a loud colour it shows, but for a gradient, which takes no tint.
-        const QImage marked = markedPicture(display, item);
         const double alpha = item.alpha();
         item.setAlpha(0);
         const QImage hidden = grabbed(display);
@@ -119,15 +98,40 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
             const QPoint centre = control ? box.center() : at;
             const int near = control ? std::max(box.width(), box.height()) : radius;
             const QRect within = control ? box : shown.rect();
-            if (!changedNear(shown, marked, centre, near, within) &&
-                !changedNear(shown, hidden, centre, near, within))
-                unseen.push_back(at);
+            if (changedNear(shown, hidden, centre, near, within)) continue;
+            // Hidden, a drawing shows what lies beneath, which may look the same: a card on a pile of
+            // cards, a list's ground on the ground of its holder of about its size. Those are hidden
+            // too, down to what differs.
+            std::vector<std::pair<platform::NodeRef, double>> pile{{item, alpha}};
+            item.setAlpha(0);
+            const auto holds = [&](const platform::NodeRef& under) {
+                for (platform::NodeRef up = item.parent(); up; up = up.parent())
+                    if (up == under) return true;
+                return false;
+            };
+            const auto alike = [&](const platform::NodeRef& under) {
+                const QSizeF a = under.stageBounds().size(), b = item.stageBounds().size();
+                const auto close = [](double x, double y, double by) { return std::abs(x - y) <= by; };
+                const bool sameSize = close(a.width(), b.width(), 1) && close(a.height(), b.height(), 1);
+                const bool aboutSize = close(a.width(), b.width(), b.width() / 4) &&
+                                       close(a.height(), b.height(), b.height() / 4);
+                return under.name() == item.name() || sameSize || (holds(under) && aboutSize);
+            };
+            for (platform::NodeRef under = display.hitAt(p);
+                 under && alike(under) && int(pile.size()) < kPileDepth; under = display.hitAt(p)) {
+                pile.emplace_back(under, under.alpha());
+                under.setAlpha(0);
+            }
+            const QImage beneath = pile.size() > 1 ? grabbed(display) : hidden;
+            for (auto& [node, was] : pile)
+                node.setAlpha(was);
+            if (!changedNear(shown, beneath, centre, near, within)) unseen.push_back(at);
         }
         for (const QPoint& at : unseen) {
             const QPointF p = display.windowToStage(at);
             faults << QStringLiteral("%1 at (%2, %3)").arg(item.name()).arg(qRound(p.x())).arg(qRound(p.y()));
         }
-        if (!unseen.empty()) saveFault(shown, marked, screen + QLatin1Char('-') + item.name(), unseen);
+        if (!unseen.empty()) saveFault(shown, hidden, screen + QLatin1Char('-') + item.name(), unseen);
     }
     EXPECT_TRUE(faults.isEmpty()) << screen.toStdString() << ": a tap reaches what is not drawn there: "
                                   << faults.mid(0, 12).join(QStringLiteral("; ")).toStdString()

@@ -136,7 +136,7 @@ TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
     t.server("OPENDECK|18!");
     EXPECT_EQ(cardsIn(t, 3), 2);
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(' ').toStdString();
-    testing_support::shoot(t.display, "discards-six");
+    testing_support::shoot(t.display, "discards-six", testing_support::Taps::TouchAreaBesidePanel);
     // A second tap takes it away at once.
     ASSERT_TRUE(t.tap("open_cards"));
     EXPECT_FALSE(t.find("DiscardedCards").valid());
@@ -225,7 +225,7 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     const double pitch = resultsLookOf(V::Tournament).discardNamePitch;
     const double next = t.find("DiscardedCards/discards2").y() - first.y();
     EXPECT_EQ(next, pitch + 55);
-    testing_support::shoot(t.display, "discards-long");
+    testing_support::shoot(t.display, "discards-long", testing_support::Taps::TouchAreaBesidePanel);
     // The rows are taller than the panel: a drag up shows the last of them, and no further.
     platform::NodeRef area = list.rows().node();
     const QPointF from = area.toStage({800, 600});
@@ -244,9 +244,8 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     t.server("THROWNCARD|6|3!OPENDECK|3!");
     EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
     EXPECT_EQ(list.rows().content().y(), list.rows().offset());
-    // Not checked: a seat's touch area reaches a little above its drawing, and here the panel hides all
-    // of the top seats' drawing but that strip of their touch areas above its edge.
-    testing_support::shoot(t.display, "discards-long-scrolled", testing_support::Taps::NotChecked);
+    // The panel hides the top seats but a strip of their touch areas above its edge.
+    testing_support::shoot(t.display, "discards-long-scrolled", testing_support::Taps::TouchAreaBesidePanel);
 }
 
 }  // namespace

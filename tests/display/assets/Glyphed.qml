@@ -1,0 +1,24 @@
+// A mark whose path is drawn in its holder's colour, as a glyph is.
+import QtQuick
+import QtQuick.Shapes
+
+Item {
+    id: root
+    property string text
+    property int stateNo: 0
+    property color color: "#00c000"
+    width: 200
+    height: 200
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeWidth: -1
+            strokeColor: "transparent"
+            fillColor: root.color
+            startX: 0; startY: 0
+            PathLine { x: 200; y: 0 }
+            PathLine { x: 0; y: 200 }
+            PathLine { x: 0; y: 0 }
+        }
+    }
+}
