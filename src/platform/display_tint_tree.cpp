@@ -11,29 +11,31 @@ namespace {
 constexpr const char* kColourProperties[] = {"color", "fillColor", "strokeColor"};
 constexpr const char* kOriginalPrefix = "_untinted_";
 
-// Keeps the colours `o` draws with aside, the first time it is tinted.
-void keepObject(QObject* o) {
+// Calls `fn` with each colour property of `o` and the name it keeps its first value under.
+template <typename Fn>
+void forColours(QObject* o, Fn&& fn) {
     const QMetaObject* mo = o->metaObject();
     for (const char* name : kColourProperties) {
         const int index = mo->indexOfProperty(name);
         if (index < 0) continue;
         const QMetaProperty p = mo->property(index);
         if (p.metaType() != QMetaType::fromType<QColor>()) continue;
-        const QByteArray key = QByteArray(kOriginalPrefix) + name;
-        if (!o->property(key.constData()).isValid()) o->setProperty(key.constData(), p.read(o));
+        fn(p, QByteArray(kOriginalPrefix) + name);
     }
 }
 
+// Keeps the colours `o` draws with aside, the first time it is tinted.
+void keepObject(QObject* o) {
+    forColours(o, [o](const QMetaProperty& p, const QByteArray& key) {
+        if (!o->property(key.constData()).isValid()) o->setProperty(key.constData(), p.read(o));
+    });
+}
+
 void tintObject(QObject* o, const ColorTransform& t) {
-    const QMetaObject* mo = o->metaObject();
-    for (const char* name : kColourProperties) {
-        const int index = mo->indexOfProperty(name);
-        if (index < 0) continue;
-        const QMetaProperty p = mo->property(index);
-        if (p.metaType() != QMetaType::fromType<QColor>()) continue;
-        const QVariant original = o->property((QByteArray(kOriginalPrefix) + name).constData());
+    forColours(o, [o, &t](const QMetaProperty& p, const QByteArray& key) {
+        const QVariant original = o->property(key.constData());
         if (original.isValid()) p.write(o, t.apply(original.value<QColor>()));
-    }
+    });
 }
 
 // An item's coloured parts: itself, its border (Rectangle) and any non-visual children (ShapePath).
