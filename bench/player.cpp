@@ -44,6 +44,16 @@ QStringList boxLines(const Client& c) {
     return lines;
 }
 
+// The login screen while it is up: its button, hidden while a login waits for its answer, and its
+// error line.
+QStringList loginLines(const Client& c) {
+    const platform::NodeRef login = c.display.find(QStringLiteral("Login_mc"));
+    if (!login.valid()) return {};
+    return {QStringLiteral("login: button %1, error \"%2\"")
+                .arg(c.shows("Login_btn") ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                     login.child(QStringLiteral("ErrMsg_txt")).text())};
+}
+
 // The lobby's tab, its loading mark, the tables it holds as open and the rows of its list.
 QString lobbyLine(lobby::LobbyMC& lobby) {
     QStringList rows;
@@ -240,6 +250,7 @@ QString Player::scene() const {
     QStringList lines{
         shellLine(c_),
         QStringLiteral("web: answer awaited %1; %2").arg(c_.web.awaited()).arg(c_.web.recent())};
+    lines += loginLines(c_);
     lines += boxLines(c_);
     if (auto* lobby = dynamic_cast<lobby::LobbyMC*>(c_.shell.lobbyScreen()))
         lines.push_back(lobbyLine(*lobby));

@@ -48,8 +48,7 @@ void Main::ShowMsg(const wire::SocketEvent& e) {
         } else if (t == l::SOCKETDISCONNECTED) {
             if (login_ && login_.parent())
                 login_.child(QStringLiteral("LobbyDisconnectAnim")).gotoAndPlay(kClipPlay);
-            // A login cut off before its answer is not waited for: the player may send it again.
-            if (loginPending_ && !st_.isLoggedIn) backToReady({});
+            loginLinkLost();
         } else if (t == l::RECONNECTING) {
             onReconnecting();
         } else if (t == l::CHECKINTERNETCONNECTION) {
@@ -108,6 +107,7 @@ void Main::onLogout(const QStringList& fields) {
 }
 
 void Main::onReconnected() {
+    if (loginAwaitsLink_) sendLoginNow();
     if (lobby_ && reconnectAnim_) {
         reconnectAnim_.reset();
         dbSocket_->ReloginAfterReconnect();
@@ -121,7 +121,7 @@ void Main::onReconnected() {
 }
 
 void Main::onReconnecting() {
-    if (loginPending_ && !st_.isLoggedIn) backToReady({});
+    loginLinkLost();
     if (!lobby_ || !st_.playerOnLobby) return;
     if (!reconnectAnim_)
         reconnectAnim_ =

@@ -77,6 +77,7 @@ void Main::LoginInit() {
 
 void Main::setLoginPending(bool pending) {
     loginPending_ = pending;
+    loginAwaitsLink_ = false;
     login_.child(QStringLiteral("Login_btn")).setVisible(!pending);
     if (pending)
         login_.child(QStringLiteral("Wait_mc")).gotoAndPlay(kWaitPlay);
@@ -106,9 +107,26 @@ void Main::SendLogin() {
         dbSocket_->NickName = name;
         dbSocket_->Pswd = password;
         setLoginPending(true);
-        // A login the link could not carry is not waited for: the player may try again.
-        if (!dbSocket_->SendJoinLobby()) backToReady(kLinkDown);
+        // The login screen shows while the link is still being made, and a player may tap before it is
+        // up: the login then goes as soon as it is.
+        if (dbSocket_->state() != wire::DBSocketConnection::State::Connected && dbSocket_->hasSocket()) {
+            loginAwaitsLink_ = true;
+            return;
+        }
+        sendLoginNow();
     });
+}
+
+void Main::sendLoginNow() {
+    loginAwaitsLink_ = false;
+    // A login the link could not carry is not waited for: the player may try again.
+    if (!dbSocket_->SendJoinLobby()) backToReady(kLinkDown);
+}
+
+void Main::loginLinkLost() {
+    if (!loginPending_ || st_.isLoggedIn) return;
+    // Cut off before its answer, or never sent: not waited for, and the player may send it again.
+    backToReady(loginAwaitsLink_ ? kLinkDown : QString());
 }
 
 void Main::RememberLogin() {

@@ -118,6 +118,10 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void backToReady(const QString& error);
     void rememberCredentials();
     void setLoginPending(bool pending);
+    // Sends the login held; one the link cannot carry returns to ready.
+    void sendLoginNow();
+    // The link went down, or an attempt to make it failed, while a login waited.
+    void loginLinkLost();
 
     // lobby-server events
     void ShowMsg(const wire::SocketEvent& event);
@@ -216,6 +220,8 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     platform::Subscriptions loginSubs_;
     platform::CredentialRequest credentialCall_;
     bool loginPending_ = false;
+    // A login tapped while the link was still being made, sent once it is up.
+    bool loginAwaitsLink_ = false;
 
     // lobby-server events
     platform::Node reconnectAnim_;

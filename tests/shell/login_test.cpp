@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <functional>
 
+#include "link/lobby_connection.h"
 #include "platform/display_node_access.h"
 #include "support/shell_rig.h"
 #include "support/shots.h"
@@ -69,10 +70,43 @@ TEST_F(Login, ALoginTheLinkCouldNotCarryReturnsToReady) {
     rig.lobbyLine().peerClose();  // the lobby link is down; a new attempt is in flight
     enter("asha", "secret");
     rig.tap("Login_btn");
+    rig.lobbyLine().fail();  // and fails
+    rig.settle();
     EXPECT_TRUE(rig.shows("Login_btn"));
+    EXPECT_EQ(rig.find("ErrMsg_txt").text(),
+              "No connection to the server yet. Please try again in a moment.");
+    rig.settle(wire::DBSocketConnection::kRetryPeriod);
     rig.lobbyLine().accept();
+    rig.settle();
+    EXPECT_TRUE(rig.lobbySent().isEmpty());  // not sent by itself once the link is up
     rig.tap("Login_btn");
     EXPECT_EQ(rig.lobbySent(), QStringList{"LOGIN\tasha\tsecret\t1\t203.0.113.7\n"});
+}
+
+// The login screen shows while the lobby link is still being made, at start and after a cut: a login
+// tapped then waits, as for its answer, and goes once the link is up.
+TEST(LoginBeforeTheLink, GoesOnceTheLinkIsUp) {
+    for (const bool afterACut : {false, true}) {
+        SCOPED_TRACE(afterACut ? "after a cut" : "at start");
+        ShellRig rig;
+        rig.start();
+        rig.settle(4000);  // the loading clip's end: the login screen, its link still connecting
+        if (afterACut) {
+            rig.lobbyLine().accept();
+            rig.lobbyLine().peerClose();
+        }
+        rig.field("Uname_txt").setText("asha");
+        rig.field("Psw_txt").setText("secret");
+        rig.tap("Login_btn");
+        EXPECT_TRUE(rig.lobbySent().isEmpty());
+        EXPECT_FALSE(rig.shows("Login_btn"));
+        EXPECT_EQ(rig.find("ErrMsg_txt").text(), "");
+        rig.lobbyLine().accept();
+        rig.settle();
+        EXPECT_EQ(rig.lobbySent(), QStringList{"LOGIN\tasha\tsecret\t1\t203.0.113.7\n"});
+        rig.lobbySays("USERINFO\tOK\t(x)\t\t\tasha");
+        EXPECT_TRUE(rig.shell.state().isLoggedIn);
+    }
 }
 
 TEST_F(Login, ALoginCutOffBeforeItsAnswerReturnsToReady) {
