@@ -204,6 +204,8 @@ TEST(LoginLines, EveryLineShowsWholeInItsBoxAndTheErrorLineCoversNoControl) {
              r.field("Uname_txt").setText("asha");
              r.field("Psw_txt").setText("secret");
              r.tap("Login_btn");
+             r.lobbyLine().fail();  // the login waited for a link that did not come up
+             r.settle();
          },
          "No connection to the server yet. Please try again in a moment."},
         {"widest shown",
