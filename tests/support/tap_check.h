@@ -42,6 +42,36 @@ inline bool changedNear(const QImage& a, const QImage& b, QPoint at, int radius,
     return false;
 }
 
+// Whether `under` is drawn like `item`, so that hiding `item` may show no change: a card of its pile
+// (the same size or name), or a ground of `item`'s holder of about its size.
+inline bool alike(const platform::NodeRef& under, const platform::NodeRef& item) {
+    const QSizeF a = under.stageBounds().size(), b = item.stageBounds().size();
+    const auto close = [](double x, double y, double by) { return std::abs(x - y) <= by; };
+    if (under.name() == item.name()) return true;
+    if (close(a.width(), b.width(), 1) && close(a.height(), b.height(), 1)) return true;
+    if (!close(a.width(), b.width(), b.width() / 4) || !close(a.height(), b.height(), b.height() / 4))
+        return false;
+    for (platform::NodeRef up = item.parent(); up; up = up.parent())
+        if (up == under) return true;
+    return false;
+}
+
+// What the window shows at `p` with `item` hidden together with what lies beneath it there drawn like
+// it, down to what differs; each is shown again after.
+inline QImage pileHidden(platform::Display& display, const platform::NodeRef& item, QPointF p) {
+    std::vector<std::pair<platform::NodeRef, double>> pile;
+    for (platform::NodeRef under = item;
+         under && (pile.empty() || alike(under, item)) && int(pile.size()) < kPileDepth;
+         under = display.hitAt(p)) {
+        pile.emplace_back(under, under.alpha());
+        under.setAlpha(0);
+    }
+    const QImage beneath = grabbed(display);
+    for (auto& [node, was] : pile)
+        node.setAlpha(was);
+    return beneath;
+}
+
 inline void saveFault(const QImage& shown, const QImage& hidden, const QString& title,
                       const std::vector<QPoint>& at) {
     const QString folder = qEnvironmentVariable("RUMMY_TAP_FAULTS");
@@ -67,7 +97,7 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
     // A window system may still be taking a new size: the picture must match the window's stage.
     if (shown.isNull() || shown.size() != display.windowSize()) return;
     const QSizeF stage = display.stageSize();
-    const double pixelsPerUnit = shown.width() / stage.width();
+    const int radius = int(kNear * shown.width() / stage.width() + 0.5);
     std::vector<std::pair<platform::NodeRef, std::vector<QPointF>>> reached;
     for (double y = kStep / 2; y < stage.height(); y += kStep)
         for (double x = kStep / 2; x < stage.width(); x += kStep) {
@@ -86,7 +116,6 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
         const QRect box = QRectF(display.stageToWindow(item.stageBounds().topLeft()),
                                  display.stageToWindow(item.stageBounds().bottomRight()))
                               .toAlignedRect();
-        const int radius = int(kNear * pixelsPerUnit + 0.5);
         const double alpha = item.alpha();
         item.setAlpha(0);
         const QImage hidden = grabbed(display);
@@ -100,32 +129,8 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
             const QRect within = control ? box : shown.rect();
             if (changedNear(shown, hidden, centre, near, within)) continue;
             // Hidden, a drawing shows what lies beneath, which may look the same: a card on a pile of
-            // cards, a list's ground on the ground of its holder of about its size. Those are hidden
-            // too, down to what differs.
-            std::vector<std::pair<platform::NodeRef, double>> pile{{item, alpha}};
-            item.setAlpha(0);
-            const auto holds = [&](const platform::NodeRef& under) {
-                for (platform::NodeRef up = item.parent(); up; up = up.parent())
-                    if (up == under) return true;
-                return false;
-            };
-            const auto alike = [&](const platform::NodeRef& under) {
-                const QSizeF a = under.stageBounds().size(), b = item.stageBounds().size();
-                const auto close = [](double x, double y, double by) { return std::abs(x - y) <= by; };
-                const bool sameSize = close(a.width(), b.width(), 1) && close(a.height(), b.height(), 1);
-                const bool aboutSize = close(a.width(), b.width(), b.width() / 4) &&
-                                       close(a.height(), b.height(), b.height() / 4);
-                return under.name() == item.name() || sameSize || (holds(under) && aboutSize);
-            };
-            for (platform::NodeRef under = display.hitAt(p);
-                 under && alike(under) && int(pile.size()) < kPileDepth; under = display.hitAt(p)) {
-                pile.emplace_back(under, under.alpha());
-                under.setAlpha(0);
-            }
-            const QImage beneath = pile.size() > 1 ? grabbed(display) : hidden;
-            for (auto& [node, was] : pile)
-                node.setAlpha(was);
-            if (!changedNear(shown, beneath, centre, near, within)) unseen.push_back(at);
+            // cards, a list's ground on its holder's.
+            if (!changedNear(shown, pileHidden(display, item, p), centre, near, within)) unseen.push_back(at);
         }
         for (const QPoint& at : unseen) {
             const QPointF p = display.windowToStage(at);
