@@ -25,7 +25,8 @@
 // - Optional `property bool hitSelf`, `hitChildren` (default true). `hitSelf: false` makes what the item
 //   and its unnamed parts draw pass taps on, as a glow, a highlight or a dim cover does; its named parts
 //   take taps as their own flags say. A control with `hitChildren: false` is hit as one piece, over its
-//   whole box, its touch area; with both false the item and all its parts pass taps on.
+//   whole box, its touch area, while some of its drawing shows; with both false the item and all its
+//   parts pass taps on.
 // - A box with round corners is the shared `RoundRect` (import Rummy.Display), not a Rectangle: drawn
 //   without a GPU, each Rectangle with a radius keeps a picture of its corners, hidden or not.
 // - A band round a centre that C++ sweeps (a draining ring) is the shared `Arc` (import Rummy.Display,

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QJSValue>
 #include <QLineF>
 #include <QQuickItem>
+#include <QRegion>
 
 #include "platform/display_round_rect.h"
 
@@ -111,6 +114,107 @@ bool drawsAnything(const QQuickItem* item) {
     return std::any_of(kids.begin(), kids.end(), drawsAnything);
 }
 
+// Whether `item` draws a filled box or a picture over its whole box, hiding what lies beneath it: a fill
+// the eye sees through, as a scrim's, hides nothing.
+bool hides(const QQuickItem* item) {
+    constexpr double kSeenThrough = 0.8;
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents) || item->opacity() < kSeenThrough) return false;
+    if (item->inherits("QQuickRectangle") || qobject_cast<const RoundRect*>(item))
+        return item->property("color").value<QColor>().alphaF() >= kSeenThrough || hasGradient(item);
+    return item->inherits("QQuickImage");
+}
+
+QRectF sceneBox(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Where a text's letters stand: its lines' block, less the room above the tallest letter and below the
+// lowest. The block's margins show nothing, so they are no drawing to touch.
+QRectF inkBlock(const QQuickItem* item) {
+    const QRectF block = textBlock(item);
+    const QFontMetricsF metrics(item->property("font").value<QFont>());
+    const QRectF ink = metrics.tightBoundingRect(item->property("text").toString());
+    const double top = block.top() + metrics.ascent() + ink.top();
+    const double bottom = block.bottom() - metrics.descent() + ink.bottom();
+    return bottom > top ? QRectF(block.left(), top, block.width(), bottom - top) : block;
+}
+
+// How far past its edges a filled box or picture hides what lies beneath, in window pixels: a sliver
+// left there by an edge's blend, or by a text's lines rounded to pixels, shows nothing a player could
+// tell as the part.
+constexpr int kSliver = 2;
+
+QRect grown(const QRect& r) {
+    return r.adjusted(-kSliver, -kSliver, kSliver, kSliver);
+}
+
+// Adds to `out` where `item` and its parts draw, in whole scene pixels within `clip`, but for what only
+// tints (a glow, a shadow), which leaves what is beneath in view.
+void addDrawing(const QQuickItem* item, QRectF clip, QRegion& out) {
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    if (item->clip()) clip &= sceneBox(item);
+    if (clip.isEmpty()) return;
+    if (flag(item, &NodeData::hitSelf, "hitSelf") && item->flags().testFlag(QQuickItem::ItemHasContents) &&
+        item->width() > 0 && item->height() > 0) {
+        const bool text = item->inherits("QQuickText");
+        const bool box = item->inherits("QQuickRectangle") || qobject_cast<const RoundRect*>(item);
+        if (text && !item->property("text").toString().isEmpty() && opaque(item->property("color")))
+            out |= (item->mapRectToScene(inkBlock(item)) & clip).toRect();
+        else if (!text &&
+                 (!box || opaque(item->property("color")) || hasGradient(item) || borderWidth(item) > 0))
+            out |= (sceneBox(item) & clip).toRect();
+    }
+    for (const QQuickItem* kid : item->childItems())
+        addDrawing(kid, clip, out);
+}
+
+// Takes from `seen` what `item` and its parts hide: filled boxes and pictures, not tints.
+void takeHidden(const QQuickItem* item, QRectF clip, bool tint, QRegion& seen) {
+    if (seen.isEmpty() || !item->isVisible() || item->opacity() <= 0) return;
+    const bool self = flag(item, &NodeData::hitSelf, "hitSelf");
+    tint = item->objectName().isEmpty() ? tint || !self : !self;
+    if (item->clip()) clip &= sceneBox(item);
+    if (clip.isEmpty()) return;
+    if (!tint && hides(item)) seen -= grown((sceneBox(item) & clip).toRect());
+    for (const QQuickItem* kid : item->childItems())
+        takeHidden(kid, clip, tint, seen);
+}
+
+// Whether all that `item` draws lies hidden under what is drawn after it.
+bool hiddenAbove(const QQuickItem* item) {
+    const QRectF everywhere(-1e9, -1e9, 2e9, 2e9);
+    QRegion seen;
+    addDrawing(item, everywhere, seen);
+    for (const QQuickItem* below = item; const QQuickItem* holder = below->parentItem(); below = holder) {
+        if (holder->clip()) seen &= sceneBox(holder).toRect();
+        const QList<QQuickItem*> kids = holder->childItems();
+        for (auto it = std::find(kids.begin(), kids.end(), below) + 1; it < kids.end() && !seen.isEmpty();
+             ++it)
+            takeHidden(*it, everywhere, false, seen);
+    }
+    return seen.isEmpty();
+}
+
+// Whether `item` or one of its parts paints at `scenePos`, a text only where its letters are.
+bool drawnAt(const QQuickItem* item, QPointF scenePos) {
+    if (!item->isVisible() || item->opacity() <= 0) return false;
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->clip() && !inBox(item, local)) return false;
+    if (inBox(item, local) && paintsAt(item, local) &&
+        (!item->inherits("QQuickText") || inkBlock(item).contains(local)))
+        return true;
+    const QList<QQuickItem*> kids = item->childItems();
+    return std::any_of(kids.begin(), kids.end(),
+                       [&](const QQuickItem* kid) { return drawnAt(kid, scenePos); });
+}
+
+// A control hit as one piece takes taps over its whole box while some of its drawing shows: a tap beside
+// a panel's edge reaches no control that the panel hides.
+bool touchAreaAt(const QQuickItem* item, QPointF scenePos) {
+    if (!inBox(item, item->mapFromScene(scenePos)) || !drawsAnything(item)) return false;
+    return drawnAt(item, scenePos) || !hiddenAbove(item);
+}
+
 struct Probe {
     bool taken = false;  // something drawn here takes the tap
     QQuickItem* target = nullptr;
@@ -131,8 +235,7 @@ Probe probe(QQuickItem* item, QPointF scenePos, const QQuickItem* skip, bool see
     const bool through = named ? !self : seeThrough || !self;
     if (!flag(item, &NodeData::hitChildren, "hitChildren")) {
         if (through) return {};
-        // A control hit as one piece: its box is its touch area, while it shows.
-        if (named) return inBox(item, local) && drawsAnything(item) ? Probe{true, item, false} : Probe{};
+        if (named) return touchAreaAt(item, scenePos) ? Probe{true, item, false} : Probe{};
         anonymous = true;
     }
     const QList<QQuickItem*> kids = item->childItems();

@@ -79,6 +79,9 @@ TEST_F(InputTest, ATapGoesToWhatIsDrawnTopmostWhereTheFingerIs) {
         {{405, 50}, "ring"},    // on a round outline
         {{450, 50}, "under"},   // inside it
         {{403, 3}, "under"},    // in its empty corner
+        {{100, 330}, "lid"},    // a strip over two controls' marks
+        {{100, 390}, "under"},  // beside it, over a control all of whose drawing it hides
+        {{350, 390}, "peek"},   // and over one whose mark shows below it: its whole box is its touch area
     };
     for (const auto& c : cases) {
         heard.events.clear();

@@ -206,10 +206,9 @@ TEST(Banner, ALongAnnouncementShowsAllItsLinesInsideABoxThatFitsThem) {
         }
         EXPECT_LT(rows.back().second, box.bottom());
         EXPECT_LT(box.bottom() - rows.back().second, line);
-        // Over the lobby, a banner of five lines hides the game tabs' words but their touch areas' feet.
-        testing_support::shoot(
-            rig.display, atTable ? "banner-200-over-table" : "banner-200-over-lobby",
-            atTable ? testing_support::Taps::Checked : testing_support::Taps::TouchAreaBesidePanel);
+        // Over the lobby, a banner of five lines hides the game tabs' words: the feet of their touch areas
+        // below it take no taps then.
+        testing_support::shoot(rig.display, atTable ? "banner-200-over-table" : "banner-200-over-lobby");
     }
 }
 

@@ -40,13 +40,12 @@ inline void resizeNow(platform::Display& display, QSize size) {
     while (display.windowSize() != size && waited.elapsed() < 2000);
 }
 
-enum class Taps { Checked, InFlight, TouchAreaBesidePanel };
+enum class Taps { Checked, InFlight };
 
 // Saves what the window shows now at each size, then gives the window its own size back, so that the
 // test's taps land where they did. Every screen pictured is also one whose taps are checked to go where
 // the player sees them, but for a moment when cards are in flight (they take no taps, and let them
-// through to what lies beneath), and for a panel that hides all of a control's drawing but a strip of
-// its touch area beside the panel's edge, where a tap still reaches the control unseen.
+// through to what lies beneath).
 inline void shoot(platform::Display& display, const QString& name, Taps taps = Taps::Checked) {
     if (taps == Taps::Checked) expectTapsReachWhatIsDrawn(display, name);
     if (!shotsWanted()) return;

@@ -136,7 +136,7 @@ TEST(DiscardsList, ShowsEachPlayersDiscardsInOrderAndFollowsTheOpenDeck) {
     t.server("OPENDECK|18!");
     EXPECT_EQ(cardsIn(t, 3), 2);
     EXPECT_TRUE(t.sentSinceJoin().filter("ERRORLOG").isEmpty()) << t.sentSinceJoin().join(' ').toStdString();
-    testing_support::shoot(t.display, "discards-six", testing_support::Taps::TouchAreaBesidePanel);
+    testing_support::shoot(t.display, "discards-six");
     // A second tap takes it away at once.
     ASSERT_TRUE(t.tap("open_cards"));
     EXPECT_FALSE(t.find("DiscardedCards").valid());
@@ -225,7 +225,7 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     const double pitch = resultsLookOf(V::Tournament).discardNamePitch;
     const double next = t.find("DiscardedCards/discards2").y() - first.y();
     EXPECT_EQ(next, pitch + 55);
-    testing_support::shoot(t.display, "discards-long", testing_support::Taps::TouchAreaBesidePanel);
+    testing_support::shoot(t.display, "discards-long");
     // The rows are taller than the panel: a drag up shows the last of them, and no further.
     platform::NodeRef area = list.rows().node();
     const QPointF from = area.toStage({800, 600});
@@ -245,7 +245,7 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
     EXPECT_EQ(list.rows().content().y(), list.rows().offset());
     // The panel hides the top seats but a strip of their touch areas above its edge.
-    testing_support::shoot(t.display, "discards-long-scrolled", testing_support::Taps::TouchAreaBesidePanel);
+    testing_support::shoot(t.display, "discards-long-scrolled");
 }
 
 }  // namespace
