@@ -13,6 +13,9 @@ namespace {
 // Frames for a picked card to land, and for a dropped one to settle.
 constexpr int kLandingFrames = 40;
 constexpr int kSettleFrames = 12;
+// Taps on Leave, and the seconds after each for its question to show.
+constexpr int kLeaveTaps = 20;
+constexpr double kLeaveTapSeconds = 3;
 
 QString joined(const std::vector<int>& ids) {
     QStringList out;
@@ -153,11 +156,22 @@ bool Player::takeSeat(const char* buyIn) {
 
 bool Player::leaveTable() {
     const std::size_t before = c_.shell.TableRootArray().size();
-    if (!tapPastSwitcher(QStringLiteral("leavetabletButton")))
-        return failed(QStringLiteral("leave: no Leave button"));
-    if (!waitFor(QStringLiteral("leave: the question"),
-                 [&] { return partShown(QStringLiteral("leavetableYes")); }))
-        return false;
+    // A seated player may not leave while a show is under way: the table says so, and the player taps
+    // Leave again a little later, until the show is over.
+    const auto asked = [&] { return partShown(QStringLiteral("leavetableYes")); };
+    QElapsedTimer t;
+    t.start();
+    const std::int64_t from = c_.clock.frameNumber();
+    for (int tap = 0; tap < kLeaveTaps && !asked(); ++tap) {
+        if (!tapPastSwitcher(QStringLiteral("leavetabletButton")))
+            return failed(QStringLiteral("leave: no Leave button"));
+        c_.until(asked, kLeaveTapSeconds);
+    }
+    if (!asked())
+        return failed(QStringLiteral("leave: the question: not there after %1 taps, %2 s, %3 frames")
+                          .arg(kLeaveTaps)
+                          .arg(static_cast<double>(t.elapsed()) / 1000, 0, 'f', 1)
+                          .arg(c_.clock.frameNumber() - from));
     if (!tapPart(QStringLiteral("leavetableYes"))) return failed(QStringLiteral("leave: the question's Yes"));
     return waitFor(QStringLiteral("leave: back to the lobby's list"),
                    [&] { return c_.shell.TableRootArray().size() < before && c_.shows("row0"); });

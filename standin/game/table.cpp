@@ -152,8 +152,13 @@ void Table::join(Listener* link, const QString& nick) {
                     watchers_.end());
     watchers_.push_back({link, nick});
     sendTo(link, QStringLiteral("TABLEDETAILS"), tableDetails());
-    // A person coming back takes up the seat again; nobody takes over a bot's by its name.
-    if (Player* p = player(seatOf(nick)); p && !p->bot) p->link = link;
+    // A person coming back takes up the seat again; nobody takes over a bot's by its name. One who left
+    // in the middle of the hand and is back before it is settled keeps the seat: out of this hand, in the
+    // next, as the seat's record, which names the player, tells the client.
+    if (Player* p = player(seatOf(nick)); p && !p->bot) {
+        p->link = link;
+        p->leaving = false;
+    }
     const int seatNo = seatOf(link);
     // Everyone learns that the player's link is back.
     sendTableInfo();

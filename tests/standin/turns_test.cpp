@@ -280,6 +280,33 @@ TEST_F(TurnsTest, AReloadAddsChipsUpToTheTableMost) {
     }
 }
 
+// A player who leaves in the middle of a hand and joins again before it is settled is listed in the
+// seat, so the client takes it for the player's own: the seat stays the player's after the settling, and
+// the player is dealt the next hand, rather than the seat going at the settling behind the client's back.
+TEST_F(TurnsTest, APlayerWhoLeftInAHandAndCameBackBeforeItsEndKeepsTheSeat) {
+    WirePlayer me(QStringLiteral("nira"), clock);
+    join(me, wire::Variant::Point, QStringLiteral("1202"));
+    me.send(QStringLiteral("SEATRESERVEDREQ"), {me.nick(), QStringLiteral("4")});
+    settle();
+    me.send(QStringLiteral("TAKECREDIT"),
+            {QStringLiteral("1202"), QStringLiteral("4"), QStringLiteral("400"), QStringLiteral("0")});
+    ASSERT_TRUE(runUntil([&] { return me.count(QStringLiteral("CARDS")) == 1; }, 2 * kMinute));
+    ASSERT_EQ(me.seat(), 4);
+    me.send(QStringLiteral("LOGGEDOUTPLAYER"), {me.nick()});
+    settle();
+    me.disconnect();
+
+    WirePlayer back(me.nick(), clock);
+    join(back, wire::Variant::Point, QStringLiteral("1202"));
+    ASSERT_EQ(back.count(QStringLiteral("WINNERPOINT")), 0) << "the hand was over before the return";
+    EXPECT_EQ(back.seat(), 4);
+    ASSERT_TRUE(runUntil([&] { return back.count(QStringLiteral("WINNERPOINT")) == 1; }, 10 * kMinute));
+    settle();
+    EXPECT_EQ(back.seat(), 4);
+    back.autoPlay = true;
+    EXPECT_TRUE(runUntil([&] { return back.count(QStringLiteral("CARDS")) == 1; }, 2 * kMinute));
+}
+
 TEST_F(TurnsTest, AnUnpaidReservationEndsAndAFullTableHasAWaitingList) {
     WirePlayer late(QStringLiteral("dev"), clock), waiting(QStringLiteral("esha"), clock);
     join(late, wire::Variant::Point, QStringLiteral("1201"));
