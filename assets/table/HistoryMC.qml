@@ -5,7 +5,8 @@
 // hand's panel words as its own); `Close_btn`; `HandIDtxt` (the hand's
 // number, shown at Deal, Pool and Tournament tables); the countdown line `HistoryGS1`, `gameSectxt`
 // (seconds), `HistoryGS2`, which the table shows and fills. The state is the variant (1 Point,
-// 2 Deal, 3 Pool, 4 Tournament). A dim cover takes the taps meant for the table beneath.
+// 2 Deal, 3 Pool, 4 Tournament). A dim cover takes the taps meant for the table beneath, but for the
+// table's top row above the panel, which it only dims: Leave, Settings and the rest stay in reach.
 import QtQuick
 import Rummy.Display
 import Rummy.Look
@@ -29,13 +30,21 @@ Item {
         [[119, "Player"], [460, "Result"], [686, "Points"], [910, "Amount"], [1138, "Cards"]]
     ]
 
+    readonly property color dim: "#8c000000"
+    readonly property int panelTop: 118
+    Rectangle {
+        property bool hitSelf: false
+        width: parent.width; height: root.panelTop
+        color: root.dim
+    }
     Rectangle {
         objectName: "resultsCover"
-        anchors.fill: parent
-        color: "#8c000000"
+        y: root.panelTop
+        width: parent.width; height: parent.height - root.panelTop
+        color: root.dim
     }
     Panel {
-        x: 60; y: 118
+        x: 60; y: root.panelTop
         width: 1800; height: 958
     }
     PlainText {

@@ -304,6 +304,24 @@ TEST(Results, OnlyTheWinnersOwnSeatHearsTheWinSound) {
     }
 }
 
+// While the results of another seat's show are up, the player may leave: at a Point table, where Leave
+// stands in the top row above the results, a tap on it through the window opens the question over the
+// results, and its Yes takes the tap.
+TEST(Results, LeaveWhileTheResultsAreUpAsksOverThem) {
+    TableFixture t(V::Point);
+    t.server(table(V::Point, 2) + "DECLARE|1|30!");
+    t.server(rows(2) + "WINNERPOINT|240|1!");
+    ASSERT_TRUE(t.find("History_MC").valid());
+    ASSERT_EQ(t.view->panels().message(), MsgState::ResultReady);
+    ASSERT_TRUE(t.tap("leavetabletButton"));
+    ASSERT_EQ(t.view->panels().decision(), DecisionState::Leave);
+    const QPointF yes = t.find("leavetableYes").stageBounds().center();
+    EXPECT_EQ(t.display.hitAt(yes).name(), QStringLiteral("leavetableYes"));
+    t.shoot(QStringLiteral("results-leave-point"));
+    ASSERT_TRUE(t.tap("leavetableYes"));
+    EXPECT_EQ(t.sentSinceJoin().filter("LOGGEDOUTPLAYER"), QStringList{"LOGGEDOUTPLAYER|asha!"});
+}
+
 TEST(Results, PointLeavesTheTableFiveSecondsAfterAHandWithTheBoxTicked) {
     TableFixture t(V::Point);
     t.server(table(V::Point, 2));

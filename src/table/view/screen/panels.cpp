@@ -11,6 +11,8 @@ Panels::Panels(platform::Clock& clock, platform::NodeRef layout)
 
 void Panels::decide(DecisionState s) {
     decision_.gotoAndStop(static_cast<int>(s));
+    // A question is answered over whatever panel is open, the results among them.
+    if (s != DecisionState::None) decision_.moveToTop();
 }
 
 DecisionState Panels::decision() const {
