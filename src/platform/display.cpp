@@ -88,6 +88,10 @@ QObject* Display::aside() const {
     return impl_->window.aside();
 }
 
+QObject* Display::nursery() const {
+    return impl_->window.nursery();
+}
+
 Reserve& Display::reserve() const {
     return impl_->reserve;
 }
@@ -163,32 +167,40 @@ void Display::addAssetFolder(const QString& folder) {
     impl_->assets.addFolder(folder);
 }
 
+// Every item the display hands out is in the window from the start, waiting in the nursery until it is
+// put somewhere: see the stage window.
+Node Display::born(QQuickItem* item) {
+    QQuickItem* up = item->parentItem();
+    if (!up || up == impl_->window.aside()) item->setParentItem(impl_->window.nursery());
+    return NodeAccess::own(this, item);
+}
+
 Node Display::create(const QString& asset, const QString& name) {
     QQuickItem* item = impl_->assets.create(asset);
     impl_->reserve.made(asset, item);
     if (!name.isEmpty()) item->setObjectName(name);
-    return NodeAccess::own(this, item);
+    return born(item);
 }
 
 Node Display::create(const QString& asset, const QString& name, int state) {
     if (QQuickItem* kept = impl_->reserve.take(asset, state)) {
         kept->setObjectName(name);
-        return NodeAccess::own(this, kept);
+        return born(kept);
     }
     QQuickItem* item = impl_->assets.create(asset, {{QStringLiteral("stateNo"), state}});
     impl_->reserve.made(asset, item);
     if (!name.isEmpty()) item->setObjectName(name);
-    Node node = NodeAccess::own(this, item);
+    Node node = born(item);
     // The state is held to the asset's range as every other change of state is.
     node.gotoAndStop(state);
     return node;
 }
 
 Node Display::container(const QString& name) {
-    return NodeAccess::own(this, plainItem(new QQuickItem, name));
+    return born(plainItem(new QQuickItem, name));
 }
 Node Display::picture(const QString& name) {
-    return NodeAccess::own(this, plainItem(new PictureItem, name));
+    return born(plainItem(new PictureItem, name));
 }
 
 NodeRef Display::stage() const {

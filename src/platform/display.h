@@ -56,6 +56,8 @@
 #include "platform/display_node.h"
 #include "platform/input_event.h"
 
+class QQuickItem;
+
 namespace platform {
 
 class Reserve;
@@ -157,12 +159,16 @@ class Display {
     void pressTab();
 
     struct Impl;
-    // The holder of items taken off the screen (see the stage window).
+    // The holder of items taken off the screen, and that of new items not yet put on it (see the stage
+    // window).
     QObject* aside() const;
+    QObject* nursery() const;
     // The items of reusable assets kept for their next use (see display_reserve.h).
     Reserve& reserve() const;
 
   private:
+    // Owns a new or kept item, put in the window until it is placed.
+    Node born(QQuickItem* item);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -44,8 +44,8 @@ NodeRef NodeRef::parent() const {
     QObject* const self = live();
     if (!self) return NodeRef();
     QQuickItem* up = asItem(self)->parentItem();
-    // An item set aside has no parent as far as the screen is concerned.
-    if (display_ && up == display_->aside()) return NodeRef();
+    // An item set aside, or not yet put anywhere, has no parent as far as the screen is concerned.
+    if (display_ && (up == display_->aside() || up == display_->nursery())) return NodeRef();
     return NodeRef(display_, up);
 }
 
@@ -264,6 +264,20 @@ Node::~Node() {
     reset();
 }
 
+namespace {
+// Sets aside, in the window, what other nodes own and hung in `tree` (an item no object owns), before
+// the tree leaves the window to go: a shape taken out of a window and put back would be drawn from a
+// stale picture, and its owner may put it up again.
+void setAsideWhatOthersOwn(QQuickItem* tree, QQuickItem* aside) {
+    for (QQuickItem* child : tree->childItems()) {
+        if (child->parent())
+            setAsideWhatOthersOwn(child, aside);
+        else
+            child->setParentItem(aside);
+    }
+}
+}  // namespace
+
 void Node::reset() {
     QObject* item = live();
     item_.clear();
@@ -274,6 +288,7 @@ void Node::reset() {
         Reserve& reserve = display_->reserve();
         if (reserve.keep(asItem(item))) return;
         reserve.keepWithin(asItem(item));
+        setAsideWhatOthersOwn(asItem(item), qobject_cast<QQuickItem*>(display_->aside()));
     }
     asItem(item)->setParentItem(nullptr);
     item->deleteLater();

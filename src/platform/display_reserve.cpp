@@ -37,10 +37,10 @@ bool Reserve::keep(QQuickItem* item) {
     if (onKeep) onKeep(item);
     item->setParent(nullptr);  // one adopted by a node that goes is not deleted with it
     // What the tree hung on the item goes as it would with the item: its own children are deleted,
-    // others are let go.
+    // others are let go, set aside in the window.
     for (QQuickItem* child : item->childItems()) {
         if (m.parts.contains(child)) continue;
-        child->setParentItem(nullptr);
+        child->setParentItem(holder);
         if (child->parent() == item) {
             child->setParent(nullptr);
             child->deleteLater();

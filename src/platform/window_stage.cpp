@@ -32,9 +32,13 @@ bool isBack(QEvent* e) {
 }
 }  // namespace
 
-StageWindow::StageWindow() : stage_(new QQuickItem(contentItem())), aside_(new QQuickItem(contentItem())) {
+StageWindow::StageWindow()
+    : stage_(new QQuickItem(contentItem())),
+      aside_(new QQuickItem(contentItem())),
+      nursery_(new QQuickItem(contentItem())) {
     aside_->setVisible(false);
     aside_->setEnabled(false);
+    nursery_->setOpacity(0);
     setColor(Qt::black);
     // A window's size changes when the platform says so, possibly later than asked: follow it.
     connect(this, &QWindow::widthChanged, this, &StageWindow::fit);

@@ -19,6 +19,11 @@ class StageWindow : public QQuickWindow {
     // Where items taken off the stage wait, unseen and untouchable, still in the window: an item that
     // left the window and came back would be drawn from a stale picture (a vector shape crashes so).
     QQuickItem* aside() const { return aside_; }
+    // Where a new item waits until it is put on the stage, so that it is in the window from the start for
+    // the same reason: a tree built before it is shown (a table) may take in a kept item that is already
+    // in the window. Unlike the aside, it leaves the item seen and touchable as its own flags say, only
+    // not drawn.
+    QQuickItem* nursery() const { return nursery_; }
     QSizeF stageSize() const { return stage_->size(); }
     void setStageSize(QSizeF size);
 
@@ -37,6 +42,7 @@ class StageWindow : public QQuickWindow {
     void fit();
     QQuickItem* stage_;
     QQuickItem* aside_;
+    QQuickItem* nursery_;
 };
 
 }  // namespace platform

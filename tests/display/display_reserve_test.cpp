@@ -5,6 +5,7 @@
 #include "platform/display_node_access.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace platform::testing {
 namespace {
@@ -148,6 +149,43 @@ TEST_F(ReserveTest, AFullReserveKeepsItsFacesEven) {
     EXPECT_EQ(display.reserve().kept(), Reserve::kMost);
     Node again = display.create("Token", "t", kFaces);
     EXPECT_EQ(display.reserve().kept(), Reserve::kMost - 1);
+}
+
+// A vector shape taken out of the window and put back is drawn from a stale picture, which crashed the
+// renderer: an item stays in the window from its making, through its keeping and its next use, also
+// when the tree it is put in is built before it is shown, or goes while others' items hang in it.
+TEST_F(ReserveTest, AnItemStaysInTheWindowFromItsMakingThroughItsReuse) {
+    int left = 0;
+    QObject listening;  // goes before the count it writes into
+    const auto watch = [&](const NodeRef& n) {
+        EXPECT_TRUE(itemOf(n)->window()) << n.name().toStdString() << " was made outside the window";
+        QObject::connect(itemOf(n), &QQuickItem::windowChanged, &listening,
+                         [&](QQuickWindow* w) { left += !w; });
+    };
+    Node lent = display.container("lent");
+    watch(lent);
+    {
+        Node token = display.create("Token", "kept", 0);
+        watch(token);
+        token.addChild(lent);
+        display.stage().addChild(token);
+    }
+    ASSERT_EQ(display.reserve().kept(), 1);
+    EXPECT_EQ(left, 0) << "keeping an item, or letting go of what it held";
+    {
+        Node table = display.container("table");
+        EXPECT_TRUE(itemOf(table)->window()) << "a tree built before it is shown";
+        Node again = display.create("Token", "again", 0);
+        ASSERT_EQ(display.reserve().kept(), 0);
+        table.addChild(again);
+        table.addChild(lent);
+        display.stage().addChild(table);
+        again.reset();
+    }
+    EXPECT_EQ(left, 0) << "a kept item taken into a tree built off the stage, or a tree that goes";
+    EXPECT_FALSE(lent.parent());
+    display.stage().addChild(lent);
+    EXPECT_TRUE(lent.visible());
 }
 
 TEST_F(ReserveTest, ADraggedNodeThatGoesIsNotFollowedInItsNextUse) {
