@@ -14,6 +14,7 @@ Item {
     height: 1920
 
     component Head: Item {
+        id: head
         property var titles: []
         property var xs: []
         property string text
@@ -21,8 +22,8 @@ Item {
         width: 1080; height: 70
         Rectangle { anchors.fill: parent; color: Theme.surface }
         Repeater {
-            model: parent.titles.length
-            PlainText { x: parent.xs[index]; width: 240; height: 70; text: parent.titles[index]; font.pixelSize: Theme.small; font.bold: true; color: Theme.gold }
+            model: head.titles.length
+            PlainText { x: head.xs[index]; width: 240; height: 70; text: head.titles[index]; font.pixelSize: Theme.small; font.bold: true; color: Theme.gold }
         }
     }
 

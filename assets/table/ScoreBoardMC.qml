@@ -78,6 +78,7 @@ Item {
                 color: "#1a000000"
             }
             Item {
+                id: scoreLines
                 objectName: "scoreLines"
                 property bool hitSelf: false
                 width: parent.width; height: dealLines.height
@@ -86,7 +87,7 @@ Item {
                     model: Math.ceil(dealLines.height / root.line / 2)
                     Rectangle {
                         y: (index * 2 + 1) * root.line
-                        width: parent.width; height: root.line
+                        width: scoreLines.width; height: root.line
                         color: "#0fffffff"
                     }
                 }

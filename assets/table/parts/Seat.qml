@@ -209,6 +209,7 @@ Item {
             color: Theme.textMuted
         }
         Item {
+            id: waitingAnim
             objectName: "waitingAnim"
             property int stateNo: 1
             property int stateCount: 32
@@ -221,8 +222,8 @@ Item {
             Repeater {
                 model: 3
                 RoundRect {
-                    readonly property real phase: (parent.stateNo + 32 - index * 5) % 32 / 32
-                    visible: parent.stateNo !== 1
+                    readonly property real phase: (waitingAnim.stateNo + 32 - index * 5) % 32 / 32
+                    visible: waitingAnim.stateNo !== 1
                     x: index * 16
                     y: 10 - 6 * Math.sin(phase * 2 * Math.PI)
                     width: 12; height: 12; radius: 6
