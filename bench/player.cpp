@@ -130,10 +130,13 @@ bool Player::openTable(const char* money, const char* tab, int row) {
     if (!c_.until([&] { return view() != nullptr; }))
         return failed(
             QStringLiteral("open: the table not loaded, the lobby asked the shell %1 times").arg(asked));
-    // Open once the table's set-up is in: its seats and its facts.
+    // Open once the table's set-up is in: its facts, and who sits where. The table's details come first
+    // and show every seat open; a seat tapped before the players' list would be one the stand-in's bot
+    // may hold, and the stand-in refuses it without a word. The players' store starts empty, until the
+    // first list.
     return waitFor(QStringLiteral("open: the table's set-up"), [&] {
         const table::Rummy_Main* t = c_.table(current);
-        return view() && t->model() && t->model()->getplayerArray() &&
+        return view() && t->model() && !t->model()->getplayerArray().value_or(QStringList()).isEmpty() &&
                view()->state().facts.CapacityofTable > 0;
     });
 }
