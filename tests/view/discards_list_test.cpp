@@ -244,7 +244,7 @@ TEST(DiscardsList, ALongRowWrapsPushesTheNextNameDownAndTheListScrolls) {
     t.server("THROWNCARD|6|3!OPENDECK|3!");
     EXPECT_EQ(list.rows().offset(), 815 - lastFoot);
     EXPECT_EQ(list.rows().content().y(), list.rows().offset());
-    // The panel hides the top seats but a strip of their touch areas above its edge.
+    // The panel hides the top seats: the strip of their touch areas above its edge takes no taps.
     testing_support::shoot(t.display, "discards-long-scrolled");
 }
 
