@@ -232,8 +232,6 @@ Item {
         objectName: "emptyHint"
         property string text
         property int stateNo: 0
-        property bool hitSelf: false
-        property bool hitChildren: false
         x: 90; y: 760; width: 900; height: 460
         RoundRect {
             x: 330; y: 0; width: 240; height: 240; radius: 120

@@ -23,9 +23,10 @@ namespace testing_support {
 namespace tap_check {
 // Points one step apart across the stage, in stage units.
 inline constexpr double kStep = 40;
-// How near the point the item must show, in stage units: enough for the edge of a drawing and for the
-// ends of the shorter lines of a text, whose block takes taps as a whole.
-inline constexpr double kNear = 120;
+// How near the point the item must show, in stage units: enough for the edge of a drawing, or the room
+// between a text's lines, and no more, so that a sliver of a drawing left in view beside a panel does
+// not stand for the panel's whole breadth.
+inline constexpr double kNear = 24;
 // Cards of one pile hidden together at most.
 inline constexpr int kPileDepth = 120;
 
@@ -33,9 +34,9 @@ inline QImage grabbed(platform::Display& display) {
     return display.grab().convertToFormat(QImage::Format_RGB32);
 }
 
-// Whether any pixel within `radius` of `at`, and inside `box`, differs between the two pictures.
-inline bool changedNear(const QImage& a, const QImage& b, QPoint at, int radius, QRect box) {
-    const QRect near = QRect(at - QPoint(radius, radius), at + QPoint(radius, radius)) & box & a.rect();
+// Whether any pixel within `reach` of `at`, and inside `box`, differs between the two pictures.
+inline bool changedNear(const QImage& a, const QImage& b, QPoint at, QPoint reach, QRect box) {
+    const QRect near = QRect(at - reach, at + reach) & box & a.rect();
     for (int y = near.top(); y <= near.bottom(); ++y)
         for (int x = near.left(); x <= near.right(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return true;
@@ -72,6 +73,15 @@ inline QImage pileHidden(platform::Display& display, const platform::NodeRef& it
     return beneath;
 }
 
+// The box of a text that `item` or one of its parts draws at `p`, in stage units; empty if none does.
+inline QRectF textBoxAt(const platform::NodeRef& item, QPointF p) {
+    if (!item.visible()) return {};
+    for (int i = item.childCount() - 1; i >= 0; --i)
+        if (const QRectF box = textBoxAt(item.childAt(i), p); !box.isEmpty()) return box;
+    const QRectF box = item.stageBounds();
+    return !item.text().isEmpty() && box.contains(p) ? box : QRectF();
+}
+
 inline void saveFault(const QImage& shown, const QImage& hidden, const QString& title,
                       const std::vector<QPoint>& at) {
     const QString folder = qEnvironmentVariable("RUMMY_TAP_FAULTS");
@@ -98,6 +108,7 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
     if (shown.isNull() || shown.size() != display.windowSize()) return;
     const QSizeF stage = display.stageSize();
     const int radius = int(kNear * shown.width() / stage.width() + 0.5);
+    const QPoint reach(radius, radius);
     std::vector<std::pair<platform::NodeRef, std::vector<QPointF>>> reached;
     for (double y = kStep / 2; y < stage.height(); y += kStep)
         for (double x = kStep / 2; x < stage.width(); x += kStep) {
@@ -123,10 +134,22 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
         std::vector<QPoint> unseen;
         for (const QPointF& p : points) {
             const QPoint at = display.stageToWindow(p).toPoint();
-            // A control hit as one piece has its whole box for a touch area: it must show in it.
-            const QPoint centre = control ? box.center() : at;
-            const int near = control ? std::max(box.width(), box.height()) : radius;
-            const QRect within = control ? box : shown.rect();
+            // Near the point, in a band of rows for a text: its block takes taps as a whole, so a short
+            // line must show somewhere across the block.
+            QPoint centre = at, near = reach;
+            QRect within = shown.rect();
+            if (control) {
+                // A control hit as one piece has its whole box for a touch area: it must show in it.
+                centre = box.center();
+                within = box;
+                near = QPoint(within.width(), within.height());
+            } else if (const QRectF text = textBoxAt(item, p); !text.isEmpty()) {
+                within = QRectF(display.stageToWindow({text.left(), p.y()}),
+                                display.stageToWindow({text.right(), p.y()}))
+                             .toAlignedRect()
+                             .adjusted(0, -reach.y(), 0, reach.y());
+                near = QPoint(within.width(), within.height());
+            }
             if (changedNear(shown, hidden, centre, near, within)) continue;
             // Hidden, a drawing shows what lies beneath, which may look the same: a card on a pile of
             // cards, a list's ground on its holder's.

@@ -734,10 +734,15 @@ TEST_F(TableArtTest, TapsGoToWhatIsSeenUnderABannerAndOnAQuestionsPanel) {
             clock.advanceFrame();
         banner.child("msgMC/msgTxt").setText("Tables close at midnight tonight.");
         const QRectF drawn = banner.child("msgMC").stageBounds();
-        for (const char* name :
-             {"lobbyBtn", "btn_settings", "resize_icon", "LastGameCheckBox", "leavetabletButton"}) {
+        // The top seats are open (their state 7), as at a table with room.
+        for (const char* seat : {"SeatNo_3", "SeatNo_4", "SeatNo_5"})
+            table.child(seat).gotoAndStop(7);
+        std::vector<QString> tapped;
+        for (const char* name : {"lobbyBtn", "btn_settings", "resize_icon", "LastGameCheckBox",
+                                 "leavetabletButton", "SeatNo_3", "SeatNo_4", "SeatNo_5"}) {
             const NodeRef control = table.child(name);
             if (!control.visible() || drawn.contains(control.stageBounds().center())) continue;
+            tapped.push_back(name);
             clicks.clear();
             const QPointF at = control.stageBounds().center();
             display.press(at);
@@ -745,6 +750,9 @@ TEST_F(TableArtTest, TapsGoToWhatIsSeenUnderABannerAndOnAQuestionsPanel) {
             display.release(at);
             EXPECT_EQ(clicks, std::vector<QString>{name}) << name;
         }
+        // The top seats beside the drawn box are among them.
+        for (const char* seat : {"SeatNo_3", "SeatNo_5"})
+            EXPECT_NE(std::find(tapped.begin(), tapped.end(), seat), tapped.end()) << seat;
         banner.reset();
 
         NodeRef panel = table.child("decision_mc");
