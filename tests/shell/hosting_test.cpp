@@ -123,6 +123,26 @@ TEST_F(Hosting, SwitchingAndTurnNoticesLightTheRightEntry) {
     EXPECT_TRUE(rig.shows("activeDisble3"));
 }
 
+// Through the window: an announcement running over a table leaves the switcher's entries beside its
+// drawn box their taps, though its own box reaches over them.
+TEST_F(Hosting, UnderABannerTheSwitcherTakesItsTaps) {
+    rig.lobby->pick(101, table::kPointStem);
+    rig.settle();
+    rig.lobby->pick(102, table::kPoolStem);
+    rig.settle();
+    ASSERT_EQ(inSight(), (std::vector<bool>{false, false, true}));
+    rig.lobbySays("MESSAGE\tTables close at midnight tonight.");
+    rig.settle(1000);  // slid in, and holding
+    const QPointF at = rig.find("active1").stageBounds().center();
+    ASSERT_TRUE(rig.find("BroadcastMsg").stageBounds().contains(at));
+    ASSERT_FALSE(rig.find("msgMC").stageBounds().contains(at));
+    rig.display.press(at);
+    rig.settle(100);
+    rig.display.release(at);
+    rig.settle();
+    EXPECT_EQ(inSight(), (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(Hosting, LeavingATableReturnsToTheLobbyAndFreesItsSlot) {
     rig.lobby->pick(101, table::kPointStem);
     rig.settle();
