@@ -1,6 +1,6 @@
 // The lobby's loading mark over the list: 1 rests, played from 2 a ring turns (it loops). It is on the
 // screen only while it plays, and shows through the loop's turn past 0 and 1 so that it never blinks.
-// It takes no touches, so taps reach what lies beneath it.
+// What it draws takes its own touches: a tap on it reaches no row beneath, while what it waits for is out.
 import QtQuick
 import Rummy.Display
 import Rummy.Look
@@ -12,8 +12,6 @@ Item {
     property int stateCount: 32
     property var stateLabels: ({ rest: 1, play: 2 })
     property bool loops: true
-    property bool hitSelf: false
-    property bool hitChildren: false
     width: 1080
     height: 1920
     RoundRect {

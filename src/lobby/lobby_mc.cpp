@@ -20,6 +20,9 @@ constexpr platform::Millis frameTime(std::int64_t frame) {
 const std::set<QString> kTabs = {"PointRummy", "DealRummy",     "PoolRummy101", "PoolRummy201",
                                  "CashGames",  "PracticeGames", "Tournaments"};
 
+// What the player is told when a list asked for by a tab, or at the start, does not come.
+const QString kListNotLoaded = QStringLiteral("The list could not be loaded. Please try again in a moment.");
+
 enum class MenuAbout : int { Closed = 1, Open = 2 };
 enum class Anim : int { Rest = 1, Play = 2 };
 
@@ -94,8 +97,8 @@ void LobbyMC::addListeners() {
         if (!isSndPlay_) PlayLobbybtnSnd();
         isSndPlay_ = false;
         objTable_.PlayerName = playerName_;
-        addLoadingAnim();
         getTableData();
+        addLoadingAnim(tableListCall_, kListNotLoaded);
         screenSubs_ += screen_.onPointer([this](platform::PointerEvent& e) { onScreenPointer(e); });
         scheduleRefresh();
     });
@@ -163,11 +166,13 @@ void LobbyMC::ShowTables(const QString& tab) {
     // the marks say so, not Tournaments any more.
     if (fromTournaments && objTable_.GameID != Tournaments)
         showMoneyMarks(objTable_.MoneyType == QStringLiteral("R"));
-    addLoadingAnim();
-    if (objTable_.GameID == Tournaments)
+    if (objTable_.GameID == Tournaments) {
         getTourneyLobbyData();
-    else
+        addLoadingAnim(tourneyListCall_, kListNotLoaded);
+    } else {
         getTableData();
+        addLoadingAnim(tableListCall_, kListNotLoaded);
+    }
 }
 
 // Sets the game or money kind that `tab` names and marks its tab.
@@ -282,10 +287,26 @@ void LobbyMC::removeMenuTab() {
     closePopUp(menuTab_, menuWiring_);
 }
 
-void LobbyMC::addLoadingAnim() {
+// Shows the loading sign for `wait`, a request just made, until it and the sign's other waits are over.
+// A later request of the same kind takes its place and keeps the sign, as a refresh's list does.
+void LobbyMC::addLoadingAnim(const platform::WebRequest& wait, const QString& untold) {
+    std::erase_if(loadingFor_, [&](const LoadingWait& w) { return !w.call->pending() || w.call == &wait; });
+    loadingFor_.push_back({&wait, untold});
     if (loadingAnim_.parent()) return;
     screen_.addChild(loadingAnim_);
     loadingAnim_.gotoAndPlay(static_cast<int>(Anim::Play));
+}
+
+// Tells the player that what the sign stood for did not come, if it stands for `wait`.
+void LobbyMC::loadingWaitFailed(const platform::WebRequest& wait) {
+    for (const LoadingWait& w : loadingFor_)
+        if (w.call == &wait) showNotice(w.untold);
+}
+
+// Takes the sign down once nothing it stands for is out: answered, empty, failed or refused alike.
+void LobbyMC::endLoadingWaits() {
+    std::erase_if(loadingFor_, [](const LoadingWait& w) { return !w.call->pending(); });
+    if (loadingFor_.empty()) removeLoadingAnim();
 }
 
 void LobbyMC::removeLoadingAnim() {
@@ -347,12 +368,16 @@ void LobbyMC::placeList(std::unique_ptr<TouchList> list, const QJsonObject& aske
 void LobbyMC::post(platform::WebRequest& slot, const QString& path, const QJsonObject& body,
                    std::function<void(const QJsonValue&)> onReply, std::optional<qint64> maxBody) {
     const QByteArray json = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    platform::WebReply heard = [onReply = std::move(onReply)](int status, const QByteArray& reply) {
-        // Anything but a readable answer leaves the lobby as it was, until the next refresh asks again.
-        if (status != platform::kHttpOk) return;
-        const auto value = platform::parseJson(reply);
-        if (!value) return;
-        platform::guarded("lobby web reply", [&] { onReply(*value); });
+    platform::WebReply heard = [this, &slot, onReply = std::move(onReply)](int status,
+                                                                           const QByteArray& reply) {
+        // Anything but a readable answer leaves the lobby as it was, until the next refresh asks again;
+        // the player hears of it only if the loading sign stood for it.
+        const auto value = status == platform::kHttpOk ? platform::parseJson(reply) : std::nullopt;
+        if (value)
+            platform::guarded("lobby web reply", [&] { onReply(*value); });
+        else
+            loadingWaitFailed(slot);
+        endLoadingWaits();
     };
     slot = maxBody ? sv_.web.postBounded(path, json, *maxBody, std::move(heard))
                    : sv_.web.post(path, json, std::move(heard));

@@ -102,7 +102,9 @@ class LobbyMC final : public LobbyScreen {
     void onScreenPointer(platform::PointerEvent& e);
     void scheduleRefresh();
     void RefreshLobbyOnTap();
-    void addLoadingAnim();
+    void addLoadingAnim(const platform::WebRequest& wait, const QString& untold);
+    void loadingWaitFailed(const platform::WebRequest& wait);
+    void endLoadingWaits();
     void removeLoadingAnim();
     void showMaxTablePopUp();
     void tableAlreadyOpen();
@@ -192,6 +194,13 @@ class LobbyMC final : public LobbyScreen {
     bool started_ = false;
     QString tourneyType_ = QStringLiteral("A");
     platform::Pending refresh_;
+    // The requests the loading sign stands for, each with what the player is told if it fails: the sign
+    // stays while one of them is out.
+    struct LoadingWait {
+        const platform::WebRequest* call;
+        QString untold;
+    };
+    std::vector<LoadingWait> loadingFor_;
 
     // lists
     std::unique_ptr<TouchList> list_;

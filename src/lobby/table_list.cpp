@@ -12,6 +12,12 @@ namespace {
 constexpr int kMaxTables = 3;
 constexpr int kNoSlotLeft = kMaxTables + 1;
 
+// What the player is told when a tapped row opens no table.
+const QString kNoFreeTable =
+    QStringLiteral("No table like this one is free just now. Please try again, or choose another table.");
+const QString kTableNotOpened =
+    QStringLiteral("The table could not be opened. Please try again in a moment.");
+
 }  // namespace
 
 void LobbyMC::getTableData() {
@@ -44,7 +50,10 @@ void LobbyMC::addHeaders(int gameId) {
 }
 
 void LobbyMC::displayTableDataNew(const QJsonValue& reply, const QJsonObject& asked) {
-    if (!reply.isArray()) return;
+    if (!reply.isArray()) {
+        loadingWaitFailed(tableListCall_);
+        return;
+    }
     if (holdForFinger(asked, [this, reply, asked] { displayTableDataNew(reply, asked); })) return;
     allTableData_.clear();
     for (const auto& row : reply.toArray())
@@ -52,7 +61,6 @@ void LobbyMC::displayTableDataNew(const QJsonValue& reply, const QJsonObject& as
     addHeaders(objTable_.GameID);
     shownGame_ = objTable_.GameID;
     shownStem_ = rummyToOpen_;
-    removeLoadingAnim();
     auto list = std::make_unique<TouchList>(display_, kListWidth, kListHeight);
     TouchList& rows = *list;
     placeList(std::move(list), asked);
@@ -64,8 +72,8 @@ void LobbyMC::displayTableDataNew(const QJsonValue& reply, const QJsonObject& as
                                                     tableRowValues(allTableData_[i], objTable_.GameID)));
 }
 
+// A tournament opens its pop-up at once; a table waits for the free-table answer under the loading sign.
 void LobbyMC::handlelistItemSelected(int index) {
-    addLoadingAnim();
     if (shownGame_ == Tournaments) {
         if (index < 0 || index >= static_cast<int>(allTourneyData_.size())) return;  // the empty row
         tourney_ = allTourneyData_[static_cast<std::size_t>(index)];
@@ -76,36 +84,45 @@ void LobbyMC::handlelistItemSelected(int index) {
         return;
     }
     if (index < 0 || index >= static_cast<int>(allTableData_.size())) return;
-    if (host_.tableLoadNumber() >= kNoSlotLeft) {
+    // The lobby may count more tables handed to the shell than the shell has open: either is full.
+    if (host_.tableLoadNumber() >= kNoSlotLeft || static_cast<int>(openTableArray_.size()) > kMaxTables) {
         showMaxTablePopUp();
         return;
     }
-    if (static_cast<int>(openTableArray_.size()) > kMaxTables) return;
     fetchTableID(allTableData_[static_cast<std::size_t>(index)]);
 }
 
 void LobbyMC::fetchTableID(const QJsonObject& row) {
     const auto id = platform::readInteger(row.value(QStringLiteral("Tableid")));
-    if (!id) return;
+    if (!id) {
+        showNotice(kTableNotOpened);
+        return;
+    }
     // The row's own game goes with its request: a tab tapped meanwhile changes neither.
     const QJsonObject body{
         {"SkinId", QStringLiteral("1")}, {"TableID", QString::number(*id)}, {"GameID", shownGame_}};
     const QString stem = shownStem_;
     post(freeTableCall_, kWebApiPath + QStringLiteral("getfreetable"), body,
          [this, stem](const QJsonValue& reply) { onFreeTable(reply, stem); });
+    addLoadingAnim(freeTableCall_, kTableNotOpened);
 }
 
 void LobbyMC::onFreeTable(const QJsonValue& reply, const QString& stem) {
     const QJsonArray rows = reply.toArray();
-    if (rows.isEmpty()) return;
+    if (rows.isEmpty()) {
+        showNotice(reply.isArray() ? kNoFreeTable : kTableNotOpened);
+        return;
+    }
     const QJsonObject first = rows.first().toObject();
     const auto whole = platform::readInteger(first.value(QStringLiteral("Tableid")));
     // An id beyond an int's range names no table we could open.
     const auto id = whole ? platform::intOf(static_cast<double>(*whole)) : std::nullopt;
     const auto money = platform::readText(first.value(QStringLiteral("MoneyType")));
-    if (!id || !money) return;
+    if (!id || !money) {
+        showNotice(kTableNotOpened);
+        return;
+    }
     const int tableId = *id;
-    removeLoadingAnim();
     const bool known =
         std::find(openTableArray_.begin(), openTableArray_.end(), tableId) != openTableArray_.end();
     if (known || host_.isTableOpen(tableId)) {

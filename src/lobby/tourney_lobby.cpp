@@ -27,7 +27,6 @@ void LobbyMC::displayTourneyLobbyData(const QJsonValue& reply, const QJsonObject
             break;
         }
     }
-    removeLoadingAnim();
     if (tourneyDetails_.parent() && tourney_) {
         for (const Tourney& t : rows) {
             if (t.TournamentId != tourney_->TournamentId) continue;

@@ -124,9 +124,10 @@ class LobbyRig {
             frames(1);
     }
     // A finger held on a row long enough to arm it, then lifted, once the list takes taps.
-    void tapRow(int index) {
+    void tapRow(int index) { tapAt(display.find(QStringLiteral("row%1").arg(index)).stageBounds().center()); }
+    // The same at a point of the stage, whatever is drawn there.
+    void tapAt(QPointF at) {
         waitForBarToFade();
-        const QPointF at = display.find(QStringLiteral("row%1").arg(index)).stageBounds().center();
         display.press(at);
         frames(3);
         display.release(at);

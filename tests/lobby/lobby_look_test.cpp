@@ -215,6 +215,12 @@ TEST(LobbyLook, EveryScreenAndPopUp) {
     rig.host.loadNumber = 4;
     rig.tapRow(0);
     shoot(rig, "notice");
+    rig.tap("btnCloseMaxTables");
+    rig.host.loadNumber = 1;
+    rig.tapRow(0);
+    shoot(rig, "free-table-waiting");
+    rig.answer("getfreetable", "[]");
+    shoot(rig, "free-table-none");
 }
 
 }  // namespace

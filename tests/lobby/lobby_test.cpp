@@ -95,9 +95,8 @@ TEST(Lobby, RefusesAFourthTableAndOneAlreadyOpen) {
     EXPECT_TRUE(rig.games.empty());
 }
 
-// No free table opens nothing; the loading mark stays for the next periodic list to take down, and the
-// row can be tapped again meanwhile.
-TEST(Lobby, AnEmptyFreeTableAnswerWaitsForTheNextListAndTheRowOpensOnASecondTap) {
+// No free table opens nothing and says so at once; the row can be tapped again.
+TEST(Lobby, AnEmptyFreeTableAnswerSaysSoAndTheRowOpensOnASecondTap) {
     LobbyRig rig;
     rig.start();
     rig.answer("GetRummyDataWithFilters", kPointRows);
@@ -105,10 +104,10 @@ TEST(Lobby, AnEmptyFreeTableAnswerWaitsForTheNextListAndTheRowOpensOnASecondTap)
     rig.answer("getfreetable", "[]");
     EXPECT_TRUE(rig.games.empty());
     EXPECT_TRUE(rig.lobby->openTableArray().empty());
-    EXPECT_TRUE(rig.lobby->loadingShown());
-    rig.frames(lobby::kRefreshFrames);
-    ASSERT_TRUE(rig.answer("GetRummyDataWithFilters", kPointRows));
     EXPECT_FALSE(rig.lobby->loadingShown());
+    EXPECT_EQ(rig.text("MaxTablesOpenPopUp/msg_txt"),
+              "No table like this one is free just now. Please try again, or choose another table.");
+    ASSERT_TRUE(rig.tap("btnCloseMaxTables"));
     rig.tapRow(0);
     rig.answer("getfreetable", R"([{"Tableid":101,"MoneyType":"P"}])");
     ASSERT_EQ(rig.games.size(), 1u);

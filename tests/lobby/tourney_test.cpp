@@ -95,7 +95,7 @@ TEST(TourneyList, AnEmptyListShowsOneRowThatOpensNothing) {
     ASSERT_EQ(on.rig.lobby->list()->rowCount(), 1);
     EXPECT_EQ(on.rig.text("row0/emptyText"), "No Tournament Found");
     on.rig.tapRow(0);
-    EXPECT_TRUE(on.rig.lobby->loadingShown());
+    EXPECT_FALSE(on.rig.lobby->loadingShown());
     EXPECT_FALSE(on.rig.display.find("Tourney_Details"));
     EXPECT_EQ(on.rig.sentTo("GetRummyTourneyStats"), 0);
 }

@@ -93,10 +93,14 @@ TEST(WebCalls, UnusableAnswersLeaveTheListsAndThePopUpsAsTheyWere) {
         LobbyRig rig;
         rig.start();
         rig.answer("GetRummyDataWithFilters", kTables);
-        rig.tap("DealRummy");  // shows the loading animation until a list is drawn
+        // What the loading sign stood for came to nothing: the sign goes, and the player is told.
+        rig.tap("DealRummy");
         rig.answer("GetRummyDataWithFilters", body, status);
         EXPECT_EQ(rig.lobby->list()->rowCount(), 2);
-        EXPECT_TRUE(rig.lobby->loadingShown());
+        EXPECT_FALSE(rig.lobby->loadingShown());
+        EXPECT_EQ(rig.text("MaxTablesOpenPopUp/msg_txt"),
+                  "The list could not be loaded. Please try again in a moment.");
+        ASSERT_TRUE(rig.tap("btnCloseMaxTables"));
 
         rig.tap("PointRummy");
         rig.answer("GetRummyDataWithFilters", kTables);
@@ -104,7 +108,10 @@ TEST(WebCalls, UnusableAnswersLeaveTheListsAndThePopUpsAsTheyWere) {
         rig.answer("getfreetable", body, status);
         EXPECT_TRUE(rig.games.empty());
         EXPECT_TRUE(rig.lobby->openTableArray().empty());
-        EXPECT_TRUE(rig.lobby->loadingShown());  // up until the next list
+        EXPECT_FALSE(rig.lobby->loadingShown());
+        EXPECT_EQ(rig.text("MaxTablesOpenPopUp/msg_txt"),
+                  "The table could not be opened. Please try again in a moment.");
+        ASSERT_TRUE(rig.tap("btnCloseMaxTables"));
 
         rig.tap("Tournaments");
         rig.answer("GetTourneyLobbyData", tourneyRow(730, "RegStart"));
