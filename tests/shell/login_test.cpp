@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QWindow>
 #include <functional>
 
 #include "link/lobby_connection.h"
@@ -15,7 +18,8 @@ namespace {
 using testing_support::ShellRig;
 
 // The texts shown on `screen` that are not read whole, one a line: a text whose laid-out lines were cut
-// short to fit its box, or a field whose text is wider than the field, which then shows only a part.
+// short to fit its box, or a field whose text is wider than the room within its margins, which then
+// shows only a part.
 QString cutLines(const platform::NodeRef& screen) {
     QStringList cut;
     std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
@@ -23,8 +27,10 @@ QString cutLines(const platform::NodeRef& screen) {
         const QString text = item->property("text").toString();
         const bool isText = item->inherits("QQuickText");
         if ((isText || item->inherits("QQuickTextInput")) && !text.isEmpty()) {
+            const qreal room = item->width() - item->property("leftPadding").toReal() -
+                               item->property("rightPadding").toReal();
             const bool cutShort = isText ? item->property("truncated").toBool()
-                                         : item->property("contentWidth").toReal() > item->width();
+                                         : item->property("contentWidth").toReal() > room;
             if (cutShort) cut << text;
         }
         for (const QQuickItem* child : item->childItems())
@@ -185,6 +191,69 @@ TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
     rig.tap("Cancel_btn");
     EXPECT_EQ(rig.exits, 1);
     EXPECT_TRUE(rig.lobbySent().isEmpty());
+}
+
+// The box a field is drawn in, on the stage: the well that holds it.
+QRectF drawnBox(const ShellRig& rig, const char* field) {
+    const QQuickItem* well = platform::NodeAccess::item(rig.find(field))->parentItem();
+    return well->mapRectToItem(platform::NodeAccess::item(rig.display.stage()),
+                               QRectF(0, 0, well->width(), well->height()));
+}
+
+// Through the window, a finger or the mouse put down anywhere on a field's drawn box, held a moment and
+// lifted, gives the typing to that field: beside its line of text, at the box's ends and corners, and
+// between the password and its Show button.
+TEST(LoginFields, ATapAnywhereOnAFieldsDrawnBoxTakesTheTyping) {
+    ShellRig rig;
+    rig.start();
+    rig.finishLoading();
+    rig.display.show();
+    rig.settle();
+    // Just inside the drawn edge, and inside its round corners.
+    constexpr double kIn = 6;
+    constexpr double kInCorner = 12;
+    struct Spot {
+        const char* field;
+        const char* other;
+        const char* where;
+        QPointF at;
+    };
+    std::vector<Spot> spots;
+    for (const auto& [field, other] : {std::pair{"Uname_txt", "Psw_txt"}, {"Psw_txt", "Uname_txt"}}) {
+        const QRectF box = drawnBox(rig, field);
+        // The password's box ends where its Show button begins.
+        const double right = field == std::string("Psw_txt")
+                                 ? rig.find("DisplayPassword_Btn").stageBounds().left()
+                                 : box.right();
+        const double cy = box.center().y();
+        spots.push_back({field, other, "left end", {box.left() + kIn, cy}});
+        spots.push_back({field, other, "right end", {right - kIn, cy}});
+        spots.push_back({field, other, "top", {box.center().x(), box.top() + kIn}});
+        spots.push_back({field, other, "bottom", {box.center().x(), box.bottom() - kIn}});
+        spots.push_back({field, other, "top left", {box.left() + kInCorner, box.top() + kInCorner}});
+        spots.push_back({field, other, "bottom left", {box.left() + kInCorner, box.bottom() - kInCorner}});
+        spots.push_back({field, other, "top right", {right - kInCorner, box.top() + kInCorner}});
+        spots.push_back({field, other, "bottom right", {right - kInCorner, box.bottom() - kInCorner}});
+    }
+    for (const platform::PointerSource source :
+         {platform::PointerSource::Mouse, platform::PointerSource::Touch}) {
+        for (const Spot& spot : spots) {
+            SCOPED_TRACE(std::string(spot.field) + " " + spot.where +
+                         (source == platform::PointerSource::Touch ? " by touch" : " by mouse"));
+            rig.tap(spot.other);  // the typing goes elsewhere until the tap
+            rig.field(spot.field).setText({});
+            rig.field(spot.other).setText({});
+            rig.display.press(spot.at, source);
+            rig.settle(300);
+            rig.display.release(spot.at, source);
+            rig.settle();
+            ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &key);
+            EXPECT_EQ(rig.field(spot.field).text(), "a");
+            EXPECT_EQ(rig.field(spot.other).text(), "");
+        }
+    }
 }
 
 // Every line the login screen can show, in each of its looks, is read whole: the error line with each of
