@@ -10,6 +10,7 @@
 
 #include "link/lobby_connection.h"
 #include "platform/display_node_access.h"
+#include "services/wait.h"
 #include "support/shell_rig.h"
 #include "support/shots.h"
 
@@ -180,6 +181,88 @@ TEST_F(Login, WithoutACredentialStoreNothingIsRememberedAnywhere) {
     QFile file(rig.store.path());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("secret"));
+}
+
+const QString kPasswordNotKept = "The password cannot be kept on this machine: only the name is remembered.";
+
+// Whether the rig's credential store can keep a password on this machine.
+bool keyringHere(ShellRig& rig) {
+    std::optional<platform::CredentialResult> answer;
+    platform::CredentialRequest probe =
+        rig.credentials.readPassword([&](platform::CredentialResult r, const QString&) { answer = r; });
+    testing_support::waitUntil([&] { return answer.has_value(); }, 30'000);
+    return answer == platform::CredentialResult::Done || answer == platform::CredentialResult::NotFound;
+}
+
+// Logs in as "asha" with remember-me on, then starts the application again on what was kept: the same
+// local store and the same entry of the credential store.
+struct Restart {
+    ShellRig first;
+    ShellRig next;
+    // `onTicked` looks at the login screen once remember-me is on and the store has answered.
+    void logInRemembered(const std::function<void()>& onTicked = [] {}) {
+        first.start();
+        first.finishLoading();
+        first.tap("Tick_btn");
+        testing_support::spin(100);
+        onTicked();
+        first.field("Uname_txt").setText("asha");
+        first.field("Psw_txt").setText("secret");
+        first.tap("Login_btn");
+        first.lobbySays("USERINFO\tOK\t(x)\t\t\tasha");
+        testing_support::spin(500);  // the password written, where it can be
+    }
+    void restart() {
+        next.store = platform::LocalStore(first.store.path());
+        next.credentials = first.credentials;
+        next.start();
+        next.finishLoading();
+        testing_support::spin(500);  // the password read, where it can be
+    }
+};
+
+// With no keyring, remember-me keeps the name: the login screen says at once, and once, that the password
+// cannot be kept, and after a restart the name comes back with the mark on, and the screen says so again.
+TEST(RememberMe, WithoutAKeyringTheNameComesBackAndTheScreenSaysThePasswordIsNotKept) {
+    Restart run;
+    if (keyringHere(run.first)) GTEST_SKIP() << "this machine has a keyring";
+    run.logInRemembered([&run] {
+        EXPECT_EQ(run.first.find("ErrMsg_txt").text(), kPasswordNotKept);
+        run.first.tap("Uname_txt");  // read and gone, as a field's focus clears the line
+        run.first.tap("Tick_btn");
+        run.first.tap("Tick_btn");
+        testing_support::spin(100);
+        EXPECT_EQ(run.first.find("ErrMsg_txt").text(), "") << "said once";
+    });
+
+    run.restart();
+    EXPECT_EQ(run.next.field("Uname_txt").text(), "asha");
+    EXPECT_EQ(run.next.field("Psw_txt").text(), "");
+    EXPECT_EQ(run.next.find("Tick_mc").state(), 2);
+    EXPECT_EQ(run.next.find("ErrMsg_txt").text(), kPasswordNotKept);
+    EXPECT_EQ(cutLines(run.next.find("Login_mc")).toStdString(), "");
+    testing_support::shoot(run.next.display, "login-password-not-kept");
+    run.next.tap("Psw_txt");
+    run.next.tap("Tick_btn");
+    run.next.tap("Tick_btn");
+    testing_support::spin(100);
+    EXPECT_EQ(run.next.find("ErrMsg_txt").text(), "") << "said once";
+}
+
+// With a keyring (scripts/with-keyring gives one), the name and the password both come back, and nothing
+// is said of keeping them.
+TEST(RememberMe, WithAKeyringTheNameAndThePasswordComeBack) {
+    Restart run;
+    if (!keyringHere(run.first)) GTEST_SKIP() << "no keyring: run under scripts/with-keyring";
+    run.logInRemembered();
+    run.restart();
+    EXPECT_EQ(run.next.field("Uname_txt").text(), "asha");
+    EXPECT_EQ(run.next.field("Psw_txt").text(), "secret");
+    EXPECT_EQ(run.next.find("Tick_mc").state(), 2);
+    EXPECT_EQ(run.next.find("ErrMsg_txt").text(), "");
+    platform::CredentialRequest forget =
+        run.next.credentials.deletePassword([](platform::CredentialResult) {});
+    testing_support::spin(200);
 }
 
 TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
