@@ -100,6 +100,8 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void checkIfVersionMatch();
     void NewAppDownload();
     void init();
+    void showStarting();
+    void stopStarting();
     void ShowLoginFromLoading();
     void ApplicationActivate();
     void ApplicationDeactivate();
@@ -200,6 +202,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     bool backKeyOurs_ = false;
 
     // start-up
+    platform::Node starting_;
     platform::Node loading_;
     platform::Pending loadingTicker_;
     QString newAppVersion_;

@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
-#include <QWindow>
+#include <QQuickWindow>
 #include <functional>
 
 #include "link/lobby_connection.h"
@@ -330,9 +329,10 @@ TEST(LoginFields, ATapAnywhereOnAFieldsDrawnBoxTakesTheTyping) {
             rig.settle(300);
             rig.display.release(spot.at, source);
             rig.settle();
-            ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+            // To the window, as a keyboard types: a window system with no window manager makes no
+            // window the focused one.
             QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &key);
+            QCoreApplication::sendEvent(platform::NodeAccess::item(rig.find(spot.field))->window(), &key);
             EXPECT_EQ(rig.field(spot.field).text(), "a");
             EXPECT_EQ(rig.field(spot.other).text(), "");
         }
