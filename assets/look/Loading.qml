@@ -3,6 +3,9 @@
 // empty), so a clip that is played and one whose state is set from a percentage look alike.
 // `wide` lays it out for a landscape table (1920 by 1080) instead of the portrait screen (1080 by 1920).
 // `percentName` names the percentage text; `variant`, when set, names the game under the emblem.
+// `connecting` shows, in place of the bar, a busy ring and "Connecting..." while the start-up calls wait
+// for their answers: from state 2 the ring turns, a turn in 30 states; at rest (state 1, and the last
+// state) neither shows.
 import QtQuick
 import Rummy.Display
 
@@ -14,6 +17,8 @@ Item {
     property bool wide: false
     property string percentName: "loadingPercent_txt"
     property string variant
+    property bool connecting: false
+    readonly property bool turning: connecting && stateNo >= 2 && stateNo < stateCount - 1
     width: wide ? 1920 : 1080
     height: wide ? 1080 : 1920
     readonly property real fraction: Math.max(0, Math.min(100, stateNo)) / 100
@@ -42,6 +47,7 @@ Item {
 
     Item {
         id: progress
+        visible: !root.connecting
         width: root.wide ? 960 : 780
         height: 200
         anchors.horizontalCenter: parent.horizontalCenter
@@ -85,6 +91,29 @@ Item {
                     height: 40
                 }
             }
+        }
+    }
+    Item {
+        visible: root.turning
+        width: progress.width
+        height: progress.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: progress.y
+        Spinner {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 110
+            height: 110
+            thickness: 14
+            phase: ((root.stateNo - 2) % 30) / 30
+        }
+        PlainText {
+            y: 130
+            width: parent.width
+            height: 60
+            text: "Connecting..."
+            font.pixelSize: Theme.body
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
         }
     }
 }

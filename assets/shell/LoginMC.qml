@@ -77,12 +77,14 @@ Item {
             width: parent.width - 120
             field: name
             hint: "Your username"
+            // The field fills its well, which is where a player taps it; its text keeps to the margins.
             TextField {
                 id: name
                 objectName: "Uname_txt"
-                x: 32
-                width: parent.width - 64
+                width: parent.width
                 height: parent.height
+                leftPadding: 32
+                rightPadding: 32
                 font.pixelSize: Theme.body
                 color: Theme.text
             }
@@ -101,17 +103,20 @@ Item {
             width: parent.width - 120
             field: password
             hint: "Your password"
+            // It fills its well up to the Show button, both taken at a tap.
             TextField {
                 id: password
                 objectName: "Psw_txt"
                 masked: true
-                x: 32
-                width: parent.width - 64 - 120
+                width: parent.width - showButton.width
                 height: parent.height
+                leftPadding: 32
+                rightPadding: 16
                 font.pixelSize: Theme.body
                 color: Theme.text
             }
             Button {
+                id: showButton
                 objectName: "DisplayPassword_Btn"
                 kind: "bare"
                 x: parent.width - 136

@@ -10,10 +10,18 @@ namespace shell {
 namespace {
 const QString kInvalidLogin = QStringLiteral("Invalid Username or password. Try again");
 const QString kLinkDown = QStringLiteral("No connection to the server yet. Please try again in a moment.");
+const QString kPasswordNotKept =
+    QStringLiteral("The password cannot be kept on this machine: only the name is remembered.");
 constexpr int kMarkOff = 1;
 constexpr int kMarkOn = 2;
 constexpr int kWaitRest = 1;
 constexpr int kWaitPlay = 2;
+
+// Whether an answer of the credential store says that it cannot keep a password here: there is none on
+// this machine, or it will not serve us.
+bool cannotKeep(platform::CredentialResult result) {
+    return result == platform::CredentialResult::Unavailable || result == platform::CredentialResult::Failed;
+}
 }  // namespace
 
 void Main::ShowLogin() {
@@ -63,10 +71,13 @@ void Main::LoginInit() {
     const QString name = sv_.store.value(QStringLiteral("UserName"), QString());
     if (name.isEmpty()) return;
     auto fill = [this, name](platform::CredentialResult result, const QString& password) {
-        if (result != platform::CredentialResult::Done || password.isEmpty()) return;
+        const bool kept = result == platform::CredentialResult::Done && !password.isEmpty();
+        // Where no password can be kept, the name the player asked to remember comes back alone.
+        if (!kept && !cannotKeep(result)) return;
         loginFields_->name.setText(name);
         loginFields_->password.setText(password);
         login_.child(QStringLiteral("Tick_mc")).gotoAndStop(kMarkOn);
+        if (!kept) tellPasswordNotKept();
     };
     if (!plain.isEmpty()) {
         fill(platform::CredentialResult::Done, plain);
@@ -133,7 +144,22 @@ void Main::RememberLogin() {
     reporting([this] {
         platform::NodeRef mark = login_.child(QStringLiteral("Tick_mc"));
         mark.gotoAndStop(mark.state() == kMarkOn ? kMarkOff : kMarkOn);
+        if (mark.state() != kMarkOn || passwordNotKeptTold_) return;
+        // The player is told at once when the password will not be kept, not at the next start.
+        keepProbe_ = sv_.credentials.readPassword([this](platform::CredentialResult result, const QString&) {
+            if (cannotKeep(result) && login_.child(QStringLiteral("Tick_mc")).state() == kMarkOn)
+                tellPasswordNotKept();
+        });
     });
+}
+
+// Says on the error line, once for the screen, that the password cannot be kept; an error showing there
+// is not replaced.
+void Main::tellPasswordNotKept() {
+    platform::NodeRef line = login_.child(QStringLiteral("ErrMsg_txt"));
+    if (passwordNotKeptTold_ || !line.text().isEmpty()) return;
+    passwordNotKeptTold_ = true;
+    line.setText(kPasswordNotKept);
 }
 
 // Closes the application at once: nothing is sent and nothing stored.

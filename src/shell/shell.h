@@ -100,6 +100,8 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void checkIfVersionMatch();
     void NewAppDownload();
     void init();
+    void showStarting();
+    void stopStarting();
     void ShowLoginFromLoading();
     void ApplicationActivate();
     void ApplicationDeactivate();
@@ -117,6 +119,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void showPassword();
     void backToReady(const QString& error);
     void rememberCredentials();
+    void tellPasswordNotKept();
     void setLoginPending(bool pending);
     // Sends the login held; one the link cannot carry returns to ready.
     void sendLoginNow();
@@ -199,6 +202,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     bool backKeyOurs_ = false;
 
     // start-up
+    platform::Node starting_;
     platform::Node loading_;
     platform::Pending loadingTicker_;
     QString newAppVersion_;
@@ -219,6 +223,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     std::unique_ptr<LoginFields> loginFields_;
     platform::Subscriptions loginSubs_;
     platform::CredentialRequest credentialCall_;
+    // Asks the store, when remember-me is turned on, whether it can keep a password here.
+    platform::CredentialRequest keepProbe_;
+    bool passwordNotKeptTold_ = false;
     bool loginPending_ = false;
     // A login tapped while the link was still being made, sent once it is up.
     bool loginAwaitsLink_ = false;

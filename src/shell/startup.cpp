@@ -11,6 +11,8 @@
 namespace shell {
 namespace {
 
+constexpr int kStartingRest = 1;
+constexpr int kStartingTurn = 2;
 constexpr int kLoadingFirst = 2;
 constexpr int kLoadingLast = 101;
 constexpr int kPercentDone = 100;
@@ -68,12 +70,26 @@ void Main::MainInit() {
                 [this](bool active) { active ? ApplicationActivate() : ApplicationDeactivate(); });
             subs_ += sv_.display.pointer.connect([this](platform::PointerEvent& e) { onShellTap(e); });
             subs_ += sv_.display.back.connect([this] { backKey(); });
+            showStarting();
             st_.appVersion = platform::Device::version();
             getNewAppVersion();
             getPlayerIP();
             st_.OSType = QStringLiteral("Android");
         },
         ReportText::None);
+}
+
+// The start screen's ground and a turning ring, from the first frame until the start-up calls answer:
+// the window is never black while they wait, however long that is.
+void Main::showStarting() {
+    starting_ = sv_.display.create(QStringLiteral("StartingMC"), QStringLiteral("Starting_mc"));
+    addOnTop(starting_);
+    starting_.gotoAndPlay(kStartingTurn);
+}
+
+// Start-up goes no further: the ring stops, and the ground stays under the message that says why.
+void Main::stopStarting() {
+    starting_.gotoAndStop(kStartingRest);
 }
 
 void Main::ApplicationActivate() {
@@ -102,6 +118,7 @@ void Main::webCall(const QString& path, const QJsonObject& body, std::function<v
 }
 
 void Main::showWebFailure(int status) {
+    stopStarting();
     ShowMessage(status == kHttpServerError ? QStringLiteral("Internal Server Error. Please Retry")
                                            : QStringLiteral("Could not connect. Please Retry"),
                 [this] { LeaveAction(); });
@@ -133,6 +150,7 @@ void Main::onVersionReply(const QByteArray& body) {
     const auto value = platform::parseJson(body);
     const auto text = value ? platform::readText(*value) : std::nullopt;
     if (!text) {
+        stopStarting();
         ShowMessage(QStringLiteral("Please Update Application for New version"), [this] { LeaveAction(); });
         return;
     }
@@ -140,7 +158,10 @@ void Main::onVersionReply(const QByteArray& body) {
     newAppVersion_ = parts.value(0);
     permissionToStart_ = parts.size() > 1 ? std::optional<QString>(parts.at(1)) : std::nullopt;
     checkIfVersionMatch();
-    if (st_.oktoproceed) init();
+    if (st_.oktoproceed)
+        init();
+    else
+        stopStarting();
 }
 
 void Main::checkIfVersionMatch() {
@@ -172,6 +193,7 @@ void Main::init() {
         loading_ = sv_.display.create(QStringLiteral("LoadingProgress"), QStringLiteral("loading_Mc"));
         addOnTop(loading_);
         loading_.gotoAndPlay(kLoadingFirst);
+        starting_.reset();  // the loading clip's ground covers it
         loadingTicker_ = sv_.clock.everyFrame([this] {
             reporting([this] {
                 const int n = loading_.state();

@@ -38,6 +38,7 @@ const std::vector<AssetCase> kAssets = {
     {"LoadingProgress1", 102, {{"loading_txt"}, {"preload_txt"}}},
     {"LoadingProgress2", 102, {{"loading_txt"}, {"preload_txt"}}},
     {"LoadingProgress3", 102, {{"loading_txt"}, {"preload_txt"}}},
+    {"StartingMC", 3602, {}},
     {"LoginMC",
      1,
      {{"Uname_txt"},
@@ -238,6 +239,11 @@ TEST_F(AssetsTest, Pictures) {
         loading.gotoAndStop(64);
         loading.child("loadingPercent_txt").setText("64%");
         shoot("LoadingProgress");
+    }
+    {
+        Node starting = placed("StartingMC");
+        starting.gotoAndStop(9);
+        shoot("StartingMC");
     }
     {
         Node loading = placed("LoadingProgressTable");

@@ -39,16 +39,22 @@ TEST_F(SettingsFile, ABadFileIsRefusedWithOneLineNamingTheProblem) {
         {"not json", "not a JSON object"},
         {"[1, 2]", "not a JSON object"},
         {R"({"lobbyHots": "x"})", "lobbyHots"},
-        {R"({"lobbyPort": "10060"})", "lobbyPort"},
-        {R"({"lobbyPort": 10060.5})", "lobbyPort"},
-        {R"({"lobbyPort": 1e12})", "lobbyPort"},  // beyond any port, and any int
+        {R"({"lobbyPort": "10060"})", "lobbyPort\" has the wrong type"},
+        {R"({"lobbyPort": 10060.5})", "lobbyPort\" must be a whole number"},
+        {R"({"poolPort": 99999})", "poolPort\" is out of range (a port is 1 to 65535)"},
+        {R"({"lobbyPort": 0})", "lobbyPort\" is out of range"},
+        {R"({"lobbyPort": 1e12})", "lobbyPort\" is out of range"},  // beyond any port, and any int
+        {R"({"caFile": "DIR/nowhere.pem"})", "caFile\" names DIR/nowhere.pem, which cannot be read"},
+        {R"({"caFile": "DIR/settings.json"})", "caFile\" names DIR/settings.json, which holds no PEM"},
         {R"({"fullScreen": 1})", "fullScreen"},
         {R"({"initVector": "short"})", "initVector"},
     };
     for (const Case& c : cases) {
+        // DIR stands for the folder of the file, whose path the table cannot know.
+        const QByteArray text = QByteArray(c.text).replace("DIR", dir.path().toUtf8());
         QString error;
-        EXPECT_FALSE(loadSettings(write(c.text), &error)) << c.text.toStdString();
-        EXPECT_TRUE(error.contains(c.mentions)) << error.toStdString();
+        EXPECT_FALSE(loadSettings(write(text), &error)) << text.toStdString();
+        EXPECT_TRUE(error.contains(QString(c.mentions).replace("DIR", dir.path()))) << error.toStdString();
         EXPECT_FALSE(error.contains('\n'));
     }
     QString error;

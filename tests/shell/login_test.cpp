@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <functional>
 
 #include "link/lobby_connection.h"
 #include "platform/display_node_access.h"
+#include "services/wait.h"
 #include "support/shell_rig.h"
 #include "support/shots.h"
 
@@ -15,7 +18,8 @@ namespace {
 using testing_support::ShellRig;
 
 // The texts shown on `screen` that are not read whole, one a line: a text whose laid-out lines were cut
-// short to fit its box, or a field whose text is wider than the field, which then shows only a part.
+// short to fit its box, or a field whose text is wider than the room within its margins, which then
+// shows only a part.
 QString cutLines(const platform::NodeRef& screen) {
     QStringList cut;
     std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
@@ -23,8 +27,10 @@ QString cutLines(const platform::NodeRef& screen) {
         const QString text = item->property("text").toString();
         const bool isText = item->inherits("QQuickText");
         if ((isText || item->inherits("QQuickTextInput")) && !text.isEmpty()) {
+            const qreal room = item->width() - item->property("leftPadding").toReal() -
+                               item->property("rightPadding").toReal();
             const bool cutShort = isText ? item->property("truncated").toBool()
-                                         : item->property("contentWidth").toReal() > item->width();
+                                         : item->property("contentWidth").toReal() > room;
             if (cutShort) cut << text;
         }
         for (const QQuickItem* child : item->childItems())
@@ -176,6 +182,88 @@ TEST_F(Login, WithoutACredentialStoreNothingIsRememberedAnywhere) {
     EXPECT_FALSE(file.readAll().contains("secret"));
 }
 
+const QString kPasswordNotKept = "The password cannot be kept on this machine: only the name is remembered.";
+
+// Whether the rig's credential store can keep a password on this machine.
+bool keyringHere(ShellRig& rig) {
+    std::optional<platform::CredentialResult> answer;
+    platform::CredentialRequest probe =
+        rig.credentials.readPassword([&](platform::CredentialResult r, const QString&) { answer = r; });
+    testing_support::waitUntil([&] { return answer.has_value(); }, 30'000);
+    return answer == platform::CredentialResult::Done || answer == platform::CredentialResult::NotFound;
+}
+
+// Logs in as "asha" with remember-me on, then starts the application again on what was kept: the same
+// local store and the same entry of the credential store.
+struct Restart {
+    ShellRig first;
+    ShellRig next;
+    // `onTicked` looks at the login screen once remember-me is on and the store has answered.
+    void logInRemembered(const std::function<void()>& onTicked = [] {}) {
+        first.start();
+        first.finishLoading();
+        first.tap("Tick_btn");
+        testing_support::spin(100);
+        onTicked();
+        first.field("Uname_txt").setText("asha");
+        first.field("Psw_txt").setText("secret");
+        first.tap("Login_btn");
+        first.lobbySays("USERINFO\tOK\t(x)\t\t\tasha");
+        testing_support::spin(500);  // the password written, where it can be
+    }
+    void restart() {
+        next.store = platform::LocalStore(first.store.path());
+        next.credentials = first.credentials;
+        next.start();
+        next.finishLoading();
+        testing_support::spin(500);  // the password read, where it can be
+    }
+};
+
+// With no keyring, remember-me keeps the name: the login screen says at once, and once, that the password
+// cannot be kept, and after a restart the name comes back with the mark on, and the screen says so again.
+TEST(RememberMe, WithoutAKeyringTheNameComesBackAndTheScreenSaysThePasswordIsNotKept) {
+    Restart run;
+    if (keyringHere(run.first)) GTEST_SKIP() << "this machine has a keyring";
+    run.logInRemembered([&run] {
+        EXPECT_EQ(run.first.find("ErrMsg_txt").text(), kPasswordNotKept);
+        run.first.tap("Uname_txt");  // read and gone, as a field's focus clears the line
+        run.first.tap("Tick_btn");
+        run.first.tap("Tick_btn");
+        testing_support::spin(100);
+        EXPECT_EQ(run.first.find("ErrMsg_txt").text(), "") << "said once";
+    });
+
+    run.restart();
+    EXPECT_EQ(run.next.field("Uname_txt").text(), "asha");
+    EXPECT_EQ(run.next.field("Psw_txt").text(), "");
+    EXPECT_EQ(run.next.find("Tick_mc").state(), 2);
+    EXPECT_EQ(run.next.find("ErrMsg_txt").text(), kPasswordNotKept);
+    EXPECT_EQ(cutLines(run.next.find("Login_mc")).toStdString(), "");
+    testing_support::shoot(run.next.display, "login-password-not-kept");
+    run.next.tap("Psw_txt");
+    run.next.tap("Tick_btn");
+    run.next.tap("Tick_btn");
+    testing_support::spin(100);
+    EXPECT_EQ(run.next.find("ErrMsg_txt").text(), "") << "said once";
+}
+
+// With a keyring (scripts/with-keyring gives one), the name and the password both come back, and nothing
+// is said of keeping them.
+TEST(RememberMe, WithAKeyringTheNameAndThePasswordComeBack) {
+    Restart run;
+    if (!keyringHere(run.first)) GTEST_SKIP() << "no keyring: run under scripts/with-keyring";
+    run.logInRemembered();
+    run.restart();
+    EXPECT_EQ(run.next.field("Uname_txt").text(), "asha");
+    EXPECT_EQ(run.next.field("Psw_txt").text(), "secret");
+    EXPECT_EQ(run.next.find("Tick_mc").state(), 2);
+    EXPECT_EQ(run.next.find("ErrMsg_txt").text(), "");
+    platform::CredentialRequest forget =
+        run.next.credentials.deletePassword([](platform::CredentialResult) {});
+    testing_support::spin(200);
+}
+
 TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
     rig.tap("forgotPassword_Btn");
     rig.tap("SignUp_btn");
@@ -185,6 +273,70 @@ TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
     rig.tap("Cancel_btn");
     EXPECT_EQ(rig.exits, 1);
     EXPECT_TRUE(rig.lobbySent().isEmpty());
+}
+
+// The box a field is drawn in, on the stage: the well that holds it.
+QRectF drawnBox(const ShellRig& rig, const char* field) {
+    const QQuickItem* well = platform::NodeAccess::item(rig.find(field))->parentItem();
+    return well->mapRectToItem(platform::NodeAccess::item(rig.display.stage()),
+                               QRectF(0, 0, well->width(), well->height()));
+}
+
+// Through the window, a finger or the mouse put down anywhere on a field's drawn box, held a moment and
+// lifted, gives the typing to that field: beside its line of text, at the box's ends and corners, and
+// between the password and its Show button.
+TEST(LoginFields, ATapAnywhereOnAFieldsDrawnBoxTakesTheTyping) {
+    ShellRig rig;
+    rig.start();
+    rig.finishLoading();
+    rig.display.show();
+    rig.settle();
+    // Just inside the drawn edge, and inside its round corners.
+    constexpr double kIn = 6;
+    constexpr double kInCorner = 12;
+    struct Spot {
+        const char* field;
+        const char* other;
+        const char* where;
+        QPointF at;
+    };
+    std::vector<Spot> spots;
+    for (const auto& [field, other] : {std::pair{"Uname_txt", "Psw_txt"}, {"Psw_txt", "Uname_txt"}}) {
+        const QRectF box = drawnBox(rig, field);
+        // The password's box ends where its Show button begins.
+        const double right = field == std::string("Psw_txt")
+                                 ? rig.find("DisplayPassword_Btn").stageBounds().left()
+                                 : box.right();
+        const double cy = box.center().y();
+        spots.push_back({field, other, "left end", {box.left() + kIn, cy}});
+        spots.push_back({field, other, "right end", {right - kIn, cy}});
+        spots.push_back({field, other, "top", {box.center().x(), box.top() + kIn}});
+        spots.push_back({field, other, "bottom", {box.center().x(), box.bottom() - kIn}});
+        spots.push_back({field, other, "top left", {box.left() + kInCorner, box.top() + kInCorner}});
+        spots.push_back({field, other, "bottom left", {box.left() + kInCorner, box.bottom() - kInCorner}});
+        spots.push_back({field, other, "top right", {right - kInCorner, box.top() + kInCorner}});
+        spots.push_back({field, other, "bottom right", {right - kInCorner, box.bottom() - kInCorner}});
+    }
+    for (const platform::PointerSource source :
+         {platform::PointerSource::Mouse, platform::PointerSource::Touch}) {
+        for (const Spot& spot : spots) {
+            SCOPED_TRACE(std::string(spot.field) + " " + spot.where +
+                         (source == platform::PointerSource::Touch ? " by touch" : " by mouse"));
+            rig.tap(spot.other);  // the typing goes elsewhere until the tap
+            rig.field(spot.field).setText({});
+            rig.field(spot.other).setText({});
+            rig.display.press(spot.at, source);
+            rig.settle(300);
+            rig.display.release(spot.at, source);
+            rig.settle();
+            // To the window, as a keyboard types: a window system with no window manager makes no
+            // window the focused one.
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(platform::NodeAccess::item(rig.find(spot.field))->window(), &key);
+            EXPECT_EQ(rig.field(spot.field).text(), "a");
+            EXPECT_EQ(rig.field(spot.other).text(), "");
+        }
+    }
 }
 
 // Every line the login screen can show, in each of its looks, is read whole: the error line with each of

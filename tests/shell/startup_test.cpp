@@ -1,7 +1,10 @@
 // From launch to the login screen: the version check's outcomes, the web failures and the loading.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "support/shell_rig.h"
+#include "support/shots.h"
 
 namespace {
 
@@ -11,11 +14,51 @@ TEST(Startup, AnAcceptedVersionLoadsToTheLoginScreen) {
     ShellRig rig;
     rig.start();
     EXPECT_TRUE(rig.shows("loading_Mc"));
+    EXPECT_FALSE(rig.find("Starting_mc"));  // the loading clip's ground in its place
     rig.settle(4000);
     EXPECT_FALSE(rig.find("loading_Mc"));
     EXPECT_TRUE(rig.shows("Login_mc"));
     EXPECT_EQ(rig.net.attempts(), 1);  // the lobby link opens with the login screen
     EXPECT_EQ(rig.shell.state().playerIP, "203.0.113.7");
+}
+
+// Whether the picture shows the felt where the start screen is lit, above its emblem and below it: green,
+// not the black of an empty window.
+bool showsFelt(const QImage& picture) {
+    for (const double down : {0.12, 0.5, 0.88}) {
+        const QColor c = picture.pixelColor(picture.width() / 2, int(picture.height() * down));
+        if (c.green() < c.red() + 10 || c.green() < c.blue()) return false;
+    }
+    return true;
+}
+
+// What the window shows now, and what it shows a few frames later.
+std::pair<QImage, QImage> nowAndLater(ShellRig& rig) {
+    constexpr int kFrames = 5;
+    const QImage now = rig.display.grab();
+    for (int frame = 0; frame < kFrames; ++frame)
+        rig.clock.advanceFrame();
+    return {now, rig.display.grab()};
+}
+
+// From the first frame, before any start-up call answers, the window shows the start screen's felt and a
+// ring that turns; a call that fails stops the ring and leaves the felt under its message.
+TEST(Startup, FromTheFirstFrameTheGroundShowsAndARingTurns) {
+    ShellRig rig;
+    rig.shell.MainInit();
+    rig.display.show();
+    const auto [first, later] = nowAndLater(rig);
+    EXPECT_TRUE(showsFelt(first));
+    EXPECT_NE(later, first) << "nothing moves while the calls wait";
+    testing_support::shoot(rig.display, "starting");
+
+    rig.web.answer(shell::kWebApiPath + "getclientversion", 0);
+    rig.settle();
+    EXPECT_EQ(rig.find("MsgBox_mc/msg_txt").text(), "Could not connect. Please Retry");
+    const auto [blocked, blockedLater] = nowAndLater(rig);
+    EXPECT_TRUE(showsFelt(blocked));
+    EXPECT_EQ(blockedLater, blocked) << "the ring turns on under the message";
+    testing_support::shoot(rig.display, "starting-could-not-connect");
 }
 
 TEST(Startup, EachRefusalShowsItsTextAndOkLeaves) {
@@ -39,6 +82,7 @@ TEST(Startup, EachRefusalShowsItsTextAndOkLeaves) {
         rig.settle();
         EXPECT_EQ(rig.find("MsgBox_mc/msg_txt").text(), c.text) << c.reply.toStdString();
         EXPECT_FALSE(rig.find("loading_Mc"));
+        EXPECT_FALSE(rig.find("Starting_mc").playing());  // its ground stays, at rest
         rig.tap("ok_btn");
         EXPECT_EQ(rig.exits, 1) << c.reply.toStdString();
         EXPECT_EQ(rig.store.value("KillTimerState"), "Stopped");
@@ -53,6 +97,7 @@ TEST(Startup, ADifferentVersionOffersTheUpgrade) {
         yes.settle();
         EXPECT_EQ(yes.find("YesNoBox_mc/msg_txt").text(),
                   "New version is available.\nDo you want to upgrade?");
+        EXPECT_FALSE(yes.find("Starting_mc").playing());
         yes.tap("Yes_btn");
         ASSERT_EQ(yes.opened.size(), 1u);
         EXPECT_TRUE(yes.opened[0].toString().endsWith("update.asp"));
