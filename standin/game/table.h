@@ -59,6 +59,7 @@ struct Player {
     bool inHand = false;
     bool dropped = false;
     bool declared = false;
+    bool wrongShow = false;   // out of the hand by a show found wrong; the results show what it declared
     bool eliminated = false;  // Pool: over the limit
     bool away = false;        // Tournament: the turns ran out; they pass quickly until the player is back
     bool leaving = false;     // left in the middle of a hand; the seat is freed when it is settled

@@ -76,7 +76,7 @@ void Table::startHand() {
         p->hand.clear();
         p->groups.clear();
         p->inHand = eligible(*p);
-        p->dropped = p->declared = p->pickedThisHand = p->pickedThisTurn = false;
+        p->dropped = p->declared = p->wrongShow = p->pickedThisHand = p->pickedThisTurn = false;
         p->handPoints = 0;
     }
     phase_ = Phase::Playing;

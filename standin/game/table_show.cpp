@@ -59,12 +59,18 @@ bool Table::declare(int seatNo, const Groups& groups) {
 void Table::judgeShow(int seatNo, const Groups& groups) {
     Player* p = player(seatNo);
     if (!p || phase_ != Phase::Declaring) return;
+    // The declaration is kept, right or wrong: the results show it.
+    reportGroups(seatNo, groups);
+    // The last one in the hand has won it by the others' leaving; the declaration only shows the cards.
+    if (seatsInHand() == std::vector<int>{seatNo}) {
+        endHand(seatNo);
+        return;
+    }
     const bool valid = sameCards(flatten(groups), p->hand) && isValidShow(groups, wild_);
     if (!valid) {
         wrongShow(seatNo);
         return;
     }
-    reportGroups(seatNo, groups);
     p->declared = true;
     p->handPoints = 0;
     startArranging(seatNo);
@@ -75,8 +81,13 @@ void Table::wrongShow(int seatNo) {
     if (finishCard_) open_.push_back(*finishCard_);
     finishCard_.reset();
     phase_ = Phase::Playing;
+    player(seatNo)->wrongShow = true;
     outOfHand(seatNo, kWrongShowPoints);
     sendOpenDeck();
+    // A player left alone in the hand has won it, and is asked to declare the hand it won with: the
+    // results come with that declaration, not at once.
+    const auto left = seatsInHand();
+    if (left.size() == 1) return openDeclaration(left.front());
     continueAfterLeaving(seatNo);
 }
 
@@ -169,7 +180,7 @@ void Table::endHand(int winnerSeat) {
         const auto amount = amounts.find(s);
         QStringList row{p.nick, QString::number(p.handPoints),
                         printNumber(amount == amounts.end() ? 0 : amount->second)};
-        if (!p.dropped)
+        if (!p.dropped || p.wrongShow)
             for (const Cards& g : p.groups)
                 if (!g.empty()) row.push_back(joinCodes(g, QChar(',')));
         broadcast(QStringLiteral("RUMMY"), row);

@@ -57,17 +57,23 @@ TEST_F(TurnsTest, AWrongShowCostsEightyAndTheFinishCardGoesToThePile) {
         EXPECT_EQ(drops.front().fields, (QStringList{QStringLiteral("DROP"), QStringLiteral("2"),
                                                      QStringLiteral("80"), me.nick()}));
         const int drop = indexOf(words, QStringLiteral("DROP"));
-        EXPECT_TRUE(
-            inOrder(words, {"TBLINFO", "OPENDECK", "RUMMY", "RUMMY", "WINNERPOINT", "TBLINFO"}, drop));
-        const auto open =
-            me.heard()[static_cast<std::size_t>(indexOf(words, QStringLiteral("OPENDECK"), drop))];
-        EXPECT_TRUE(open.fields.value(1).endsWith(QStringLiteral(":%1").arg(finishCard)));
-        // The dropped player's row has no groups; the hand went to the bot at seat 1.
+        EXPECT_TRUE(inOrder(
+            words, {"TBLINFO", "OPENDECK", "DECLARE", "RUMMY", "RUMMY", "WINNERPOINT", "TBLINFO"}, drop));
+        const auto heardAt = [&](const char* word) {
+            return me.heard()[static_cast<std::size_t>(indexOf(words, QString::fromLatin1(word), drop))];
+        };
+        EXPECT_TRUE(heardAt("OPENDECK").fields.value(1).endsWith(QStringLiteral(":%1").arg(finishCard)));
+        // The bot at seat 1, the one left in the hand, has won it, and declares before the results.
+        EXPECT_EQ(heardAt("DECLARE").fields.value(1), QStringLiteral("1"));
+        EXPECT_EQ(me.heard(QStringLiteral("WINNERPOINT")).front().fields.value(2), QStringLiteral("1"));
+        // The wrong show's row shows the thirteen cards it was judged on, at 80 points.
         for (const Heard& r : me.heard(QStringLiteral("RUMMY")))
             if (r.fields.value(1) == me.nick()) {
-                EXPECT_EQ(r.fields.size(), 4);
+                EXPECT_EQ(r.fields.value(2), QStringLiteral("80"));
+                const QStringList codes = r.fields.mid(4).join(QChar(',')).split(QChar(','));
+                EXPECT_EQ(codes.size(), 13);
+                EXPECT_FALSE(codes.contains(QString::number(finishCard)));
             }
-        EXPECT_EQ(me.heard(QStringLiteral("WINNERPOINT")).front().fields.value(2), QStringLiteral("1"));
         me.send(QStringLiteral("LOGGEDOUTPLAYER"), {me.nick()});
         settle();
     }

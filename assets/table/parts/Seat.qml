@@ -2,10 +2,12 @@
 // Named parts (n is `seatNo`): `pln_txt` (name), `pln_amt` (chips or "Dropped"), `pln_status`,
 // `statusMc` (the dropped mark), `waitingAnim` (three dots that wave while it plays; state 1 is still
 // and empty), `AvtarContainer` (the player's picture, 80 by 80, square, drawn round), `Disconnected_mc`
-// (1 connected, 2 a plug mark over the avatar) and `away_txt` (shown on the avatar while it has text).
+// (1 connected, 2 a plug mark over the avatar), `away_txt` (shown on the avatar while it has text) and
+// `openFor` (what an open seat shows: 1 a free seat, 2 the player whose record left the seat open).
 // States: 1 hidden, 2 reserved for a buy-in, 3 a seated player, 4 a player in the hand,
-// 5 waiting or dropped (dimmed), 6 drawn as 4, 7 a free seat to take ("Free seat" while the name is
-// empty), 8 short of chips.
+// 5 waiting or dropped (dimmed), 6 drawn as 4, 7 an open seat, 8 short of chips.
+// The texts and marks stay as they were last written in every state; a free seat draws none of them,
+// so a seat let go never shows its last player.
 import QtQuick
 import QtQuick.Shapes
 import Rummy.Display
@@ -27,13 +29,25 @@ Item {
 
     readonly property bool taken: stateNo >= 2 && stateNo <= 8 && stateNo !== 7
     readonly property bool open: stateNo === 7
+    readonly property bool free: open && openFor.stateNo === 1
+    // The seat shows a player's plate and texts: a seat taken, or open for a player it still lists.
+    readonly property bool showsPlayer: taken || (open && !free)
     readonly property color rimColour: stateNo === 8 || stateNo === 2 ? Theme.ember
                                      : stateNo === 5 ? "#6f857b" : "#d9e4de"
+
+    Item {
+        id: openFor
+        objectName: "openFor"
+        property int stateNo: 1
+        property int stateCount: 3
+        property bool hitSelf: false
+        anchors.fill: parent
+    }
 
     // --- an occupied seat: avatar puck and plate ---
     Item {
         anchors.fill: parent
-        visible: root.taken || (root.open && nameText.text.length > 0)
+        visible: root.showsPlayer
 
         RoundRect {
             id: plate
@@ -135,7 +149,7 @@ Item {
         anchors.fill: parent
         visible: root.open
         RoundRect {
-            visible: nameText.text.length === 0
+            visible: root.free
             x: root.originX + 44
             y: root.originY - 40
             width: root.plateW
@@ -166,7 +180,7 @@ Item {
             y: root.originY - 40
             width: root.plateW - 26
             height: 80
-            visible: nameText.text.length === 0
+            visible: root.free
             text: "Free seat"
             font.pixelSize: 32
             font.bold: true
@@ -177,7 +191,7 @@ Item {
     // --- the texts: in the tree in every state, drawn while the seat shows a plate ---
     Item {
         anchors.fill: parent
-        visible: root.taken || root.open
+        visible: root.showsPlayer
         PlainText {
             id: nameText
             objectName: "pl" + root.seatNo + "_txt"
@@ -252,78 +266,84 @@ Item {
         }
     }
 
-    // A dropped player: a down arrow in a disc on the avatar's lower left.
-    RoundRect {
-        objectName: "statusMc"
-        property bool hitSelf: false
-        visible: false
-        x: root.originX - 66
-        y: root.originY + 22
-        width: 44
-        height: 44
-        radius: 22
-        color: Theme.ember
-        border.color: Theme.card
-        border.width: 3
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeWidth: -1
-                strokeColor: "transparent"
-                fillColor: Theme.textOnGold
-                PathSvg { path: "M17 10 L27 10 L27 22 L33 22 L22 34 L11 22 L17 22 Z" }
+    // --- the player's marks, which a free seat does not draw ---
+    Item {
+        anchors.fill: parent
+        visible: !root.free
+
+        // A dropped player: a down arrow in a disc on the avatar's lower left.
+        RoundRect {
+            objectName: "statusMc"
+            property bool hitSelf: false
+            visible: false
+            x: root.originX - 66
+            y: root.originY + 22
+            width: 44
+            height: 44
+            radius: 22
+            color: Theme.ember
+            border.color: Theme.card
+            border.width: 3
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    strokeWidth: -1
+                    strokeColor: "transparent"
+                    fillColor: Theme.textOnGold
+                    PathSvg { path: "M17 10 L27 10 L27 22 L33 22 L22 34 L11 22 L17 22 Z" }
+                }
             }
         }
-    }
 
-    Item {
-        objectName: "Disconnected_mc"
-        property int stateNo: 1
-        property int stateCount: 3
-        property bool hitSelf: false
-        x: root.originX - 60
-        y: root.originY - 60
-        width: 120
-        height: 120
-        RoundRect {
-            visible: parent.stateNo === 2
-            anchors.fill: parent
-            radius: 60
-            color: "#b3071310"
-            Glyph {
-                glyph: "plug"
-                color: Theme.textError
-                width: 46; height: 46
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 24
+        Item {
+            objectName: "Disconnected_mc"
+            property int stateNo: 1
+            property int stateCount: 3
+            property bool hitSelf: false
+            x: root.originX - 60
+            y: root.originY - 60
+            width: 120
+            height: 120
+            RoundRect {
+                visible: parent.stateNo === 2
+                anchors.fill: parent
+                radius: 60
+                color: "#b3071310"
+                Glyph {
+                    glyph: "plug"
+                    color: Theme.textError
+                    width: 46; height: 46
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 24
+                }
+                PlainText {
+                    y: 72; width: parent.width; height: 24
+                    text: "OFFLINE"
+                    font.pixelSize: 20
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textError
+                }
             }
+        }
+
+        RoundRect {
+            visible: away.text.length > 0
+            x: root.originX - 50
+            y: root.originY + 22
+            width: 100
+            height: 34
+            radius: 17
+            color: Theme.ember
             PlainText {
-                y: 72; width: parent.width; height: 24
-                text: "OFFLINE"
-                font.pixelSize: 20
+                id: away
+                objectName: "away_txt"
+                anchors.fill: parent
+                font.pixelSize: 24
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter
-                color: Theme.textError
+                color: Theme.textOnGold
             }
-        }
-    }
-
-    RoundRect {
-        visible: away.text.length > 0
-        x: root.originX - 50
-        y: root.originY + 22
-        width: 100
-        height: 34
-        radius: 17
-        color: Theme.ember
-        PlainText {
-            id: away
-            objectName: "away_txt"
-            anchors.fill: parent
-            font.pixelSize: 24
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.textOnGold
         }
     }
 }

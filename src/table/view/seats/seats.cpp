@@ -12,6 +12,11 @@ QString seatName(int n) {
 QString part(const char* kind, int n) {
     return QStringLiteral("pl%1_%2").arg(n).arg(QLatin1String(kind));
 }
+// What an open seat shows: a free seat, or the player whose record left it open.
+enum class OpenFor { FreeSeat = 1, ListedPlayer = 2 };
+void showOpenFor(platform::NodeRef seat, OpenFor what) {
+    seat.child(QStringLiteral("openFor")).gotoAndStop(static_cast<int>(what));
+}
 }  // namespace
 
 Seats::Seats(const ViewVariant& variant, platform::NodeRef layout, ViewState& state, SeatTap onSeatTap)
@@ -26,8 +31,12 @@ SeatState Seats::stateOf(int n) const {
     return static_cast<SeatState>(seat(n).state());
 }
 
+// A seat keeps its texts and marks in every state; put into Open, it shows a free seat, whoever left
+// them there, until a player's record says the seat is open for that player.
 void Seats::setState(int n, SeatState s) {
-    seat(n).gotoAndStop(static_cast<int>(s));
+    platform::NodeRef clip = seat(n);
+    clip.gotoAndStop(static_cast<int>(s));
+    showOpenFor(clip, OpenFor::FreeSeat);
 }
 
 void Seats::place(int n, int position) {
@@ -183,7 +192,10 @@ void Seats::applyStatus(const SeatRecord& r, bool several) {
         }
         layout_.child(QStringLiteral("first_Move")).setX(-10000);
     } else if (r.Connected == QLatin1String("false")) {
-        if (look.disconnectedSetsOpen) setState(n, SeatState::Open);
+        if (look.disconnectedSetsOpen) {
+            setState(n, SeatState::Open);
+            showOpenFor(s, OpenFor::ListedPlayer);
+        }
         s.child(part("txt", n)).setText(r.Nick);
         s.child(part("amt", n)).setText(r.Chips);
         status(QStringLiteral("Disconnected"));
