@@ -21,13 +21,14 @@
 namespace table::view {
 
 // A line as the table shows it: characters that would break a line or steer the text show as blanks,
-// so that no line can pass for another player's.
+// so that no line can pass for another player's, and the stand-ins for "|" and "!" as those two.
 QString shownChatText(const QString& text);
 // Where the chat bubble of a `bubble`-sized box stands (its top-left corner) for a line from the seat
 // whose avatar's centre is `seat`: beside the player's own seat, above or below another's, always
 // whole on the table.
 QPointF bubblePlace(QPointF seat, bool own, QSizeF bubble);
-// A typed line as it may go to the server: without control characters.
+// A typed line as it may go to the server: without control characters, and "|" and "!", which the
+// wire cannot carry inside a field, as look-alike letters.
 QString sendableChatText(const QString& text);
 
 class ChatBox {
