@@ -87,9 +87,7 @@ void ChatBox::OpenChatBoxFun() {
     guardedStep(report_, "ERRORLOG :OpenChatBoxFun", [this] {
         hideBubble();
         if (chatBoxFlag_) {
-            wired_.clear();
-            box_.removeFromParent();
-            chatBoxFlag_ = false;
+            shut();
             return;
         }
         layout_.addChild(box_);
@@ -106,11 +104,18 @@ void ChatBox::OpenChatBoxFun() {
 }
 
 void ChatBox::CloseChatBoxFun() {
-    guardedStep(report_, "ERRORLOG :CloseChatBoxFun", [this] {
-        wired_.clear();
-        box_.removeFromParent();
-        chatBoxFlag_ = false;
-    });
+    guardedStep(report_, "ERRORLOG :CloseChatBoxFun", [this] { shut(); });
+}
+
+void ChatBox::shut() {
+    field_->clearFocus();
+    wired_.clear();
+    box_.removeFromParent();
+    chatBoxFlag_ = false;
+}
+
+void ChatBox::takeFocus() {
+    if (chatBoxFlag_) field_->setFocus();
 }
 
 void ChatBox::SendChatFun() {

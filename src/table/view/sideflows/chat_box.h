@@ -50,6 +50,8 @@ class ChatBox {
     void CloseChatBoxFun();
     void SendChatFun();
     bool isOpen() const { return chatBoxFlag_; }
+    // The table has come to the front: an open box's field takes the focus.
+    void takeFocus();
     // After a set-up: a box left open across the reset closes once chat is no longer on.
     void followSwitch();
     // A line from the server: the sender's name and the text.
@@ -62,6 +64,8 @@ class ChatBox {
   private:
     void showBubble(const QString& nick, const QString& text);
     void hideBubble();
+    // Takes the box off the table, with the focus out of its field.
+    void shut();
     // The seat whose plate shows `nick`, or 0.
     int seatShowing(const QString& nick) const;
 
