@@ -12,6 +12,7 @@
 #include "platform/display_picture.h"
 #include "platform/display_reserve.h"
 #include "platform/display_round_rect.h"
+#include "platform/input_focus.h"
 #include "platform/input_hit.h"
 #include "platform/input_router.h"
 #include "platform/input_synth.h"
@@ -154,6 +155,10 @@ void Display::drawFrame() {
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &request);
     window.drawsOnlyWhenGrabbed = held;
+}
+
+void Display::keepFocusOnScreen() {
+    dropFocusOffScreen(impl_->window);
 }
 
 QPointF Display::stageToWindow(QPointF stage) const {

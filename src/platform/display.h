@@ -105,6 +105,9 @@ class Display {
     // Draws what changed since the last frame, as the window does on its own under a real clock; under
     // a manual one the window draws only so, or when grabbed.
     void drawFrame();
+    // Takes the focus from a field that is no longer on screen, as one of a screen gone behind another:
+    // the keys go to no field until one on screen takes the focus.
+    void keepFocusOnScreen();
     QPointF stageToWindow(QPointF stage) const;
     QPointF windowToStage(QPointF window) const;
 

@@ -7,6 +7,7 @@
 
 #include "platform/display_node_access.h"
 #include "platform/failure.h"
+#include "platform/input_focus.h"
 
 namespace platform {
 
@@ -67,7 +68,7 @@ void TextField::setText(const QString& text) {
 }
 
 void TextField::setFocus() {
-    if (QQuickItem* item = NodeAccess::item(node_)) item->forceActiveFocus(Qt::OtherFocusReason);
+    focusOnScreen(NodeAccess::item(node_));
 }
 
 void TextField::clearFocus() {

@@ -21,6 +21,7 @@ class TextField {
 
     QString text() const;
     void setText(const QString& text);
+    // Gives the field the focus while it is on screen; elsewhere, nothing (see input_focus.h).
     void setFocus();
     void clearFocus();
     bool hasFocus() const;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/failure.h"
+#include "platform/input_focus.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,11 @@ bool isPointer(QEvent::Type t) {
         default:
             return false;
     }
+}
+
+bool isKey(QEvent::Type t) {
+    return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride ||
+           t == QEvent::InputMethod;
 }
 
 bool isBack(QEvent* e) {
@@ -72,6 +78,11 @@ bool StageWindow::event(QEvent* e) {
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
         e->accept();
         if (onTab) guarded("tab key", onTab);
+        return true;
+    }
+    // Typing into a field that has left the screen would write where the player cannot see.
+    if (isKey(e->type()) && dropFocusOffScreen(*this)) {
+        e->accept();
         return true;
     }
     if (drawsOnlyWhenGrabbed && e->type() == QEvent::UpdateRequest) return true;

@@ -82,8 +82,8 @@ void Main::showActiveTables(const QString& name) {
     if (k < 1 || k > static_cast<int>(tableRoots_.size())) return;
     table::TableModule* root = tableRoots_.at(k - 1);
     sv_.display.setOrientation(platform::Orientation::Landscape);
-    root->takeFocus();
     screenToFront(root->node());
+    root->takeFocus();
     setFront(false);
     inFront_ = root;
     addActiveTablePopUp();

@@ -132,6 +132,8 @@ void Main::screenToFront(const platform::NodeRef& front) {
     if (lobby_) place(lobby_->node());
     for (table::TableModule* root : tableRoots_)
         place(root->node());
+    // Keys typed now go to no field of a screen gone behind; the one in front gives its own the focus.
+    sv_.display.keepFocusOnScreen();
 }
 
 void Main::handleChildIndex() {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStyleHints>
 #include <QWindow>
+#include <functional>
 
 namespace platform::testing {
 namespace {
@@ -307,6 +308,70 @@ TEST_F(InputTest, TextFieldsTakeTextFocusLimitsAndEnter) {
     password.setFocus();
     EXPECT_TRUE(password.hasFocus());
     EXPECT_FALSE(name.hasFocus());
+}
+
+// Only a field on screen takes the focus: not one that waits to be placed, one set aside, one hidden or
+// one beside the stage (a screen behind). A key typed into a field that has left the screen reaches
+// nothing, and the focus leaves it.
+TEST_F(InputTest, OnlyAFieldOnScreenTakesTheFocusAndTheKeys) {
+    display.show();
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    auto type = [](const QString& text) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);
+    };
+    Node front = placed("Login", "front");
+    TextField typing(front.child("inpName"));
+    struct Case {
+        const char* where;
+        std::function<void(Node&)> put;
+    } cases[] = {
+        {"waiting to be placed", [](Node&) {}},
+        {"set aside",
+         [this](Node& n) {
+             display.stage().addChild(n);
+             n.removeFromParent();
+         }},
+        {"hidden",
+         [this](Node& n) {
+             display.stage().addChild(n);
+             n.setVisible(false);
+         }},
+        {"beside the stage",
+         [this](Node& n) {
+             display.stage().addChild(n);
+             n.setX(display.stageSize().width() + 10);
+         }},
+        // It had the focus on screen, was set aside, and comes back in a screen behind.
+        {"back beside the stage",
+         [&](Node& n) {
+             display.stage().addChild(n);
+             TextField(n.child("inpName")).setFocus();
+             n.removeFromParent();
+             typing.setFocus();
+             n.setX(display.stageSize().width() + 10);
+             display.stage().addChild(n);
+         }},
+    };
+    for (const Case& c : cases) {
+        typing.setFocus();
+        Node behind = display.create("Login", "behind");
+        c.put(behind);
+        TextField other(behind.child("inpName"));
+        other.setFocus();
+        EXPECT_FALSE(other.hasFocus()) << c.where;
+        EXPECT_TRUE(typing.hasFocus()) << c.where;
+    }
+    // The field in front goes beside the stage with the focus: what is typed then goes nowhere.
+    typing.setText("hi");
+    type("a");
+    front.setX(display.stageSize().width());
+    type("b");
+    EXPECT_EQ(typing.text(), "hia");
+    EXPECT_FALSE(typing.hasFocus());
+    front.setX(0);
+    type("c");
+    EXPECT_EQ(typing.text(), "hia");
 }
 
 }  // namespace

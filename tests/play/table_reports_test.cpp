@@ -14,9 +14,7 @@ struct TableReports : ::testing::Test {
     ShellRig rig{false, table::view::tableViews()};
     void SetUp() override {
         rig.display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
-        rig.logIn("asha");
-        rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, "[]");
-        rig.settle();
+        rig.logInToNoTables();
     }
     // The table's game server sends a discard that names no card: the table reports it.
     QStringList failOn(int port) {

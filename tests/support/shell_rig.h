@@ -124,6 +124,13 @@ class ShellRig {
         settle();
     }
 
+    // Logged in, at a lobby that finds no table the player still sits at.
+    void logInToNoTables(const QString& name = QStringLiteral("asha")) {
+        logIn(name);
+        web.answer(shell::kWebApiPath + "GetMyTable", 200, "[]");
+        settle();
+    }
+
     platform::TextField& field(const char* name) {
         fields.push_back(std::make_unique<platform::TextField>(display.find(QString::fromLatin1(name))));
         return *fields.back();

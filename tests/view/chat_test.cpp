@@ -60,6 +60,7 @@ TEST_P(Chat, TheServersRulesDecideWhetherTheChatButtonOpensTheBox) {
     }
 }
 
+// "|" and "!" go as the look-alike letters U+01C0 and U+01C3, so that the command keeps its fields.
 TEST_P(Chat, ALineGoesOutAsTypedButNeverWithWireOrControlCharacters) {
     struct Case {
         QString typed;
@@ -68,8 +69,9 @@ TEST_P(Chat, ALineGoesOutAsTypedButNeverWithWireOrControlCharacters) {
     } cases[] = {
         {"namaste, all", "MSG|101|namaste, all!", ""},
         {"", "", ""},
-        {"two|fields", "", "two|fields"},
-        {"wow!", "", "wow!"},
+        {"two|fields", "MSG|101|two\u01C0fields!", ""},
+        {"Hello table! good luck", "MSG|101|Hello table\u01C3 good luck!", ""},
+        {"!|!", "MSG|101|\u01C3\u01C0\u01C3!", ""},
         {"a\tb\ncd", "MSG|101|abcd!", ""},
         {"\n", "", "\n"},
     };
@@ -116,6 +118,12 @@ TEST_P(Chat, AnotherPlayersLineOpensTheBoxAndTheOwnLineDoesNot) {
     t.server("MSG|101|bob|still there?!");
     EXPECT_FALSE(t.open());
     EXPECT_EQ(t.chat().history().size(), 3);
+}
+
+TEST_P(Chat, TheLookAlikesOfALineShowAsTheCharactersTheyStandFor) {
+    ChatTable t(GetParam());
+    t.server(kAllowed + "MSG|101|bob|Hi\u01C3 a\u01C0b!");
+    EXPECT_EQ(t.chat().history(), QStringList{"bob : Hi! a|b"});
 }
 
 TEST_P(Chat, AReceivedLineCannotPassForAnotherPlayersLine) {

@@ -51,6 +51,7 @@ class TableModule {
     virtual void logOutAllTables(const QString& playerName) = 0;
     // The shell unloads the table: close its connection without a word and dispose of it.
     virtual void shutDown() = 0;
+    // The table has come to the front, on screen: typing goes to it now.
     virtual void takeFocus() {}
 
     // "TurnDispatchLobby".

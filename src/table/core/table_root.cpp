@@ -187,6 +187,10 @@ void Rummy_Main::shutDown() {
     // The objects themselves go with the root, which the shell frees once the event is over.
 }
 
+void Rummy_Main::takeFocus() {
+    if (view_) view_->takeFocus();
+}
+
 TableModules compiledInTables(const TableRootServices& services) {
     TableModules modules;
     const std::pair<QString, const TableVariant*> stems[] = {{kPointStem, &kPointTable},

@@ -46,6 +46,7 @@ class Rummy_Main final : public TableModule {
     void attach(TableHost* host) override;
     void logOutAllTables(const QString& playerName) override;
     void shutDown() override;
+    void takeFocus() override;
 
     void traceErrorLogs(const QString& text);
     Rummy_Model* model() const { return model_.get(); }

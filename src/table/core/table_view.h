@@ -21,6 +21,9 @@ class TableView {
     virtual platform::NodeRef node() const = 0;
     // Tears the table screen down: subscriptions, timers, open questions, cards and panels.
     virtual void disposeView() = 0;
+    // The table has come to the front: the field the player writes in there, if it is open, takes the
+    // keyboard's focus.
+    virtual void takeFocus() {}
     // The turn notice: 1 the player must act, 2 another player's turn.
     platform::Signal<int> TurnDispatch;
 };

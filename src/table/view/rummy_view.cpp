@@ -420,6 +420,10 @@ void Rummy_View::onUp(const QString& tapped) {
     }
 }
 
+void Rummy_View::takeFocus() {
+    if (chatBox_) chatBox_->takeFocus();
+}
+
 void Rummy_View::disposeView() {
     const SetUpLook& look = setUpLookOf(variant_.variant());
     try {

@@ -60,6 +60,7 @@ class Rummy_View final : public TableView {
 
     platform::NodeRef node() const override { return root_; }
     void disposeView() override;
+    void takeFocus() override;
     // The per-hand set-up: arms the controls and subscribes the dispatcher.
     void init();
 

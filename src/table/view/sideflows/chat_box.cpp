@@ -12,6 +12,10 @@ constexpr double kTableWidth = 1920, kTableHeight = 1080;
 constexpr double kAvatarRadius = 60;
 // The band at the top of the table that holds its buttons.
 constexpr double kTopBar = 120;
+// The wire ends a field at "|" and a command at "!" and escapes neither, so a line carries these
+// look-alike letters in their place, and a table shows them as the characters they stand for.
+constexpr QChar kBar = QLatin1Char('|'), kBarInLine = QChar(0x01C0);
+constexpr QChar kBang = QLatin1Char('!'), kBangInLine = QChar(0x01C3);
 
 bool breaksText(QChar c) {
     const QChar::Category k = c.category();
@@ -38,15 +42,20 @@ QPointF bubblePlace(QPointF seat, bool own, QSizeF bubble) {
 
 QString shownChatText(const QString& text) {
     QString shown = text;
-    for (QChar& c : shown)
+    for (QChar& c : shown) {
         if (breaksText(c)) c = QLatin1Char(' ');
+        if (c == kBarInLine) c = kBar;
+        if (c == kBangInLine) c = kBang;
+    }
     return shown;
 }
 
 QString sendableChatText(const QString& text) {
     QString kept;
-    for (QChar c : text)
-        if (!breaksText(c)) kept += c;
+    for (QChar c : text) {
+        if (breaksText(c)) continue;
+        kept += c == kBar ? kBarInLine : c == kBang ? kBangInLine : c;
+    }
     return kept;
 }
 
@@ -78,9 +87,7 @@ void ChatBox::OpenChatBoxFun() {
     guardedStep(report_, "ERRORLOG :OpenChatBoxFun", [this] {
         hideBubble();
         if (chatBoxFlag_) {
-            wired_.clear();
-            box_.removeFromParent();
-            chatBoxFlag_ = false;
+            shut();
             return;
         }
         layout_.addChild(box_);
@@ -97,21 +104,25 @@ void ChatBox::OpenChatBoxFun() {
 }
 
 void ChatBox::CloseChatBoxFun() {
-    guardedStep(report_, "ERRORLOG :CloseChatBoxFun", [this] {
-        wired_.clear();
-        box_.removeFromParent();
-        chatBoxFlag_ = false;
-    });
+    guardedStep(report_, "ERRORLOG :CloseChatBoxFun", [this] { shut(); });
+}
+
+void ChatBox::shut() {
+    field_->clearFocus();
+    wired_.clear();
+    box_.removeFromParent();
+    chatBoxFlag_ = false;
+}
+
+void ChatBox::takeFocus() {
+    if (chatBoxFlag_) field_->setFocus();
 }
 
 void ChatBox::SendChatFun() {
     guardedStep(report_, "ERRORLOG: SendChatFun", [this] {
         // A ban or a blocked room takes effect at once, also on a line already typed.
         if (!chat_.allowed()) return;
-        const QString typed = field_->text();
-        // These end a field and a command on the wire: the line stays for the player to change.
-        if (typed.contains(QLatin1Char('|')) || typed.contains(QLatin1Char('!'))) return;
-        const QString line = sendableChatText(typed);
+        const QString line = sendableChatText(field_->text());
         if (line.isEmpty()) return;
         hooks_.send(QStringLiteral("MSG"), {QString::number(hooks_.tableId()), line});
         // The line comes back from the server like everybody's; it is added to the history then.

@@ -21,13 +21,14 @@
 namespace table::view {
 
 // A line as the table shows it: characters that would break a line or steer the text show as blanks,
-// so that no line can pass for another player's.
+// so that no line can pass for another player's, and the stand-ins for "|" and "!" as those two.
 QString shownChatText(const QString& text);
 // Where the chat bubble of a `bubble`-sized box stands (its top-left corner) for a line from the seat
 // whose avatar's centre is `seat`: beside the player's own seat, above or below another's, always
 // whole on the table.
 QPointF bubblePlace(QPointF seat, bool own, QSizeF bubble);
-// A typed line as it may go to the server: without control characters.
+// A typed line as it may go to the server: without control characters, and "|" and "!", which the
+// wire cannot carry inside a field, as look-alike letters.
 QString sendableChatText(const QString& text);
 
 class ChatBox {
@@ -49,6 +50,8 @@ class ChatBox {
     void CloseChatBoxFun();
     void SendChatFun();
     bool isOpen() const { return chatBoxFlag_; }
+    // The table has come to the front: an open box's field takes the focus.
+    void takeFocus();
     // After a set-up: a box left open across the reset closes once chat is no longer on.
     void followSwitch();
     // A line from the server: the sender's name and the text.
@@ -61,6 +64,8 @@ class ChatBox {
   private:
     void showBubble(const QString& nick, const QString& text);
     void hideBubble();
+    // Takes the box off the table, with the focus out of its field.
+    void shut();
     // The seat whose plate shows `nick`, or 0.
     int seatShowing(const QString& nick) const;
 
