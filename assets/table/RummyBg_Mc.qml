@@ -67,12 +67,13 @@ Item {
             color: "#b3ffffff"
         }
     }
-    // A small button of the hand, its origin at its centre.
+    // A small button of the hand, its origin at its centre: low enough to stand between the deck row
+    // and the hand, clear of both.
     component HandButton: Button {
         property real originX: width / 2
         property real originY: height / 2
         width: 200
-        height: 84
+        height: 72
         fontSize: Theme.caption
     }
     // A validity mark over a group: a tick and "Valid", or a cross and "Invalid"; state 1 shows none.
@@ -287,9 +288,13 @@ Item {
         x: root.homeX[1] - originX; y: root.homeY[1] - originY
         width: 140; height: 140
         Item {
+            readonly property bool bottomEdge: parent.y + parent.originY > 900
+            readonly property bool leftEdge: parent.x + parent.originX < 200
             visible: parent.stateNo === 2
-            // Under the avatar, except at the seat on the bottom edge, where it goes above.
-            y: parent.y + parent.originY > 900 ? -36 : 104
+            // Under the avatar, except at the seat on the bottom edge, where it goes above, and at the
+            // seat on the left edge, where it goes under the plate, clear of the discards icon.
+            x: leftEdge ? 90 : 0
+            y: bottomEdge ? -36 : leftEdge ? 122 : 104
             width: 140; height: 46
             RoundRect {
                 objectName: "blink"
@@ -469,25 +474,37 @@ Item {
 
     // ---------------------------------------------------------------- the table's identity
     // Right of the active-tables switcher, which stays over the table's top left corner, and clear of
-    // the top seat and its dealer button.
+    // the top seat and its dealer button. Where the table is named (Point, Pool), the name stands in a
+    // strip of its own along the top, as wide as the room before the buttons at the top right, and the
+    // facts in a box under it.
+    readonly property bool named: isPoint || isPool
     RoundRect {
+        visible: root.named
         x: 416; y: 6
-        width: 374; height: 116
+        width: 830; height: 44
+        radius: 20
+        color: "#99071310"
+        border.width: 2
+        border.color: "#40e9b44c"
+    }
+    RoundRect {
+        x: 416; y: root.named ? 54 : 6
+        width: 374; height: root.named ? 74 : 116
         radius: 20
         color: "#99071310"
         border.width: 2
         border.color: "#40e9b44c"
     }
     Only {
-        shown: root.isPoint || root.isPool
-        Fact { x: 432; y: 14; width: 350; caption: ""; name: "tableNameTxt" }
+        shown: root.named
+        Fact { x: 432; y: 12; width: 798; caption: ""; name: "tableNameTxt" }
     }
     Only {
         shown: root.isPoint
-        Fact { x: 432; y: 50; width: 176; caption: "Table"; name: "tblNumberTxt" }
-        Fact { x: 612; y: 50; width: 170; caption: "Hand"; name: "HandNumberTxt" }
-        Fact { x: 432; y: 84; width: 176; caption: "Point"; name: "PointValueTxt" }
-        Fact { x: 612; y: 84; width: 170; caption: "Min"; name: "tblinfo_amtTxt" }
+        Fact { x: 432; y: 60; width: 176; caption: "Table"; name: "tblNumberTxt" }
+        Fact { x: 612; y: 60; width: 170; caption: "Hand"; name: "HandNumberTxt" }
+        Fact { x: 432; y: 94; width: 176; caption: "Point"; name: "PointValueTxt" }
+        Fact { x: 612; y: 94; width: 170; caption: "Min"; name: "tblinfo_amtTxt" }
     }
     Only {
         shown: root.isDeal
@@ -497,9 +514,9 @@ Item {
     }
     Only {
         shown: root.isPool
-        Fact { x: 432; y: 50; width: 176; caption: "Table"; name: "TblID" }
-        Fact { x: 432; y: 84; width: 176; caption: "Entry"; name: "TblEntryFee" }
-        Fact { x: 612; y: 84; width: 170; caption: "Prize"; name: "TblPrizeAmt" }
+        Fact { x: 432; y: 60; width: 176; caption: "Table"; name: "TblID" }
+        Fact { x: 432; y: 94; width: 176; caption: "Entry"; name: "TblEntryFee" }
+        Fact { x: 612; y: 94; width: 170; caption: "Prize"; name: "TblPrizeAmt" }
         // The link's notes for whoever reads the tree; on the felt they showed only as a stray mark.
         PlainText {
             objectName: "disconnectionTxt"
@@ -526,9 +543,10 @@ Item {
         shown: !root.isPoint
         RoundRect {
             objectName: "HandNumberBox"
-            x: 612; y: root.isPool ? 50 : 84
-            width: 170; height: 32
-            radius: 16
+            // Inside its box with room to spare, also at the box's round bottom corner.
+            x: 612; y: root.isPool ? 61 : 82
+            width: 164; height: 30
+            radius: 15
             color: "#33e9b44c"
             PlainText {
                 x: 12; width: 70; height: parent.height
@@ -801,6 +819,10 @@ Item {
             PlainText {
                 objectName: "msg_txt"
                 x: 40; width: parent.width - 80; height: parent.height
+                // A long name takes a second line, so the words after it still show.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 font.pixelSize: Theme.label
                 font.bold: true
                 horizontalAlignment: Text.AlignHCenter

@@ -35,10 +35,11 @@ Item {
         anchors.fill: parent
         color: "#8c000000"
     }
+    // Under the active-tables switcher, which stays over the table's top left corner.
     Panel {
         id: panel
-        x: 210; y: 60
-        width: 1500; height: 960
+        x: 210; y: 120
+        width: 1500; height: 880
         PlainText {
             x: 50; y: 26; width: 900; height: 70
             text: "Score board"

@@ -148,24 +148,46 @@ QRect grown(const QRect& r) {
     return r.adjusted(-kSliver, -kSliver, kSliver, kSliver);
 }
 
+// Where `item` itself draws, in its own coordinates: a text's letters, a box with a fill or an outline,
+// a picture or a shape; empty where it draws nothing.
+QRectF ownDrawing(const QQuickItem* item) {
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents) || item->width() <= 0 || item->height() <= 0)
+        return {};
+    if (item->inherits("QQuickText"))
+        return !item->property("text").toString().isEmpty() && opaque(item->property("color"))
+                   ? inkBlock(item)
+                   : QRectF();
+    const bool box = item->inherits("QQuickRectangle") || qobject_cast<const RoundRect*>(item);
+    if (box && !opaque(item->property("color")) && !hasGradient(item) && borderWidth(item) <= 0) return {};
+    return QRectF(0, 0, item->width(), item->height());
+}
+
 // Adds to `out` where `item` and its parts draw, in whole scene pixels within `clip`, but for what only
 // tints (a glow, a shadow), which leaves what is beneath in view.
 void addDrawing(const QQuickItem* item, QRectF clip, QRegion& out) {
     if (!item->isVisible() || item->opacity() <= 0) return;
     if (item->clip()) clip &= sceneBox(item);
     if (clip.isEmpty()) return;
-    if (flag(item, &NodeData::hitSelf, "hitSelf") && item->flags().testFlag(QQuickItem::ItemHasContents) &&
-        item->width() > 0 && item->height() > 0) {
-        const bool text = item->inherits("QQuickText");
-        const bool box = item->inherits("QQuickRectangle") || qobject_cast<const RoundRect*>(item);
-        if (text && !item->property("text").toString().isEmpty() && opaque(item->property("color")))
-            out |= (item->mapRectToScene(inkBlock(item)) & clip).toRect();
-        else if (!text &&
-                 (!box || opaque(item->property("color")) || hasGradient(item) || borderWidth(item) > 0))
-            out |= (sceneBox(item) & clip).toRect();
-    }
+    if (flag(item, &NodeData::hitSelf, "hitSelf"))
+        if (const QRectF own = ownDrawing(item); !own.isEmpty())
+            out |= (item->mapRectToScene(own) & clip).toRect();
     for (const QQuickItem* kid : item->childItems())
         addDrawing(kid, clip, out);
+}
+
+// Adds to `out`, in the order drawn, what `item` and its parts draw but for tints; `tint` says whether
+// `item`'s holder only tints, which an unnamed part does as its holder does.
+void addParts(const QQuickItem* item, QRectF clip, bool tint, std::vector<DrawnPart>& out) {
+    if (!item->isVisible() || item->opacity() <= 0) return;
+    const bool self = flag(item, &NodeData::hitSelf, "hitSelf");
+    tint = item->objectName().isEmpty() ? tint || !self : !self;
+    if (item->clip()) clip &= sceneBox(item);
+    if (clip.isEmpty()) return;
+    if (const QRectF own = ownDrawing(item); !tint && !own.isEmpty())
+        if (const QRectF box = item->mapRectToScene(own) & clip; !box.isEmpty())
+            out.push_back({item, box, hides(item)});
+    for (const QQuickItem* kid : item->childItems())
+        addParts(kid, clip, tint, out);
 }
 
 // Takes from `seen` what `item` and its parts hide: filled boxes and pictures, not tints.
@@ -255,6 +277,12 @@ Probe probe(QQuickItem* item, QPointF scenePos, const QQuickItem* skip, bool see
 
 QQuickItem* topmostAt(QQuickItem* root, QPointF scenePos, const QQuickItem* skip) {
     return probe(root, scenePos, skip, false, false).target;
+}
+
+std::vector<DrawnPart> drawnParts(const QQuickItem* root) {
+    std::vector<DrawnPart> parts;
+    addParts(root, QRectF(-1e9, -1e9, 2e9, 2e9), false, parts);
+    return parts;
 }
 
 }  // namespace platform

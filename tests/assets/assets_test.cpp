@@ -11,7 +11,7 @@
 #include <QtEndian>
 #include <vector>
 
-#include "support/shots.h"
+#include "support/looks.h"
 
 namespace platform::testing {
 namespace {
@@ -98,10 +98,10 @@ class AssetsTest : public ::testing::Test {
         n.setScaleY(kTableScaleY);
     }
 
-    // Writes what the window shows to RUMMY_SHOTS, as a lobby's picture or a table's.
+    // Checks what the window shows, as a lobby or a table, and writes it to RUMMY_SHOTS.
     void shoot(const QString& file, bool landscape = false) {
         display.setOrientation(landscape ? Orientation::Landscape : Orientation::Portrait);
-        testing_support::shoot(display, file);
+        testing_support::look(display, file);
     }
 
     Clock clock{Clock::Mode::Manual};
@@ -226,10 +226,8 @@ TEST_F(AssetsTest, SoundsAreInTheResources) {
     }
 }
 
-// Pictures of every look, for a person to judge; only with RUMMY_SHOTS set.
+// Every look, checked as a player meets it; pictured for a person to judge with RUMMY_SHOTS set.
 TEST_F(AssetsTest, Pictures) {
-    if (!testing_support::shotsWanted()) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
-
     {
         Node sheet = placed("LookSheet");
         shoot("look");

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "platform/display.h"
+#include "support/layout_check.h"
 #include "support/tap_check.h"
 
 namespace testing_support {
@@ -48,6 +49,7 @@ enum class Taps { Checked, InFlight };
 // through to what lies beneath).
 inline void shoot(platform::Display& display, const QString& name, Taps taps = Taps::Checked) {
     if (taps == Taps::Checked) expectTapsReachWhatIsDrawn(display, name);
+    expectLayoutApart(display, name);
     if (!shotsWanted()) return;
     const QString folder = qEnvironmentVariable("RUMMY_SHOTS");
     QDir().mkpath(folder);

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "support/shots.h"
+#include "support/looks.h"
 
 namespace platform::testing {
 namespace {
@@ -272,7 +272,7 @@ class TableArtTest : public ::testing::Test {
         return n;
     }
 
-    void shoot(const QString& file) { testing_support::shoot(display, file); }
+    void shoot(const QString& file) { testing_support::look(display, file); }
 
     // Fills the seats with players in every seat look.
     static void seatPlayers(Node& table) {
@@ -406,8 +406,6 @@ class TableArtTest : public ::testing::Test {
         for (const auto& [name, text] : texts)
             table.child(name).setText(text);
     }
-
-    static bool shots() { return testing_support::shotsWanted(); }
 
     Clock clock{Clock::Mode::Manual};
     Display display{clock};
@@ -579,9 +577,8 @@ TEST_F(TableArtTest, EveryFaceDrawsOnASmallPhone) {
     }
 }
 
-// Pictures of every look, for a person to judge; only with RUMMY_SHOTS set.
+// Every look, checked as a player meets it; pictured for a person to judge with RUMMY_SHOTS set.
 TEST_F(TableArtTest, Pictures) {
-    if (!shots()) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
     {
         // All 54 faces and the back on the table's felt, as large as a hand shows them.
         Node table = onTable("RummyBg_Mc");
@@ -695,6 +692,14 @@ TEST_F(TableArtTest, Pictures) {
                 board.child(QStringLiteral("Plychip%1_txt").arg(n)).setText(chips[n - 1]);
                 board.child(QStringLiteral("PlyTotal%1_txt").arg(n)).setText(totals[n - 1]);
             }
+            // With another table open, the switcher stays over the table's top left corner.
+            display.addAssetFolder("qrc:/assets/shell/");
+            Node switcher = display.create("ActiveTablePopUp", "ActiveTablesTab");
+            switcher.gotoAndStop(2);
+            switcher.setPosition({80, 5});
+            switcher.setScaleX(kTableScaleX);
+            switcher.setScaleY(kTableScaleY);
+            display.stage().addChild(switcher);
             shoot("ScoreBoardMC");
         }
         table.gotoAndStop(4);

@@ -342,9 +342,13 @@ TEST(SelectionButtonPlaces, TheButtonsFollowTheSelection) {
         {kPointView, {500}, 13, {}},
         {kPointView, {500}, 14, {QPointF(450, 560), 1509, {}}},
         {kTournamentView, {500}, 14, {QPointF(450, 560), 1507, {}}},
-        {kDealView, {500, 300}, 14, {{}, {}, QPointF(250, 560)}},
+        {kDealView, {500, 300}, 14, {{}, {}, QPointF(260, 560)}},
         {kPoolView, {500, 300, 900}, 13, {{}, {}, QPointF(850, 560)}},
         {kTournamentView, {500, 300}, 13, {{}, {}, QPointF(300, 560)}},
+        // By a card at an end of a wide hand, clear of the icons down the table's sides.
+        {kDealView, {133}, 14, {QPointF(260, 560), 1509, {}}},
+        {kPoolView, {1800}, 14, {QPointF(1664, 560), 1509, {}}},
+        {kPointView, {900, 133}, 13, {{}, {}, QPointF(260, 560)}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(selectionButtonPlaces(c.xs, c.cards, c.variant), c.places);

@@ -556,13 +556,12 @@ TEST_P(BalanceErrors, ALowBalanceIsToldUntilItsOkAndTheNextSetUpWatches) {
     }
 }
 
-// Pictures of the credit dialog in each of its looks, for a person to judge; only with RUMMY_SHOTS set.
+// The credit dialog in each of its looks, checked as a player meets it; pictured with RUMMY_SHOTS set.
 TEST(PointMoney, Pictures) {
-    if (!testing_support::shotsWanted()) GTEST_SKIP() << "set RUMMY_SHOTS to a folder";
     PointTable t;
     auto shoot = [&](const char* file) {
         t.settle();
-        testing_support::shoot(t.display, file);
+        testing_support::look(t.display, file);
     };
     t.tap("SeatNo_1");
     t.server("BANK|asha|98765432.25!SEATRESERVEDRES|1|30!");

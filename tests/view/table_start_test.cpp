@@ -320,23 +320,28 @@ TEST(TableErrors, AFailingOperationIsReportedUnderItsOwnWordAndTheRestGoesOn) {
     }
 }
 
+// A dealt hand made the widest there is: 14 cards in six groups.
+void dealSixGroups(TableFixture& t, wire::Variant v) {
+    t.server(details(v, 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+    t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
+    t.settle(t.variant.deal.startDelay + 3000);
+    Hand& hand = t.view->state().hand.cards;
+    std::vector<HandCard> all;
+    for (const Group& g : hand.groups)
+        all.insert(all.end(), g.begin(), g.end());
+    all.push_back(HandCard{t.view->state().hand.nextKey++, *rules::Card::fromCode(14)});
+    hand.groups = {};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        hand.groups[std::min<std::size_t>(i / 2, kGroups - 1)].push_back(all[i]);
+    t.view->arrangement().CheckEmptyGroups();
+    t.settle();
+}
+
 TEST(TableLook, TheScoreBoardTablesEdgeIconsStandClearOfAHandOfSixGroups) {
     for (const wire::Variant v : {wire::Variant::Deal, wire::Variant::Tournament}) {
         TableFixture t(v);
-        t.server(details(v, 2) + "TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
-        t.server("TOSS|1:7|2:40@2!JOKER|31!CARDS|0:13:26:39:52:1:2:3:4:5:6:7:8!");
-        t.settle(t.variant.deal.startDelay + 3000);
-        // The widest hand: 14 cards in six groups.
-        Hand& hand = t.view->state().hand.cards;
-        std::vector<HandCard> all;
-        for (const Group& g : hand.groups)
-            all.insert(all.end(), g.begin(), g.end());
-        all.push_back(HandCard{t.view->state().hand.nextKey++, *rules::Card::fromCode(14)});
-        hand.groups = {};
-        for (std::size_t i = 0; i < all.size(); ++i)
-            hand.groups[std::min<std::size_t>(i / 2, kGroups - 1)].push_back(all[i]);
-        t.view->arrangement().CheckEmptyGroups();
-        t.settle();
+        dealSixGroups(t, v);
+        const Hand& hand = t.view->state().hand.cards;
         if (!qEnvironmentVariableIsEmpty("RUMMY_SHOTS"))
             t.display.grab().save(qEnvironmentVariable("RUMMY_SHOTS") +
                                   QStringLiteral("/table-six-groups-%1.png").arg(wire::linkOf(v).name));
@@ -349,6 +354,28 @@ TEST(TableLook, TheScoreBoardTablesEdgeIconsStandClearOfAHandOfSixGroups) {
                         << wire::linkOf(v).name << " " << icon;
         }
     }
+}
+
+// The discard button by a card at either end of the widest hand stands clear of the icons down the
+// table's sides, and so does the group button by two of them.
+TEST_P(EveryTable, TheButtonsByACardAtAnEndOfTheWidestHandStandClearOfTheSideIcons) {
+    TableFixture t(GetParam());
+    dealSixGroups(t, GetParam());
+    const Hand& hand = t.view->state().hand.cards;
+    const CardKey first = hand.groups.front().front().key, last = hand.groups.back().back().key;
+    const auto tap = [&](CardKey k) {
+        t.display.press(t.grip(k));
+        t.display.release(t.grip(k));
+        t.settle();
+    };
+    const QString name = QString::fromLatin1(wire::linkOf(GetParam()).name);
+    tap(first);
+    testing_support::shoot(t.display, "discard-by-the-first-card-" + name);
+    tap(first);
+    tap(last);
+    testing_support::shoot(t.display, "discard-by-the-last-card-" + name);
+    tap(first);
+    testing_support::shoot(t.display, "group-by-the-first-card-" + name);
 }
 
 TEST(TableLook, AStartedHandAtASixSeatTable) {

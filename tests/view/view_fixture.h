@@ -12,7 +12,7 @@
 #include "link/wire_helpers.h"
 #include "platform/display.h"
 #include "support/fake_network.h"
-#include "support/shots.h"
+#include "support/looks.h"
 #include "table/core/controller.h"
 #include "table/core/model.h"
 #include "table/view/rummy_view.h"
@@ -92,9 +92,8 @@ struct TableFixture {
     // A picture of the table where pictures are wanted, taken `waitMs` later: a results panel that has
     // just opened draws its rows' cards a row per frame.
     void shoot(const QString& name, platform::Millis waitMs = 0) {
-        if (!testing_support::shotsWanted()) return;
         settle(waitMs);
-        testing_support::shoot(display, name);
+        testing_support::look(display, name);
     }
     QStringList sent() const { return wire::testing::plainTexts(net.last().written); }
     // What the view sent since the join.

@@ -217,7 +217,8 @@ Item {
             objectName: "pl" + root.seatNo + "_status"
             x: root.originX + 70
             y: root.originY + 18
-            width: root.plateW - 76
+            // The whole plate's breadth, but for the waiting dots' room while they show.
+            width: root.plateW - (waitingAnim.stateNo > 1 ? 76 : 38)
             height: 28
             font.pixelSize: Theme.small
             color: Theme.textMuted

@@ -1,11 +1,23 @@
 #include "table/view/hand/selection_buttons.h"
 
+#include <algorithm>
+
 #include "table/view/seats/deal.h"
 
 namespace table::view {
 namespace {
 constexpr int kFullHand = 14;
 constexpr double kDiscardLead = 50;
+// The button row's ends, clear of the icons down the table's sides (the discards and chat on the left,
+// the money and the split on the right), and half a button's breadth: a button by a card at an end of
+// a wide hand stands inside them, as near the card as they allow.
+constexpr double kRowLeft = 160;
+constexpr double kRowRight = 1764;
+constexpr double kHalfButton = 100;
+
+QPointF inRow(double x) {
+    return {std::clamp(x, kRowLeft + kHalfButton, kRowRight - kHalfButton), kSelectionButtonsY};
+}
 constexpr const char* kHidden[] = {"btnAddFirst",  "btnAddSecond", "btnAddThird",
                                    "btnAddFourth", "btnAddFifth",  "btnAddSixth",
                                    "btnDropCard",  "btnFinish",    "btnGroup"};
@@ -15,10 +27,10 @@ SelectionButtonPlaces selectionButtonPlaces(const std::vector<double>& selectedX
                                             const ViewVariant& variant) {
     SelectionButtonPlaces p;
     if (selectedXs.size() == 1 && cards == kFullHand) {
-        p.discard = QPointF(selectedXs.front() - kDiscardLead, kSelectionButtonsY);
+        p.discard = inRow(selectedXs.front() - kDiscardLead);
         p.finishX = variant.finishButtonX;
     } else if (selectedXs.size() > 1) {
-        p.group = QPointF(selectedXs.back() - variant.groupButtonLead, kSelectionButtonsY);
+        p.group = inRow(selectedXs.back() - variant.groupButtonLead);
     }
     return p;
 }
