@@ -343,6 +343,8 @@ void measureHands(Run& run) {
 }  // namespace
 
 void measureInProcess(const Options& options, Report& report) {
+    if (!options.runs("list") && !options.runs("drag") && !options.runs("hands") && !options.runs("tables"))
+        return;
     Run run(options, report);
     QString error;
     if (!run.standin.start({}, &error)) return report.failed(QStringLiteral("the stand-in's start"), error);
@@ -354,15 +356,17 @@ void measureInProcess(const Options& options, Report& report) {
         report.failed(QString::fromLatin1(step), run.player->failure.section(QLatin1Char('\n'), 0, 0));
     };
     if (!run.player->logIn()) return stop("the login");
-    measureList(run);
-    if (!findSixSeats(run)) return stop("finding a six-seat Point table");
-    if (!run.player->openTable("PracticeGames", "PointRummy", run.sixSeatRow) ||
-        !run.player->takeSeat(kBuyIn))
-        return stop("a seat at the six-seat table");
-    measureDrag(run);
-    measureHands(run);
-    if (!run.player->leaveTable()) return stop("leaving the six-seat table");
-    measureTables(run);
+    if (options.runs("list")) measureList(run);
+    if (options.runs("drag") || options.runs("hands")) {
+        if (!findSixSeats(run)) return stop("finding a six-seat Point table");
+        if (!run.player->openTable("PracticeGames", "PointRummy", run.sixSeatRow) ||
+            !run.player->takeSeat(kBuyIn))
+            return stop("a seat at the six-seat table");
+        if (options.runs("drag")) measureDrag(run);
+        if (options.runs("hands")) measureHands(run);
+        if (!run.player->leaveTable()) return stop("leaving the six-seat table");
+    }
+    if (options.runs("tables")) measureTables(run);
 }
 
 }  // namespace bench

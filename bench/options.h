@@ -1,11 +1,21 @@
 #pragma once
 // How much the bench does: the full run measures over many frames, hands and tables; the quick one
-// walks every path once or twice, to show that the bench still runs.
+// walks every path once or twice, to show that the bench still runs. Either may be kept to some of its
+// steps.
+
+#include <QString>
+#include <QStringList>
 
 namespace bench {
 
+// The steps that the bench can be kept to, by these names.
+inline const QStringList kSteps{"launch", "lobby", "list", "drag", "hands", "tables"};
+
 struct Options {
     bool quick = false;
+    // The steps to take; all of them when empty.
+    QStringList only;
+    bool runs(const char* step) const { return only.isEmpty() || only.contains(QLatin1String(step)); }
     int listRepeats() const { return quick ? 1 : 10; }
     int launchRepeats() const { return quick ? 1 : 7; }
     int tablesWarmUp() const { return quick ? 1 : 5; }

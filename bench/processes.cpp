@@ -299,14 +299,15 @@ std::optional<platform::Settings> settingsIn(const QString& file) {
 }  // namespace
 
 void measureInProcesses(const Options& options, Report& report) {
+    if (!options.runs("launch") && !options.runs("lobby")) return;
     StandIn standin;
     if (!standin.ready()) {
         report.skipped(QStringLiteral("The figures of a process of its own"), {},
                        QStringLiteral("no stand-in"));
         return;
     }
-    measureLaunch(options, standin.file, report);
-    measureLobbyAndTables(options, standin.file, report);
+    if (options.runs("launch")) measureLaunch(options, standin.file, report);
+    if (options.runs("lobby")) measureLobbyAndTables(options, standin.file, report);
     standin.stop(report);
 }
 

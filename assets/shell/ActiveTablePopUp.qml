@@ -286,6 +286,8 @@ Item {
             x: -14; y: root.tileH / 2 - 20
             width: 24; height: 40
             antialiasing: true
+            // The fill closes by itself: with OpenGL, a line back to the start left this triangle
+            // undrawn.
             ShapePath {
                 strokeWidth: -1
                 strokeColor: "transparent"
@@ -293,7 +295,6 @@ Item {
                 startX: 0; startY: 0
                 PathLine { x: 22; y: 20 }
                 PathLine { x: 0; y: 40 }
-                PathLine { x: 0; y: 0 }
             }
         }
         RoundRect {

@@ -3,12 +3,27 @@
 #include "platform/window_stage.h"
 
 #include <QKeyEvent>
+#include <QSurfaceFormat>
 
+#include "platform/display_renderer.h"
 #include "platform/failure.h"
 #include "platform/input_focus.h"
 
 namespace platform {
 namespace {
+// Samples to the pixel of a window drawn by a GPU.
+constexpr int kGpuSamples = 4;
+
+// With a GPU, Qt Quick smooths the edges of what it draws from pictures and of its rectangles, but a
+// vector shape's edges come out stair-stepped unless the window is multisampled. The software renderer
+// smooths every edge by itself, and its look stays as it is.
+void smoothOnAGpu(QQuickWindow& window) {
+    if (drawnBySoftware()) return;
+    QSurfaceFormat format = window.requestedFormat();
+    format.setSamples(kGpuSamples);
+    window.setFormat(format);
+}
+
 bool isPointer(QEvent::Type t) {
     switch (t) {
         case QEvent::MouseButtonPress:
@@ -46,6 +61,7 @@ StageWindow::StageWindow()
     aside_->setEnabled(false);
     nursery_->setOpacity(0);
     setColor(Qt::black);
+    smoothOnAGpu(*this);
     // A window's size changes when the platform says so, possibly later than asked: follow it.
     connect(this, &QWindow::widthChanged, this, &StageWindow::fit);
     connect(this, &QWindow::heightChanged, this, &StageWindow::fit);

@@ -14,11 +14,7 @@ Item {
     Shape {
         anchors.fill: parent
         visible: arc.drawn > 0
-        // A stroked shape is not smoothed by itself on a GPU; drawn into a small multisampled layer
-        // its edges are, as the software renderer's are.
-        layer.enabled: true
-        layer.samples: 4
-        layer.smooth: true
+        // Its edges are smoothed by the window's own samples, as every shape's are on a GPU.
         ShapePath {
             strokeColor: arc.color
             strokeWidth: arc.thickness

@@ -11,6 +11,8 @@ Item {
     height: 200
     Shape {
         anchors.fill: parent
+        // The fill closes by itself: with OpenGL, a triangle whose last line went back to its start
+        // was left undrawn.
         ShapePath {
             strokeWidth: -1
             strokeColor: "transparent"
@@ -18,7 +20,6 @@ Item {
             startX: 0; startY: 0
             PathLine { x: 200; y: 0 }
             PathLine { x: 0; y: 200 }
-            PathLine { x: 0; y: 0 }
         }
     }
 }
