@@ -1,0 +1,107 @@
+// A Point table whose stay the server ended stays in sight with its connection closed: it tells the
+// player what happened, its clock stops, and Leave, tapped through the window, still takes it away.
+#include <gtest/gtest.h>
+
+#include "link/wire_helpers.h"
+#include "support/shell_rig.h"
+#include "support/shots.h"
+#include "table/core/model.h"
+#include "table/view/rummy_view.h"
+
+namespace {
+
+using table::view::MsgState;
+using testing_support::ShellRig;
+
+constexpr int kPointPort = 10061, kDealPort = 10062, kPoolPort = 10063;
+constexpr int kGlowOff = 1, kGlowOn = 2;
+
+// The shell with drawn tables, the player logged in with no table to reopen.
+struct DrawnShell {
+    ShellRig rig{false, table::view::tableViews()};
+    DrawnShell() {
+        rig.display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
+        rig.logIn("asha");
+        rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, "[]");
+        rig.settle();
+    }
+    table::view::Rummy_View& view(int k) {
+        auto* root = static_cast<table::Rummy_Main*>(rig.shell.TableRootArray().at(k));
+        return *static_cast<table::view::Rummy_View*>(root->view());
+    }
+    // Opens a table and seats the player at a running hand of two, where bob plays first.
+    void sitAt(int tableId, const QString& stem, int port) {
+        rig.lobby->pick(tableId, stem);
+        rig.settle(1000);
+        rig.gameLine(port)->accept();
+        server(port, "TABLEDETAILS|2|Ruby|50|2|5|10|900!TBLINFO|1:bob:500:1:1:true|2:asha:500:1:1:true!");
+        view(static_cast<int>(rig.shell.TableRootArray().size()) - 1).state().round.actualGameStart = true;
+        server(port, "TURN|1|30|15!");
+    }
+    void server(int port, const QString& commands) {
+        rig.gameLine(port)->deliver(wire::testing::serverFrame(commands));
+        rig.settle();
+    }
+    // Presses and lets go, through the window, over a part of table k's screen.
+    bool tapOnTable(int k, const QString& part) {
+        const platform::NodeRef n = view(k).node().child(part);
+        if (!n || !n.visible()) return false;
+        const QPointF at = n.stageBounds().center();
+        rig.display.press(at);
+        rig.display.release(at);
+        rig.settle();
+        return true;
+    }
+    int glow(int entry) const { return rig.find(QStringLiteral("turnGlowMC%1").arg(entry)).state(); }
+};
+
+TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
+    struct Case {
+        const char* command;
+        MsgState message;
+    } cases[] = {
+        {"LOGOUT!", MsgState::LoggedOut},
+        {"ALREADY_LOGIN!", MsgState::LoggedOut},
+        {"SUSPEND|asha!", MsgState::Suspended},
+        {"GAMEDISABLE!", MsgState::ClosedByServer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        DrawnShell s;
+        ShellRig& rig = s.rig;
+        s.sitAt(101, table::kPointStem, kPointPort);
+        s.server(kPointPort, "TURN|2|30|15!");
+        ASSERT_TRUE(s.view(0).turnClock().running());
+        // A show under way would refuse the leave question; the server's end calls that off as well.
+        s.view(0).state().round.DeclareFlag = true;
+        s.server(kPointPort, QString::fromLatin1(c.command));
+        ASSERT_EQ(rig.shell.ActiveTables(), std::vector<int>{101});  // the table stays in sight
+        EXPECT_EQ(s.view(0).panels().message(), c.message);
+        EXPECT_FALSE(s.view(0).turnClock().running());
+        const QString secondsShown = rig.find("playertime_txt").text();
+        rig.settle(45'000);
+        EXPECT_EQ(rig.find("playertime_txt").text(), secondsShown);
+        EXPECT_FALSE(
+            rig.find("blinktimer").stageBounds().intersects(QRectF({0, 0}, rig.display.stageSize())));
+        // The message is drawn over the table: hiding it changes what the player sees across its middle.
+        platform::NodeRef panel = rig.find("Msg_mc");
+        const QRectF box = panel.stageBounds();
+        const QImage shown = testing_support::tap_check::grabbed(rig.display);
+        panel.setVisible(false);
+        const QImage hidden = testing_support::tap_check::grabbed(rig.display);
+        panel.setVisible(true);
+        const QPoint middle = rig.display.stageToWindow(box.center()).toPoint();
+        const QPoint reach(static_cast<int>(box.width() / 4), 4);
+        EXPECT_TRUE(testing_support::tap_check::changedNear(shown, hidden, middle, reach, shown.rect()));
+        testing_support::shoot(rig.display,
+                               QStringLiteral("point-closed-%1").arg(static_cast<int>(c.message)));
+        ASSERT_TRUE(rig.tap("leavetabletButton"));
+        ASSERT_TRUE(rig.shows("leavetableYes"));
+        ASSERT_TRUE(rig.tap("leavetableYes"));
+        rig.settle();
+        EXPECT_TRUE(rig.shell.TableRootArray().empty());
+        EXPECT_TRUE(rig.shell.state().playerOnLobby);
+    }
+}
+
+}  // namespace
