@@ -176,6 +176,8 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void showActiveTables(const QString& name);
     void notifyTurnToOtherTablesLobby(const table::TurnNotice& notice);
     void BlinkTableOnTurn(double tableId);
+    // Lights the entries of the tables that wait for the player, each where its table stands now.
+    void showTurnGlows();
     int entryOf(const QString& name) const;
 
     // tournaments
@@ -255,6 +257,8 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     // switcher
     platform::Node switcher_;
     double lastTurnNo_ = 0;
+    // The open tables at which the player must act; a table's mark goes with it when it leaves the list.
+    std::vector<const table::TableModule*> waiting_;
 
     // tournaments
     bool startTourneyTBL_ = false;

@@ -150,6 +150,8 @@ void Main::removeTable(int index) {
     activeTables_.erase(activeTables_.begin() + index);
     tableRoots_.erase(tableRoots_.begin() + index);
     if (inFront_ == root) inFront_ = nullptr;
+    std::erase(waiting_, root);
+    showTurnGlows();
     root->shutDown();
     root->node().removeFromParent();
     const auto owned =

@@ -104,4 +104,56 @@ TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
     }
 }
 
+// Whatever takes the player off a table puts its entry's turn mark out, also where no further turn
+// comes to do it. The table with the player's turn stands at entry 1, behind a Pool table in front.
+TEST(TurnMarks, GoOutWhenThePlayerIsNoLongerAtTheTable) {
+    struct Case {
+        const char* name;
+        QString stem;
+        int port;
+        std::function<void(DrawnShell&)> end;
+    } cases[] = {
+        {"removed for missed turns", table::kPointStem, kPointPort,
+         [](DrawnShell& s) { s.server(kPointPort, "ERROR|3009!"); }},
+        {"link lost", table::kDealStem, kDealPort,
+         [](DrawnShell& s) { s.rig.gameLine(kDealPort)->peerClose(); }},
+        {"Point table closed", table::kPointStem, kPointPort,
+         [](DrawnShell& s) { s.server(kPointPort, "GAMEDISABLE!"); }},
+        {"Deal table closed and taken away", table::kDealStem, kDealPort,
+         [](DrawnShell& s) { s.server(kDealPort, "SUSPEND|asha!"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawnShell s;
+        s.sitAt(101, c.stem, c.port);
+        s.sitAt(102, table::kPoolStem, kPoolPort);
+        s.server(c.port, "TURN|2|30|15!");
+        ASSERT_EQ(s.glow(1), kGlowOn);
+        c.end(s);
+        s.rig.settle();
+        for (int entry : {1, 2, 3})
+            EXPECT_EQ(s.glow(entry), kGlowOff) << entry;
+    }
+}
+
+// A mark goes with its table when a table before it closes and it moves up a place: the entry it
+// comes to glows, and the one it left does not.
+TEST(TurnMarks, FollowTheirTablesWhenAnEarlierTableCloses) {
+    DrawnShell s;
+    s.sitAt(101, table::kDealStem, kDealPort);
+    s.sitAt(102, table::kPointStem, kPointPort);
+    s.sitAt(103, table::kPoolStem, kPoolPort);
+    s.server(kPointPort, "TURN|2|30|15!");
+    ASSERT_EQ(s.glow(2), kGlowOn);
+    ASSERT_TRUE(s.rig.tap("active1"));
+    ASSERT_TRUE(s.tapOnTable(0, "leavetabletButton"));
+    ASSERT_TRUE(s.tapOnTable(0, "leavetableYes"));
+    ASSERT_EQ(s.rig.shell.ActiveTables(), (std::vector<int>{102, 103}));
+    // In the lobby, the switcher shows the Point table's mark on the entry it has moved up to.
+    ASSERT_TRUE(s.rig.tap("ActiveTables"));
+    EXPECT_EQ(s.glow(1), kGlowOn);
+    EXPECT_EQ(s.glow(2), kGlowOff);
+    testing_support::shoot(s.rig.display, QStringLiteral("switcher-mark-follows-table"));
+}
+
 }  // namespace
