@@ -214,6 +214,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     std::function<void()> onYes_, onNo_;
     platform::Subscriptions yesNoSubs_;
     platform::Node msgPopUp_;
+    // The pop-up shows the notice of a tournament start that waits for the player, which any later
+    // word about that start replaces.
+    bool startNoticeShown_ = false;
     platform::Subscriptions popUpSubs_;
 
     // login
