@@ -68,7 +68,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void handleChildIndex() override;
     void unloadTable(int tblId) override;
     void GameErrorLogs(const QString& text) override;
-    void tableEnded(int tblId) override;
+    void tableEnded(int tblId, std::optional<int> stayEndStatus) override;
 
     // --- message boxes and leaving ---
     void ShowMessage(const QString& text, std::function<void()> onOk);
@@ -176,8 +176,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void showActiveTables(const QString& name);
     void notifyTurnToOtherTablesLobby(const table::TurnNotice& notice);
     void BlinkTableOnTurn(double tableId);
-    // Lights the entries of the tables that wait for the player, each where its table stands now.
-    void showTurnGlows();
+    // Lights the entries of the tables that wait for the player, and marks the one in front, each
+    // where its table stands now.
+    void showEntryMarks();
     int entryOf(const QString& name) const;
 
     // tournaments

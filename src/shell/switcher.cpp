@@ -42,7 +42,7 @@ void Main::onShellTap(platform::PointerEvent& e) {
 void Main::addActiveTablePopUp() {
     if (!switcher_) {
         switcher_ = sv_.display.create(QStringLiteral("ActiveTablePopUp"), QStringLiteral("ActiveTablesTab"));
-        showTurnGlows();
+        showEntryMarks();
     }
     if (!switcher_.parent()) {
         if (tableLoadNumber_ - 1 < 1) return;
@@ -93,8 +93,7 @@ void Main::showActiveTables(const QString& name) {
     addActiveTablePopUp();
     keepBoxesInSight();
     std::erase(waiting_, root);
-    showTurnGlows();
-    switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(k);
+    showEntryMarks();
 }
 
 void Main::notifyTurnToOtherTablesLobby(const table::TurnNotice& notice) {
@@ -119,11 +118,17 @@ void Main::BlinkTableOnTurn(double tableId) {
         std::erase(waiting_, root);
         if (lastTurnNo_ == 1) waiting_.push_back(root);
     }
-    showTurnGlows();
+    showEntryMarks();
 }
 
-void Main::showTurnGlows() {
+void Main::showEntryMarks() {
     if (!switcher_) return;
+    // The mark of the table in front goes with it as well.
+    const auto front = std::find(tableRoots_.begin(), tableRoots_.end(), inFront_);
+    if (inFront_ && front != tableRoots_.end()) {
+        const int entry = static_cast<int>(front - tableRoots_.begin()) + 1;
+        switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(entry);
+    }
     for (int k = 1; k <= kEntries; ++k) {
         const bool lit = k <= static_cast<int>(tableRoots_.size()) &&
                          std::find(waiting_.begin(), waiting_.end(), tableRoots_.at(k - 1)) != waiting_.end();

@@ -1,5 +1,7 @@
-// A Point table whose stay the server ended stays in sight with its connection closed: it tells the
-// player what happened, its clock stops, and Leave, tapped through the window, still takes it away.
+// A table whose stay the server ended says so: a Point table stays in sight with its connection closed,
+// tells the player what happened, stops its clock, and Leave, tapped through the window, still takes it
+// away; the other tables go at once and the shell tells why. And the switcher's turn marks go out with
+// the player's place at a table.
 #include <gtest/gtest.h>
 
 #include "link/wire_helpers.h"
@@ -13,7 +15,7 @@ namespace {
 using table::view::MsgState;
 using testing_support::ShellRig;
 
-constexpr int kPointPort = 10061, kDealPort = 10062, kPoolPort = 10063;
+constexpr int kPointPort = 10061, kDealPort = 10062, kPoolPort = 10063, kTournamentPort = 10064;
 constexpr int kGlowOff = 1, kGlowOn = 2;
 
 // The shell with drawn tables, the player logged in with no table to reopen.
@@ -101,6 +103,45 @@ TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
         rig.settle();
         EXPECT_TRUE(rig.shell.TableRootArray().empty());
         EXPECT_TRUE(rig.shell.state().playerOnLobby);
+    }
+}
+
+// The other tables go as the server ends the stay, and the player is told why wherever the player is:
+// here at a Point table in front of the table that goes.
+TEST(ClosedTable, ADealPoolOrTournamentTableGoesAndThePlayerHearsWhy) {
+    struct Case {
+        const char* command;
+        int port;
+        QString text;
+    } cases[] = {
+        {"GAMEDISABLE!", kDealPort, "A table you were at has been closed."},
+        {"SUSPEND|asha!", kPoolPort,
+         "You have been suspended from a table.\nIt has closed. Please contact the administrator."},
+        {"ALREADY_LOGIN!", kTournamentPort, "You have been logged out of a table.\nIt has closed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        DrawnShell s;
+        if (c.port == kTournamentPort) {
+            s.rig.lobbySays("MTOURNAMENTSTARTED\t730\tasha\t\t55");
+            s.rig.settle(1000);
+            s.rig.gameLine(c.port)->accept();
+        } else {
+            s.sitAt(55, c.port == kDealPort ? table::kDealStem : table::kPoolStem, c.port);
+        }
+        s.sitAt(101, table::kPointStem, kPointPort);
+        s.server(c.port, QString::fromLatin1(c.command));
+        s.rig.settle();
+        ASSERT_EQ(s.rig.shell.ActiveTables(), std::vector<int>{101});
+        EXPECT_FALSE(s.rig.shell.state().playerOnLobby);
+        ASSERT_TRUE(s.rig.shows("msgPopUp"));
+        EXPECT_EQ(s.rig.find("Msg_txt").text(), c.text);
+        EXPECT_EQ(s.rig.find("msgPopUp").state(), shell::kTableFace);
+        // The Point table has moved up to the first entry, and its mark of the table in front with it.
+        EXPECT_EQ(s.rig.find("currentTableMC").state(), 1);
+        testing_support::shoot(s.rig.display, QStringLiteral("table-taken-away-%1").arg(c.port));
+        EXPECT_TRUE(s.rig.tap("msgOkBtn"));
+        EXPECT_FALSE(s.rig.find("msgPopUp"));
     }
 }
 
