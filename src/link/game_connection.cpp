@@ -114,12 +114,16 @@ bool Rummy_GMSocketConnection::SendData(const QString& cmd) {
     return frame && socket_->write(*frame);
 }
 
-void Rummy_GMSocketConnection::CashoutURL() {
+void Rummy_GMSocketConnection::sendLogoutAndClose() {
     platform::guarded("game leave", [this] {
         if (const auto cmd = buildCommand(Form::Game, QStringLiteral("LOGGEDOUTPLAYER"), {UName}))
             SendData(*cmd);
     });
     closeSocket();
+}
+
+void Rummy_GMSocketConnection::CashoutURL() {
+    sendLogoutAndClose();
     if (variant_.cashoutRaisesEvent) raise(game::CASHOUT, COstatus);
 }
 
@@ -134,7 +138,10 @@ void Rummy_GMSocketConnection::GameExit() {
 
 void Rummy_GMSocketConnection::cashOut(int status) {
     COstatus = status;
-    CashoutURL();
+    sendLogoutAndClose();
+    const std::shared_ptr<bool> alive = alive_;
+    serverEndedStay.raise(status);
+    if (*alive && variant_.cashoutRaisesEvent) raise(game::CASHOUT, COstatus);
 }
 
 void Rummy_GMSocketConnection::onData() {

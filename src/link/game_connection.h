@@ -13,6 +13,7 @@
 #include "link/socket_event.h"
 #include "link/variant.h"
 #include "platform/clock.h"
+#include "platform/signal.h"
 #include "platform/tcp.h"
 
 namespace wire {
@@ -64,6 +65,11 @@ class Rummy_GMSocketConnection : public EventSource {
     // Parses one received command and raises its event (or ends the stay).
     void checkGameString(const QStringList& ActualCmd);
 
+    // The server ended the player's stay (its status as the cash-out carries it): the connection is
+    // closed already, and where the cash-out follows, this comes first. A Point table hears of the end
+    // only so, as its connection raises no cash-out for it.
+    platform::Signal<int> serverEndedStay;
+
   private:
     void SendJoinGm();
     void RemoveGameSocketConnection();
@@ -73,6 +79,7 @@ class Rummy_GMSocketConnection : public EventSource {
     void ChkConn();
     void onData();
     void cashOut(int status);
+    void sendLogoutAndClose();
 
     const VariantLink& variant_;
     platform::Clock& clock_;

@@ -160,6 +160,7 @@ void Main::showMsgPopUp(const QString& text) {
 
 void Main::removeMsgPopUP() {
     if (!msgPopUp_) return;
+    startNoticeShown_ = false;
     msgPopUp_.child(QStringLiteral("Msg_txt")).setText(QString());
     popUpSubs_.clear();
     msgPopUp_.reset();

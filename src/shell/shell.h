@@ -68,7 +68,7 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void handleChildIndex() override;
     void unloadTable(int tblId) override;
     void GameErrorLogs(const QString& text) override;
-    void tableEnded(int tblId) override;
+    void tableEnded(int tblId, std::optional<int> stayEndStatus) override;
 
     // --- message boxes and leaving ---
     void ShowMessage(const QString& text, std::function<void()> onOk);
@@ -179,6 +179,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     void showActiveTables(const QString& name);
     void notifyTurnToOtherTablesLobby(const table::TurnNotice& notice);
     void BlinkTableOnTurn(double tableId);
+    // Lights the entries of the tables that wait for the player, and marks the one in front, each
+    // where its table stands now.
+    void showEntryMarks();
     int entryOf(const QString& name) const;
 
     // tournaments
@@ -216,6 +219,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     std::function<void()> onYes_, onNo_;
     platform::Subscriptions yesNoSubs_;
     platform::Node msgPopUp_;
+    // The pop-up shows the notice of a tournament start that waits for the player, which any later
+    // word about that start replaces.
+    bool startNoticeShown_ = false;
     platform::Subscriptions popUpSubs_;
 
     // login
@@ -262,6 +268,8 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     // switcher
     platform::Node switcher_;
     double lastTurnNo_ = 0;
+    // The open tables at which the player must act; a table's mark goes with it when it leaves the list.
+    std::vector<const table::TableModule*> waiting_;
 
     // tournaments
     bool startTourneyTBL_ = false;

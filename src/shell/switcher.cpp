@@ -1,5 +1,7 @@
 // The active-tables switcher: one entry per open table, a glow where a table waits for the player, and
 // the shell's tap handler that opens, closes and uses it.
+#include <algorithm>
+
 #include "shell/shell.h"
 
 namespace shell {
@@ -38,8 +40,10 @@ void Main::onShellTap(platform::PointerEvent& e) {
 }
 
 void Main::addActiveTablePopUp() {
-    if (!switcher_)
+    if (!switcher_) {
         switcher_ = sv_.display.create(QStringLiteral("ActiveTablePopUp"), QStringLiteral("ActiveTablesTab"));
+        showEntryMarks();
+    }
     if (!switcher_.parent()) {
         if (tableLoadNumber_ - 1 < 1) return;
         addOnTop(switcher_);
@@ -88,8 +92,8 @@ void Main::showActiveTables(const QString& name) {
     inFront_ = root;
     addActiveTablePopUp();
     keepBoxesInSight();
-    switcher_.child(QStringLiteral("turnGlowMC%1").arg(k)).gotoAndStop(kGlowOff);
-    switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(k);
+    std::erase(waiting_, root);
+    showEntryMarks();
 }
 
 void Main::notifyTurnToOtherTablesLobby(const table::TurnNotice& notice) {
@@ -100,7 +104,6 @@ void Main::notifyTurnToOtherTablesLobby(const table::TurnNotice& notice) {
 }
 
 void Main::BlinkTableOnTurn(double tableId) {
-    const int glow = lastTurnNo_ == 1 ? kGlowOn : kGlowOff;
     if (st_.playerOnLobby) {
         if (onTop(switcher_)) {
             switcher_.gotoAndStop(kLobbyLook);
@@ -108,11 +111,28 @@ void Main::BlinkTableOnTurn(double tableId) {
             addActiveTablePopUp();
         }
     }
+    for (std::size_t i = 0; i < activeTables_.size() && i < tableRoots_.size(); ++i) {
+        const table::TableModule* root = tableRoots_.at(i);
+        if (activeTables_.at(i) != tableId) continue;
+        if (!st_.playerOnLobby && root == inFront_) continue;
+        std::erase(waiting_, root);
+        if (lastTurnNo_ == 1) waiting_.push_back(root);
+    }
+    showEntryMarks();
+}
+
+void Main::showEntryMarks() {
     if (!switcher_) return;
-    for (int k = 1; k <= static_cast<int>(activeTables_.size()) && k <= kEntries; ++k) {
-        if (activeTables_.at(k - 1) != tableId) continue;
-        if (!st_.playerOnLobby && tableRoots_.at(k - 1) == inFront_) continue;
-        switcher_.child(QStringLiteral("turnGlowMC%1").arg(k)).gotoAndStop(glow);
+    // The mark of the table in front goes with it as well.
+    const auto front = std::find(tableRoots_.begin(), tableRoots_.end(), inFront_);
+    if (inFront_ && front != tableRoots_.end()) {
+        const int entry = static_cast<int>(front - tableRoots_.begin()) + 1;
+        switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(entry);
+    }
+    for (int k = 1; k <= kEntries; ++k) {
+        const bool lit = k <= static_cast<int>(tableRoots_.size()) &&
+                         std::find(waiting_.begin(), waiting_.end(), tableRoots_.at(k - 1)) != waiting_.end();
+        switcher_.child(QStringLiteral("turnGlowMC%1").arg(k)).gotoAndStop(lit ? kGlowOn : kGlowOff);
     }
 }
 

@@ -8,6 +8,20 @@
 namespace shell {
 namespace {
 constexpr int kTournamentGame = 17;
+constexpr int kLoggedOut = 0, kSuspended = 1;
+
+// What the player is told of a table the server took away, by how it ended the stay.
+QString stayEndText(int status) {
+    switch (status) {
+        case kLoggedOut:
+            return QStringLiteral("You have been logged out of a table.\nIt has closed.");
+        case kSuspended:
+            return QStringLiteral(
+                "You have been suspended from a table.\nIt has closed. Please contact the administrator.");
+        default:
+            return QStringLiteral("A table you were at has been closed.");
+    }
+}
 }  // namespace
 
 bool Main::isTableOpen(int tableId) const {
@@ -152,6 +166,8 @@ void Main::removeTable(int index) {
     activeTables_.erase(activeTables_.begin() + index);
     tableRoots_.erase(tableRoots_.begin() + index);
     if (inFront_ == root) inFront_ = nullptr;
+    std::erase(waiting_, root);
+    showEntryMarks();
     root->shutDown();
     root->node().removeFromParent();
     const auto owned =
@@ -180,7 +196,7 @@ void Main::unloadTable(int tblId) {
     }
 }
 
-void Main::tableEnded(int tblId) {
+void Main::tableEnded(int tblId, std::optional<int> stayEndStatus) {
     platform::guarded("tableEnded", [&] {
         const auto it = std::find(activeTables_.begin(), activeTables_.end(), tblId);
         if (it == activeTables_.end()) return;
@@ -194,6 +210,8 @@ void Main::tableEnded(int tblId) {
             updateTableCounter();
             if (switcher_ && switcher_.parent()) handleActiveTablePopUp();
         }
+        // The table has gone from sight: the player hears why, wherever the player is.
+        if (stayEndStatus) showMsgPopUp(stayEndText(*stayEndStatus));
     });
 }
 

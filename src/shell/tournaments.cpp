@@ -10,6 +10,7 @@ void Main::startTourney(const QString& userName, int tableId, double tournamentI
     platform::guarded("startTourney", [&] {
         if (st_.isLogout) return;
         if (tablesOpenOrLoading() >= kMaxTables) {
+            if (startNoticeShown_) removeMsgPopUP();
             showMsgPopUp(QStringLiteral("Please close one of the Tables for starting tournament"));
             return;
         }
@@ -23,6 +24,8 @@ void Main::startTourney(const QString& userName, int tableId, double tournamentI
         loads_.push_back(r);
         runningTourneys_.push_back(tournamentId);
         startTourneyTBL_ = false;
+        // The table that opens now is the answer to a notice still up about the start.
+        if (startNoticeShown_) removeMsgPopUP();
         startNextLoad();
     });
 }
@@ -34,8 +37,18 @@ void Main::onTournamentStarted(const wire::Record& record) {
         platform::intOf(platform::readNumber(record.text(QStringLiteral("tableID")).value_or(QString())))
             .value_or(0);
     if (lobby_) lobby_->removeTourneyDetails();
-    if (activeTables_.empty() && loads_.empty())
+    if (activeTables_.empty() && loads_.empty()) {
         startTourney(st_.UserName, pendingTableId_, pendingTourneyId_);
+    } else if (loads_.empty() && openActiveTableCnt_ == 0) {
+        // No load is left to bring the start with it: it waits for the player, whose turns at the
+        // tournament pass meanwhile. The player hears of it now and where to take the seat.
+        if (startNoticeShown_) removeMsgPopUP();
+        if (!msgPopUp_) {
+            showMsgPopUp(QStringLiteral(
+                "Your tournament has started.\nTap Take Seat in its details in the lobby to play."));
+            startNoticeShown_ = true;
+        }
+    }
 }
 
 void Main::registerUnregisterPlayerForTuorney(const QString& action, double tourneyId,

@@ -21,7 +21,10 @@ struct FakeHost final : TableHost {
     void handleChildIndex() override { calls.push_back("lobby"); }
     void unloadTable(int id) override { calls.push_back(QStringLiteral("unload %1").arg(id)); }
     void GameErrorLogs(const QString& text) override { calls.push_back("error " + text); }
-    void tableEnded(int id) override { calls.push_back(QStringLiteral("ended %1").arg(id)); }
+    void tableEnded(int id, std::optional<int> status) override {
+        calls.push_back(QStringLiteral("ended %1").arg(id) +
+                        (status ? QStringLiteral(" status %1").arg(*status) : QString()));
+    }
 };
 
 // A view with the table's buttons; the leave confirmation and the refusal go to the controller first,

@@ -95,6 +95,31 @@ TEST_F(Hosting, ATournamentStartWaitsForTheNextLoad) {
     EXPECT_EQ(root(2)->GmID(), 17);
 }
 
+// A start that no load is left to bring waits for the player: the player hears of it at once, over the
+// table in front, and is told where to take the seat; the table opens only then.
+TEST(HostingTournaments, AStartHeldByAnOpenTableTellsThePlayerWhereToTakeTheSeat) {
+    ShellRig rig(false, table::view::tableViews());
+    rig.display.addAssetFolder(QStringLiteral("qrc:/assets/table/"));
+    rig.logIn("asha");
+    rig.web.answer(shell::kWebApiPath + "GetMyTable", 200, "[]");
+    rig.lobby->pick(101, table::kPointStem);
+    rig.settle(1000);
+    rig.lobbySays("MTOURNAMENTSTARTED\t730\tasha\t\t55");
+    rig.settle(1000);
+    ASSERT_EQ(rig.shell.ActiveTables(), std::vector<int>{101});
+    ASSERT_TRUE(rig.shows("msgPopUp"));
+    EXPECT_EQ(rig.find("Msg_txt").text(),
+              "Your tournament has started.\nTap Take Seat in its details in the lobby to play.");
+    EXPECT_EQ(rig.find("msgPopUp").state(), shell::kTableFace);
+    testing_support::shoot(rig.display, QStringLiteral("tournament-started-at-another-table"));
+    EXPECT_TRUE(rig.tap("msgOkBtn"));
+    EXPECT_FALSE(rig.find("msgPopUp"));
+    // The lobby's Take Seat.
+    rig.shell.startTourney(QStringLiteral("asha"), 55, 730);
+    rig.settle();
+    EXPECT_EQ(rig.shell.ActiveTables(), (std::vector<int>{101, 55}));
+}
+
 TEST_F(Hosting, SwitchingAndTurnNoticesLightTheRightEntry) {
     rig.lobby->pick(101, table::kPointStem);
     rig.settle();

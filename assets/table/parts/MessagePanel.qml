@@ -2,7 +2,8 @@
 // other states say what happened and what the player can do (see `lines`). Text fields: `name_txt`
 // (a player's name, states 4 and 11), `startTime_txt` (seconds, state 8), `waitingno_txt` (a place on
 // the waiting list, state 9); the button `ResultYes` (state 20). `variant` (1 Point, 2 Deal, 3 Pool,
-// 4 Tournament) picks the wording of states 14 and 24. Only the button answers a tap; the rest of the
+// 4 Tournament) picks the wording of states 14 and 24. States 12, 13 and 17 tell that the server ended
+// the player's stay at a table that stays in sight. Only the button answers a tap; the rest of the
 // banner takes taps on it for nothing, so none reaches the deck row it lies over.
 import QtQuick
 import Rummy.Display
@@ -14,7 +15,8 @@ Item {
     property int stateCount: 25
     property var stateLabels: ({ none: 1, pickRefused: 2, otherDeclared: 4, declareNow: 5,
                                  jokerNotTakeable: 7, countdown: 8, waitRank: 9, wrongShow: 11,
-                                 notReloaded: 14, ownWrongShow: 15, linkLost: 16, alone: 19,
+                                 loggedOut: 12, suspended: 13, notReloaded: 14, ownWrongShow: 15,
+                                 linkLost: 16, closedByServer: 17, alone: 19,
                                  resultReady: 20, leaveRefused: 21, declared: 23, promoted: 24 })
     property int variant: 1
     width: 1100
@@ -29,11 +31,14 @@ Item {
         8: ["i", "", ""],
         9: ["i", "", "You get a seat as soon as one is free."],
         11: ["!", "", "The game goes on."],
+        12: ["!", "You have been logged out of this table.", "Tap Leave to go back to the lobby."],
+        13: ["!", "You have been suspended from this table.", "Contact the administrator. Tap Leave to go back."],
         14: root.variant === 4
             ? ["i", "This round is over for you.", "Please wait for the next round to begin."]
             : ["!", "Your chips are below the table minimum.", "Add chips to play the next game."],
         15: ["!", "Your show was wrong.", "You lose this game with 80 points."],
         16: ["!", "Connection lost.", "Reconnecting you to the table..."],
+        17: ["!", "This table has been closed.", "Tap Leave to go back to the lobby."],
         18: ["i", "Please wait...", ""],
         19: ["i", "Not enough players to start the game.", "Waiting for more players to join."],
         20: ["i", "The results of this game are ready.", ""],

@@ -54,6 +54,13 @@ void Rummy_Model::subscribe() {
         if ((w.variants & variant_.bit()) == 0) continue;
         links_ += socket_.on(w.linkEvent, [this, &w](const wire::SocketEvent& e) { handle(w, e); });
     }
+    links_ += socket_.serverEndedStay.connect([this](int status) {
+        platform::guarded("table model", [&] {
+            stayEnd_ = status;
+            sound_.StopAll();
+            raise(event::STAYENDED);
+        });
+    });
 }
 
 void Rummy_Model::handle(const Wiring& w, const wire::SocketEvent& e) {

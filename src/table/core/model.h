@@ -121,6 +121,9 @@ class Rummy_Model : public Notices {
     std::optional<QString> getCurrRound() const { return round_; }
     std::optional<int> getWatcherSeatINFO() const { return watcherSeat_; }
     std::optional<QString> creditreloadArray() const { return reloadWith_; }
+    // How the server ended the player's stay: 0 logged out, 1 suspended, 2 the game disabled; none
+    // while the stay goes on.
+    std::optional<int> getStayEndStatus() const { return stayEnd_; }
 
     // Discards per seat, oldest first. The view records the player's own discards as it sends them and
     // empties all six whenever it sets itself up again; the server's report of a discard the view has
@@ -245,6 +248,7 @@ class Rummy_Model : public Notices {
     std::optional<QString> round_;
     std::optional<int> watcherSeat_;
     std::optional<QString> reloadWith_ = QString();
+    std::optional<int> stayEnd_;
 
     std::array<Record, static_cast<std::size_t>(Store::kCount)> stores_;
     std::array<QList<int>, kSeats> discards_;

@@ -59,6 +59,8 @@ RUMMY_MODEL_EVENT(SOCKETCONNECTED, "socketconnected")
 RUMMY_MODEL_EVENT(TRYINGCONNECTION, "tryingconnection")
 RUMMY_MODEL_EVENT(SOCKETDISCONNECTED, "socketdisconnected")
 RUMMY_MODEL_EVENT(DISPOSEALL, "disposeall")
+// The server ended the player's stay at the table (the status in `getStayEndStatus`).
+RUMMY_MODEL_EVENT(STAYENDED, "stayended")
 RUMMY_MODEL_EVENT(SETLOGTABLE, "setlogtable")
 RUMMY_MODEL_EVENT(DISPATCHlOG, "dispatchlog")
 RUMMY_MODEL_EVENT(THROWNCARD, "throwncard")

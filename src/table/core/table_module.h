@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/display_node.h"
 #include "platform/signal.h"
@@ -23,8 +24,9 @@ class TableHost {
     // Reports an error text of the table to the lobby server.
     virtual void GameErrorLogs(const QString& text) = 0;
     // The server ended the player's stay and the table has disposed itself: unload it without taking
-    // the front from another table.
-    virtual void tableEnded(int tblId) = 0;
+    // the front from another table. `stayEndStatus` says how, where the server said so (0 logged out,
+    // 1 suspended, 2 the game disabled).
+    virtual void tableEnded(int tblId, std::optional<int> stayEndStatus) = 0;
 };
 
 // A table's turn notice as the shell hears it: 1 the player must act there, 2 another player's turn.

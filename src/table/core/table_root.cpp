@@ -101,6 +101,7 @@ void Rummy_Main::AddListeners() {
     }
     model_->StartSound();
     tableSubs_ += model_->on(event::DISPOSEALL, [this] { DisposeAll(); });
+    tableSubs_ += model_->on(event::STAYENDED, [this] { stayEnd_ = model_->getStayEndStatus(); });
     controller_ = std::make_unique<Rummy_Controller>(*model_);
     if (sv_.makeView) {
         TableViewContext context{*model_, *controller_, sv_.display,
@@ -160,8 +161,8 @@ void Rummy_Main::DisposeAll() {
     displayState_ = 1;
     release();
     // When no tap of the player's asked for this, the server ended the stay: the table is unloaded.
-    ended_ = sv_.clock.after(0, [this] {
-        if (host_) host_->tableEnded(TblID);
+    ended_ = sv_.clock.after(0, [this, status = stayEnd_] {
+        if (host_) host_->tableEnded(TblID, status);
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -74,6 +75,8 @@ class Rummy_Main final : public TableModule {
     platform::Scope scope_;
     platform::Pending ended_;
     int displayState_ = 1;
+    // How the server ended the player's stay, once it has.
+    std::optional<int> stayEnd_;
     bool shutDown_ = false;
 };
 

@@ -15,6 +15,10 @@ namespace table {
 class Rummy_Model;
 class Rummy_Controller;
 
+// The turn notice's values.
+inline constexpr int kPlayerMustAct = 1;
+inline constexpr int kAnotherPlayersTurn = 2;
+
 class TableView {
   public:
     virtual ~TableView() = default;

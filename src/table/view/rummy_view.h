@@ -270,6 +270,10 @@ class Rummy_View final : public TableView {
     void hideScorePanelButtons();
     void resetView();
     void handStartCancelled();
+    // The server ended the player's stay; the table stays in sight.
+    void stayended();
+    // The turn notice that the table waits for no action of the player's.
+    void noTurnWaiting();
 
     void fillSeats(const std::vector<SeatRecord>& records, SeatState seated);
     void laySeatsOnFullTable(int seats);

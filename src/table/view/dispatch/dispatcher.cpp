@@ -96,6 +96,8 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         {"socketdisconnected", All, "ERRORLOG :socketdisconnected", "scoketdisconnected() ",
          &Rummy_View::socketdisconnected},
         {"socketconnected", All, "ERRORLOG :socketconnected()", nullptr, &Rummy_View::socketconnected},
+        // The other tables are taken away at once, by their cash-out.
+        {"stayended", P, "ERRORLOG :stayended", nullptr, &Rummy_View::stayended},
         {"creditinformation", P, "", nullptr, nullptr},
         {"loggedoutplayer", P, "", nullptr, nullptr},
         {"tryingconnection", All, "", nullptr, nullptr},

@@ -159,6 +159,8 @@ constexpr platform::Millis kClearCancelledHand = 200;
 
 void Rummy_View::socketdisconnected() {
     const LinkLook& look = linkLookOf(variant_.variant());
+    // Cut off, the player can act at nothing here; the server's resend at the return says what waits.
+    noTurnWaiting();
     if (look.flagsLinkDown) st_.round.isSocketDisconnected = true;
     if (look.lostText)
         layout_.child(QStringLiteral("disconnectionTxt")).setText(QString::fromLatin1(look.lostText));
@@ -301,6 +303,7 @@ void Rummy_View::errordetails() {
             return handStartCancelled();
         case kInvalidBalance:
             if (look.invalidBalanceUnseats) {
+                noTurnWaiting();
                 st_.seating.Watcher = true;
                 st_.seating.MySeatId = 0;
                 resetView();
@@ -308,6 +311,8 @@ void Rummy_View::errordetails() {
             }
             return informationOk_.show(DecisionState::InvalidBalance);
         case kTurnsMissed:
+            // Out of the game: its turns go on without the player, and may not come at all.
+            noTurnWaiting();
             st_.hand.youDeclared = true;
             if (!look.missedTurnsWaitsForOk) return missedTurns_.turnsMissed();
             st_.round.threeTurnMisdFlag = true;
@@ -329,6 +334,7 @@ void Rummy_View::errordetails() {
                 return presence_.awayReported(f->value(3));
             }
             if (look.code3014 == LinkLook::Code3014::TieRound) st_.round.tieRound = true;
+            noTurnWaiting();
             st_.seating.Watcher = true;
             st_.seating.MySeatId = 0;
             resetView();

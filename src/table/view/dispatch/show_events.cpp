@@ -61,7 +61,7 @@ void Rummy_View::declaredetails() {
     if (variant_.declareShowsSecondsAtOnce)
         timer.child(QStringLiteral("playertime_txt")).setText(platform::printNumber(time));
     const bool own = *seat == st_.seating.MySeatId;
-    if (!own) TurnDispatch.raise(1);
+    if (!own) TurnDispatch.raise(kPlayerMustAct);
     // A countdown still running from the finishing turn goes on with the new seconds.
     turnClock_.startTurnRing(*seat, time,
                              own ? variant_.declareStartsOwnTimers : variant_.declareStartsOtherTimers,

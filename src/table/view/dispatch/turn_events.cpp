@@ -46,7 +46,7 @@ void Rummy_View::turnno() {
         // The deal-split question's answers belong to its own flow; the turn only closes the panel.
         if (variant_.ownTurnClosesDealSplit && decisions_) decisions_->closeDealSplit();
         model_.PlaySND().newdeclareSound();
-        TurnDispatch.raise(1);
+        TurnDispatch.raise(kPlayerMustAct);
         if (variant_.vibratesAtOwnTurn && st_.settings.vibrate && device_) device_->vibrate(1000);
         if (v != wire::Variant::Point) model_.DispatchTurn();
         // The player's own turn answers an open drop or leave question with No.
@@ -61,12 +61,18 @@ void Rummy_View::turnno() {
         armDecksForOwnTurn();
     } else {
         st_.hand.MyTurnActive = false;
-        TurnDispatch.raise(2);
+        TurnDispatch.raise(kAnotherPlayersTurn);
         turnClock_.startTurnRing(seat, time, true, TurnClock::Display::WithGlow, variant_.ringOffsetTurn);
         // The server hears the player's grouping again while someone else plays.
         if (!st_.seating.Watcher) reportGroupingAfter(700);
     }
     if (v == wire::Variant::Point && panels_.message() == MsgState::LinkLost) panels_.show(MsgState::None);
+}
+
+// The player is no longer at the table to act: its mark in the switcher goes out, as at another
+// player's turn, also when no further turn is coming.
+void Rummy_View::noTurnWaiting() {
+    TurnDispatch.raise(kAnotherPlayersTurn);
 }
 
 void Rummy_View::followTurnAndDealer() {

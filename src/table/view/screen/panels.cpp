@@ -20,7 +20,13 @@ DecisionState Panels::decision() const {
 }
 
 void Panels::show(MsgState s) {
-    message_.gotoAndStop(static_cast<int>(s));
+    if (!final_) message_.gotoAndStop(static_cast<int>(s));
+}
+
+void Panels::showFinal(MsgState s) {
+    show(s);
+    final_ = true;
+    message_.moveToTop();
 }
 
 MsgState Panels::message() const {

@@ -34,9 +34,12 @@ enum class MsgState {
     Countdown = 8,
     WaitRank = 9,
     WrongShow = 11,
+    LoggedOut = 12,
+    Suspended = 13,
     NotReloaded = 14,
     OwnWrongShow = 15,
     LinkLost = 16,
+    ClosedByServer = 17,
     Kept18 = 18,
     Alone = 19,
     ResultReady = 20,
@@ -57,6 +60,9 @@ class Panels {
     // message stays. Every clear runs at its time, through a later notice and through a table's reset;
     // only the table's end stops them.
     void showFor(MsgState s, platform::Millis ms);
+    // The server ended the player's stay: `s` shows over every panel and stays, as nothing that comes
+    // after it can still take place at this table.
+    void showFinal(MsgState s);
     // Whether the message panel shows one of `kept`.
     bool showsAnyOf(std::initializer_list<MsgState> kept) const;
     void setMessageText(const char* part, const QString& text);
@@ -69,6 +75,7 @@ class Panels {
     platform::NodeRef decision_;
     platform::NodeRef message_;
     platform::Scope clears_;
+    bool final_ = false;
 };
 
 }  // namespace table::view
