@@ -7,15 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include "platform/display.h"
 #include "support/tap_check.h"
+#include "support/window_fit.h"
 
 namespace testing_support {
 
@@ -30,14 +29,11 @@ struct ShotSize {
 };
 inline constexpr ShotSize kShotSizes[] = {{"small", {640, 360}}, {"full", {1920, 1080}}};
 
-// Resizes the window and waits for the size to hold: a real window system answers later.
+// Resizes the window and waits for the layout to follow: a real window system answers later.
 inline void resizeNow(platform::Display& display, QSize size) {
     display.resize(size);
-    QElapsedTimer waited;
-    waited.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    while (display.windowSize() != size && waited.elapsed() < 2000);
+    EXPECT_TRUE(waitForFit(display, size))
+        << "the window did not take the size " << size.width() << "x" << size.height();
 }
 
 enum class Taps { Checked, InFlight };
@@ -58,14 +54,7 @@ inline void shoot(platform::Display& display, const QString& name, Taps taps = T
     for (const ShotSize& s : kShotSizes) {
         const QSize size = portrait ? s.landscape.transposed() : s.landscape;
         resizeNow(display, size);
-        // With OpenGL the window's surface takes the new size some frames after the resize.
-        QImage shot = display.grab();
-        QElapsedTimer waited;
-        waited.start();
-        while (shot.size() != size && waited.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            shot = display.grab();
-        }
+        const QImage shot = grabFitted(display);
         ASSERT_FALSE(shot.isNull()) << name.toStdString();
         EXPECT_TRUE(shot.save(QStringLiteral("%1/%2-%3.png").arg(folder, name, QLatin1String(s.suffix))))
             << name.toStdString();
