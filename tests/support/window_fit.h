@@ -1,7 +1,7 @@
 #pragma once
 // Waiting for the window to take a size. A window system answers a resize later than it is asked: an X
 // display reports the new size at once, but stretches the stage over it only when its server has
-// configured the window, and with OpenGL the window's surface follows some frames later still. A
+// configured the window, and with OpenGL the window's surface follows at a later frame still. A
 // picture taken in between shows the old layout cut to the new size, and its taps land elsewhere.
 
 #include <QCoreApplication>
@@ -14,8 +14,8 @@
 
 namespace testing_support {
 
-// How long a window system may take to answer a resize.
-inline constexpr int kFitMs = 2000;
+// How long a window system may take to answer a resize, with room for a machine under load.
+inline constexpr int kFitMs = 10000;
 
 // Whether the stage, stretched over the window, covers it exactly.
 inline bool stageFitsWindow(const platform::Display& display) {
@@ -46,6 +46,9 @@ inline QImage grabFitted(platform::Display& display) {
     QElapsedTimer waited;
     waited.start();
     while (shot.size() != display.windowSize() && waited.elapsed() < kFitMs) {
+        // A window on a manual clock draws only when grabbed, and its surface may keep the old size until
+        // it draws a frame of its own.
+        display.drawFrame();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         shot = display.grab();
     }
