@@ -3,7 +3,8 @@
 // RUMMY_SHOTS naming a folder, each picture is saved twice, in the window's orientation: as a small
 // phone shows it (640 by 360) and at full size (1920 by 1080), NAME-small.png and NAME-full.png. Without
 // it no picture is saved, so tests stay quick.
-// scripts/shots takes the whole set with either renderer.
+// scripts/shots takes the whole set with either renderer; scripts/gl-check compares a few of OpenGL's with
+// the software renderer's.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include "platform/display.h"
+#include "support/shot_compare.h"
 #include "support/tap_check.h"
 #include "support/window_fit.h"
 
@@ -34,6 +36,14 @@ inline void resizeNow(platform::Display& display, QSize size) {
     display.resize(size);
     EXPECT_TRUE(waitForFit(display, size))
         << "the window did not take the size " << size.width() << "x" << size.height();
+}
+
+// With RUMMY_SHOTS_AGAINST naming a folder of pictures that the software renderer took of the same
+// tests, each full-size picture must show the shapes that its namesake there shows, where it shows them.
+inline void expectAsTheReference(const QImage& shot, const QString& name, const ShotSize& size) {
+    const QString against = qEnvironmentVariable("RUMMY_SHOTS_AGAINST");
+    if (against.isEmpty() || QLatin1String(size.suffix) != QLatin1String("full")) return;
+    expectDrawnAsIn(shot, against, QStringLiteral("%1-%2.png").arg(name, QLatin1String(size.suffix)));
 }
 
 enum class Taps { Checked, InFlight };
@@ -58,6 +68,7 @@ inline void shoot(platform::Display& display, const QString& name, Taps taps = T
         ASSERT_FALSE(shot.isNull()) << name.toStdString();
         EXPECT_TRUE(shot.save(QStringLiteral("%1/%2-%3.png").arg(folder, name, QLatin1String(s.suffix))))
             << name.toStdString();
+        expectAsTheReference(shot, name, s);
     }
     resizeNow(display, own);
 }
