@@ -4,8 +4,8 @@
 // other rules), set text from other glyph pictures, and may put an edge a pixel apart: so the pictures
 // are compared as the mean colours of cells 8 pixels wide at full size, on two grids half a cell apart,
 // and a cell fails only where its colour stands far from the other's. A smoothed edge or a glyph drawn
-// another way moves a cell's mean by a few shades (at most about 40 across every screen the check
-// takes); a shape left out or drawn elsewhere changes whole cells from its colour to its ground's, as a
+// another way moves a cell's mean by a few shades (at most about 50 across every screen the tests
+// picture); a shape left out or drawn elsewhere changes whole cells from its colour to its ground's, as a
 // small pointer 22 by 40 units does by some 200. The small pictures are not compared: at a third of the
 // size a cell is 3 pixels, and the renderers' text alone differs by more.
 
