@@ -151,9 +151,16 @@ Item {
                             fillColor: Theme.goldLight
                             PathAngleArc { centerX: 32; centerY: 22; radiusX: 10; radiusY: 10; startAngle: 0; sweepAngle: 360 }
                         }
-                        // Crossed out while the password shows: a tap hides it again.
+                    }
+                    // Crossed out while the password shows: a tap hides it again. A shape of its own that
+                    // shows and hides, as the GPU leaves a stroke out that was transparent when first drawn.
+                    Shape {
+                        visible: eye.shown
+                        x: 36; y: 16
+                        width: 64; height: 44
+                        antialiasing: true
                         ShapePath {
-                            strokeColor: eye.shown ? Theme.goldLight : "transparent"
+                            strokeColor: Theme.goldLight
                             strokeWidth: 5
                             capStyle: ShapePath.RoundCap
                             fillColor: "transparent"

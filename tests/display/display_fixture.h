@@ -2,6 +2,7 @@
 // A display on a manual clock with the test assets, in a window a quarter of the stage's size.
 
 #include "platform/display.h"
+#include "support/window_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,11 @@ class DisplayTest : public ::testing::Test {
     }
     ~DisplayTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    // Lets the window take what the platform did to it (shown, resized).
-    static void settle() { QCoreApplication::processEvents(); }
+    // Lets the window take what the platform did to it (shown, resized), and the stage follow its size.
+    void settle() {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing_support::waitForFit(display));
+    }
 
     // A node from a test asset, placed on the stage at `at`.
     Node placed(const QString& asset, const QString& name, QPointF at = {}) {

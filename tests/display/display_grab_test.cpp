@@ -28,7 +28,6 @@ TEST_F(DisplayTest, GrabShowsTheSceneAsDrawn) {
     button.setText("Drop");
 
     const QImage shot = display.grab();
-    shot.save("/tmp/display_grab.png");
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size() / shot.devicePixelRatio(), kWindow);
     EXPECT_EQ(pixelAt(display, shot, {300, 400}), QColor(Qt::white));

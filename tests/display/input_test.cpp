@@ -1,6 +1,7 @@
 #include "display_fixture.h"
 #include "platform/display_node_access.h"
 #include "platform/input_field.h"
+#include "support/keyboard_focus.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -298,7 +299,7 @@ TEST_F(InputTest, TextFieldsTakeTextFocusLimitsAndEnter) {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);
     };
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    SKIP_WITHOUT_KEYBOARD();
     type(Qt::Key_C, "c");
     type(Qt::Key_D, "d");  // past the limit
     type(Qt::Key_Return, "\r");

@@ -354,6 +354,11 @@ TEST(HostingPopUps, ARefusalStaysInSightWhenTheServerEndsTheTableUnderIt) {
     EXPECT_DOUBLE_EQ(rig.find("msgPopUp").scaleY(), shell::kBoxLobby.scaleY);
     rig.tap("msgOkBtn");
     EXPECT_FALSE(rig.find("msgPopUp"));
+    // The lobby's own button opens the switcher over it, the two tables left in it.
+    ASSERT_TRUE(rig.tap("ActiveTables"));
+    EXPECT_TRUE(rig.shows("ActiveTablesTab"));
+    EXPECT_TRUE(rig.shows("activeDisble3"));
+    testing_support::shoot(rig.display, "lobby-my-tables");
 }
 
 // A lobby-server logout drops every load asked for before it: a table picked in the lobby, a table the

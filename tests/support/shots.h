@@ -3,20 +3,21 @@
 // RUMMY_SHOTS naming a folder, each picture is saved twice, in the window's orientation: as a small
 // phone shows it (640 by 360) and at full size (1920 by 1080), NAME-small.png and NAME-full.png. Without
 // it no picture is saved, so tests stay quick.
-// scripts/shots takes the whole set with either renderer.
+// scripts/shots takes the whole set with either renderer; scripts/gl-check compares a few of OpenGL's with
+// the software renderer's.
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
 #include "platform/display.h"
 #include "support/layout_check.h"
+#include "support/shot_compare.h"
 #include "support/tap_check.h"
+#include "support/window_fit.h"
 
 namespace testing_support {
 
@@ -31,14 +32,19 @@ struct ShotSize {
 };
 inline constexpr ShotSize kShotSizes[] = {{"small", {640, 360}}, {"full", {1920, 1080}}};
 
-// Resizes the window and waits for the size to hold: a real window system answers later.
+// Resizes the window and waits for the layout to follow: a real window system answers later.
 inline void resizeNow(platform::Display& display, QSize size) {
     display.resize(size);
-    QElapsedTimer waited;
-    waited.start();
-    do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    while (display.windowSize() != size && waited.elapsed() < 2000);
+    EXPECT_TRUE(waitForFit(display, size))
+        << "the window did not take the size " << size.width() << "x" << size.height();
+}
+
+// With RUMMY_SHOTS_AGAINST naming a folder of pictures that the software renderer took of the same
+// tests, each full-size picture must show the shapes that its namesake there shows, where it shows them.
+inline void expectAsTheReference(const QImage& shot, const QString& name, const ShotSize& size) {
+    const QString against = qEnvironmentVariable("RUMMY_SHOTS_AGAINST");
+    if (against.isEmpty() || QLatin1String(size.suffix) != QLatin1String("full")) return;
+    expectDrawnAsIn(shot, against, QStringLiteral("%1-%2.png").arg(name, QLatin1String(size.suffix)));
 }
 
 enum class Taps { Checked, InFlight };
@@ -60,17 +66,11 @@ inline void shoot(platform::Display& display, const QString& name, Taps taps = T
     for (const ShotSize& s : kShotSizes) {
         const QSize size = portrait ? s.landscape.transposed() : s.landscape;
         resizeNow(display, size);
-        // With OpenGL the window's surface takes the new size some frames after the resize.
-        QImage shot = display.grab();
-        QElapsedTimer waited;
-        waited.start();
-        while (shot.size() != size && waited.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            shot = display.grab();
-        }
+        const QImage shot = grabFitted(display);
         ASSERT_FALSE(shot.isNull()) << name.toStdString();
         EXPECT_TRUE(shot.save(QStringLiteral("%1/%2-%3.png").arg(folder, name, QLatin1String(s.suffix))))
             << name.toStdString();
+        expectAsTheReference(shot, name, s);
     }
     resizeNow(display, own);
 }

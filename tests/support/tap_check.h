@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "support/window_fit.h"
 
 namespace testing_support {
 
@@ -103,9 +104,9 @@ inline void saveFault(const QImage& shown, const QImage& hidden, const QString& 
 
 inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString& screen) {
     using namespace tap_check;
-    const QImage shown = grabbed(display);
     // A window system may still be taking a new size: the picture must match the window's stage.
-    if (shown.isNull() || shown.size() != display.windowSize()) return;
+    const QImage shown = grabFitted(display).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shown.isNull()) << screen.toStdString() << ": the window did not take its size";
     const QSizeF stage = display.stageSize();
     const int radius = int(kNear * shown.width() / stage.width() + 0.5);
     const QPoint reach(radius, radius);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 
+#include "support/keyboard_focus.h"
 #include "table/view/sideflows/chat_box.h"
 #include "view_fixture.h"
 
@@ -94,7 +95,7 @@ TEST_P(Chat, EnterInTheFieldSendsTheLine) {
     t.display.show();
     t.settle();
     t.tap("chat_mc/chat_txt");
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    SKIP_WITHOUT_KEYBOARD();
     for (const auto& [key, text] : {std::pair{Qt::Key_H, "h"}, {Qt::Key_I, "i"}, {Qt::Key_Return, "\r"}}) {
         QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
         QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);

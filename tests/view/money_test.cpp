@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/decimal.h"
+#include "support/keyboard_focus.h"
 #include "table/view/sideflows/credit_amount.h"
 #include "view_fixture.h"
 
@@ -173,7 +174,7 @@ TEST(PointMoney, TheAmountFieldTakesOnlyDigitsBlanksAndPointsAndEnterConfirms) {
     t.server("BANK|asha|5000!SEATRESERVEDRES|1|30!");
     t.tap("my_lmt");  // a press on the field chooses the typed amount
     EXPECT_EQ(t.part("otherAmount").state(), 2);
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    SKIP_WITHOUT_KEYBOARD();
     auto key = [](Qt::Key k, const QString& text) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, text);
         QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);
@@ -196,7 +197,7 @@ TEST(PointMoney, KeysTypedInTheChatStayInTheChatWhileTheDialogIsOpen) {
     t.server("BANK|asha|5000!SEATRESERVEDRES|1|30!");
     ASSERT_TRUE(t.dialog());
     t.tap("chat_mc/chat_txt");
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    SKIP_WITHOUT_KEYBOARD();
     for (const QChar c : QStringLiteral("I bring 500\r")) {
         QKeyEvent e(QEvent::KeyPress, c == '\r' ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier,
                     QString(c));

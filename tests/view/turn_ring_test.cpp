@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "support/window_fit.h"
 #include "view_fixture.h"
 
 namespace table::view {
@@ -35,6 +36,8 @@ class TurnRing : public ::testing::TestWithParam<wire::Variant> {
         t.view->state().round.actualGameStart = true;
         t.display.resize(kFullSize);
         t.settle();
+        // A window system takes the size later, and a window's surface with OpenGL later still.
+        EXPECT_FALSE(testing_support::grabFitted(t.display).isNull());
     }
 
     // A band round a seat: its centre's offset from the seat's place, its middle's radius, its colour.
