@@ -40,6 +40,20 @@ inline void resizeNow(platform::Display& display, QSize size) {
     while (display.windowSize() != size && waited.elapsed() < 2000);
 }
 
+// What the window shows once it has taken `size`: with OpenGL the window's surface takes a new size some
+// frames after the resize.
+inline QImage grabAtSize(platform::Display& display, QSize size) {
+    resizeNow(display, size);
+    QImage shot = display.grab();
+    QElapsedTimer waited;
+    waited.start();
+    while (shot.size() != size && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        shot = display.grab();
+    }
+    return shot;
+}
+
 enum class Taps { Checked, InFlight };
 
 // Saves what the window shows now at each size, then gives the window its own size back, so that the
@@ -57,15 +71,7 @@ inline void shoot(platform::Display& display, const QString& name, Taps taps = T
     const bool portrait = display.orientation() == platform::Orientation::Portrait;
     for (const ShotSize& s : kShotSizes) {
         const QSize size = portrait ? s.landscape.transposed() : s.landscape;
-        resizeNow(display, size);
-        // With OpenGL the window's surface takes the new size some frames after the resize.
-        QImage shot = display.grab();
-        QElapsedTimer waited;
-        waited.start();
-        while (shot.size() != size && waited.elapsed() < 2000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            shot = display.grab();
-        }
+        const QImage shot = grabAtSize(display, size);
         ASSERT_FALSE(shot.isNull()) << name.toStdString();
         EXPECT_TRUE(shot.save(QStringLiteral("%1/%2-%3.png").arg(folder, name, QLatin1String(s.suffix))))
             << name.toStdString();
