@@ -18,7 +18,7 @@ Item {
             x: 64; y: 240; width: 732; height: 120; radius: 22
             color: Theme.well; border.width: 3
             border.color: field.activeFocus ? Theme.gold : "#3d5c50"
-            TextField { id: field; objectName: "tPassTxt"; x: 32; width: parent.width - 64; height: parent.height; font.pixelSize: Theme.body; color: Theme.text }
+            WellField { id: field; objectName: "tPassTxt"; margin: 32; font.pixelSize: Theme.body; color: Theme.text }
         }
         PlainText { objectName: "tPassMsgTxt"; x: 64; y: 372; width: 732; height: 56; font.pixelSize: Theme.caption; horizontalAlignment: Text.AlignHCenter; color: Theme.textError }
         Button { objectName: "tOK_btn"; x: 64; y: 460; width: 350; text: "OK" }

@@ -77,14 +77,10 @@ Item {
             width: parent.width - 120
             field: name
             hint: "Your username"
-            // The field fills its well, which is where a player taps it; its text keeps to the margins.
-            TextField {
+            WellField {
                 id: name
                 objectName: "Uname_txt"
-                width: parent.width
-                height: parent.height
-                leftPadding: 32
-                rightPadding: 32
+                margin: 32
                 font.pixelSize: Theme.body
                 color: Theme.text
             }
@@ -104,13 +100,12 @@ Item {
             field: password
             hint: "Your password"
             // It fills its well up to the Show button, both taken at a tap.
-            TextField {
+            WellField {
                 id: password
                 objectName: "Psw_txt"
                 masked: true
-                width: parent.width - showButton.width
-                height: parent.height
-                leftPadding: 32
+                width: parent.width - showButton.width - x
+                margin: 32
                 rightPadding: 16
                 font.pixelSize: Theme.body
                 color: Theme.text

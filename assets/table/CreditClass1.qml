@@ -158,10 +158,10 @@ Item {
             color: Theme.well
             border.width: 3
             border.color: field.activeFocus ? Theme.gold : "#3d5c50"
-            TextField {
+            WellField {
                 id: field
                 objectName: "my_lmt"
-                x: 24; width: parent.width - 48; height: parent.height
+                margin: 24
                 horizontalAlignment: TextInput.AlignRight
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 font.pixelSize: Theme.label

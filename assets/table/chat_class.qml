@@ -86,10 +86,10 @@ Item {
                 font.pixelSize: Theme.caption
                 color: Theme.textMuted
             }
-            TextField {
+            WellField {
                 id: input
                 objectName: "chat_txt"
-                x: 20; width: parent.width - 40; height: parent.height
+                margin: 20
                 font.pixelSize: Theme.caption
                 color: Theme.text
             }

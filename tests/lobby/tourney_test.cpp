@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "lobby_fixture.h"
+#include "platform/input_field.h"
+#include "support/field_taps.h"
 
 namespace {
 
@@ -329,6 +331,24 @@ TEST(TourneyPassword, TheRightEntryOpensTheDetailsAndAWrongOneAsksAgain) {
     EXPECT_FALSE(on.rig.display.find("TourneyPasswordPopUp"));
     EXPECT_TRUE(on.rig.display.find("Tourney_Details"));
     EXPECT_EQ(on.rig.sentTo("GetRummyTourneyStats"), 1);
+}
+
+// Through the window, a finger or the mouse put down anywhere on the password entry's drawn box, held a
+// moment and lifted, gives the entry the typing: beside its text, at the box's ends and corners.
+TEST(TourneyPassword, ATapAnywhereOnTheEntrysDrawnBoxTakesTheTyping) {
+    OnTourneys on(tourneyRow(8, "RegStart", {{"Password", "Open Sesame"}}));
+    on.rig.tapRow(0);
+    testing_support::expectEverySpotTakesTheTyping(on.rig, on.rig.display.find("tPassTxt"));
+}
+
+// A password longer than the entry, scrolled to its end as it is typed, is cut at the entry's margins: the
+// well's edges stay clear.
+TEST(TourneyPassword, ALongPasswordStaysInsideTheEntrysMargins) {
+    OnTourneys on(tourneyRow(8, "RegStart", {{"Password", "Open Sesame"}}));
+    on.rig.tapRow(0);
+    platform::TextField(on.rig.display.find("tPassTxt")).setText(QString(60, QLatin1Char('w')));
+    testing_support::expectTextWithinMargins(on.rig.display, on.rig.display.find("tPassTxt"));
+    testing_support::shoot(on.rig.display, "tourney-password-long");
 }
 
 TEST(TourneyAddCash, AddCashOpensTheCashierAndBothClosesClose) {

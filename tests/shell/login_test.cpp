@@ -2,14 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
-#include <QKeyEvent>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <functional>
 
 #include "link/lobby_connection.h"
 #include "platform/display_node_access.h"
 #include "services/wait.h"
+#include "support/field_taps.h"
 #include "support/shell_rig.h"
 #include "support/shots.h"
 
@@ -275,13 +274,6 @@ TEST_F(Login, PagesOpenInTheBrowserAndCancelLeavesAtOnce) {
     EXPECT_TRUE(rig.lobbySent().isEmpty());
 }
 
-// The box a field is drawn in, on the stage: the well that holds it.
-QRectF drawnBox(const ShellRig& rig, const char* field) {
-    const QQuickItem* well = platform::NodeAccess::item(rig.find(field))->parentItem();
-    return well->mapRectToItem(platform::NodeAccess::item(rig.display.stage()),
-                               QRectF(0, 0, well->width(), well->height()));
-}
-
 // Through the window, a finger or the mouse put down anywhere on a field's drawn box, held a moment and
 // lifted, gives the typing to that field: beside its line of text, at the box's ends and corners, and
 // between the password and its Show button.
@@ -291,50 +283,23 @@ TEST(LoginFields, ATapAnywhereOnAFieldsDrawnBoxTakesTheTyping) {
     rig.finishLoading();
     rig.display.show();
     rig.settle();
-    // Just inside the drawn edge, and inside its round corners.
-    constexpr double kIn = 6;
-    constexpr double kInCorner = 12;
-    struct Spot {
-        const char* field;
-        const char* other;
-        const char* where;
-        QPointF at;
-    };
-    std::vector<Spot> spots;
-    for (const auto& [field, other] : {std::pair{"Uname_txt", "Psw_txt"}, {"Psw_txt", "Uname_txt"}}) {
-        const QRectF box = drawnBox(rig, field);
-        // The password's box ends where its Show button begins.
-        const double right = field == std::string("Psw_txt")
-                                 ? rig.find("DisplayPassword_Btn").stageBounds().left()
-                                 : box.right();
-        const double cy = box.center().y();
-        spots.push_back({field, other, "left end", {box.left() + kIn, cy}});
-        spots.push_back({field, other, "right end", {right - kIn, cy}});
-        spots.push_back({field, other, "top", {box.center().x(), box.top() + kIn}});
-        spots.push_back({field, other, "bottom", {box.center().x(), box.bottom() - kIn}});
-        spots.push_back({field, other, "top left", {box.left() + kInCorner, box.top() + kInCorner}});
-        spots.push_back({field, other, "bottom left", {box.left() + kInCorner, box.bottom() - kInCorner}});
-        spots.push_back({field, other, "top right", {right - kInCorner, box.top() + kInCorner}});
-        spots.push_back({field, other, "bottom right", {right - kInCorner, box.bottom() - kInCorner}});
-    }
-    for (const platform::PointerSource source :
-         {platform::PointerSource::Mouse, platform::PointerSource::Touch}) {
-        for (const Spot& spot : spots) {
-            SCOPED_TRACE(std::string(spot.field) + " " + spot.where +
-                         (source == platform::PointerSource::Touch ? " by touch" : " by mouse"));
-            rig.tap(spot.other);  // the typing goes elsewhere until the tap
-            rig.field(spot.field).setText({});
-            rig.field(spot.other).setText({});
-            rig.display.press(spot.at, source);
-            rig.settle(300);
-            rig.display.release(spot.at, source);
-            rig.settle();
-            // To the window, as a keyboard types: a window system with no window manager makes no
-            // window the focused one.
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QCoreApplication::sendEvent(platform::NodeAccess::item(rig.find(spot.field))->window(), &key);
-            EXPECT_EQ(rig.field(spot.field).text(), "a");
-            EXPECT_EQ(rig.field(spot.other).text(), "");
+    for (const platform::PointerSource source : testing_support::kBothSources) {
+        for (const auto& [field, other] : {std::pair{"Uname_txt", "Psw_txt"}, {"Psw_txt", "Uname_txt"}}) {
+            // The password's box ends where its Show button begins.
+            const QRectF box = testing_support::drawnBox(rig.find(field));
+            const double right = field == std::string("Psw_txt")
+                                     ? rig.find("DisplayPassword_Btn").stageBounds().left()
+                                     : box.right();
+            for (const testing_support::FieldSpot& spot : testing_support::spotsAcross(box, right)) {
+                SCOPED_TRACE(std::string(field) + " " + spot.where + testing_support::sourceName(source));
+                rig.tap(other);  // the typing goes elsewhere until the tap
+                rig.field(field).setText({});
+                rig.field(other).setText({});
+                testing_support::holdAndLift(rig, spot.at, source);
+                testing_support::typeKey(rig.find(field), 'a');
+                EXPECT_EQ(rig.field(field).text(), "a");
+                EXPECT_EQ(rig.field(other).text(), "");
+            }
         }
     }
 }

@@ -47,6 +47,12 @@ inline void expectAsTheReference(const QImage& shot, const QString& name, const 
     expectDrawnAsIn(shot, against, QStringLiteral("%1-%2.png").arg(name, QLatin1String(size.suffix)));
 }
 
+// What the window shows once it has taken `size` and its surface has followed.
+inline QImage grabAtSize(platform::Display& display, QSize size) {
+    resizeNow(display, size);
+    return grabFitted(display);
+}
+
 enum class Taps { Checked, InFlight };
 
 // Saves what the window shows now at each size, then gives the window its own size back, so that the

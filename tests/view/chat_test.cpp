@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QWindow>
 
+#include "support/field_taps.h"
 #include "support/keyboard_focus.h"
 #include "table/view/sideflows/chat_box.h"
 #include "view_fixture.h"
@@ -171,6 +172,28 @@ TEST_P(Chat, AnOpenBoxSurvivesAReset) {
     EXPECT_TRUE(t.open());
     t.tap("open_chat");  // the button still closes it
     EXPECT_FALSE(t.open());
+}
+
+// Through the window, a finger or the mouse put down anywhere on the chat field's drawn box, held a
+// moment and lifted, gives the field the typing: beside its line of text, at the box's ends and corners.
+TEST_P(Chat, ATapAnywhereOnTheFieldsDrawnBoxTakesTheTyping) {
+    ChatTable t(GetParam());
+    t.server(kAllowed);
+    t.tap("open_chat");
+    t.display.show();
+    t.settle();
+    testing_support::expectEverySpotTakesTheTyping(t, t.find("chat_mc/chat_txt"));
+}
+
+// A line longer than the field, scrolled to its end as it is typed, is cut at the field's margins: the
+// well's edges stay clear.
+TEST_P(Chat, ALongLineStaysInsideTheFieldsMargins) {
+    ChatTable t(GetParam());
+    t.server(kAllowed);
+    t.tap("open_chat");
+    t.type("a line much longer than the field is wide, which scrolls as it is typed");
+    testing_support::expectTextWithinMargins(t.display, t.find("chat_mc/chat_txt"));
+    t.shoot(QStringLiteral("chat-long-line-%1").arg(QString::fromLatin1(wire::linkOf(GetParam()).name)));
 }
 
 TEST(TabKey, SwitchesTheScreenSizeAtTheTableInFrontOnly) {

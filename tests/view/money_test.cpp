@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "platform/decimal.h"
+#include "platform/input_field.h"
+#include "support/field_taps.h"
 #include "support/keyboard_focus.h"
 #include "table/view/sideflows/credit_amount.h"
 #include "view_fixture.h"
@@ -186,6 +188,41 @@ TEST(PointMoney, TheAmountFieldTakesOnlyDigitsBlanksAndPointsAndEnterConfirms) {
     t.settle();
     EXPECT_EQ(commands(t).last(), "TAKECREDIT|101|1|250.5|0");
     EXPECT_FALSE(t.dialog());
+}
+
+// Through the window, a finger or the mouse put down anywhere on the amount field's drawn box, held a
+// moment and lifted, chooses the typed amount and gives the field the typing: beside the amount, at the
+// box's ends and corners.
+TEST(PointMoney, ATapAnywhereOnTheAmountFieldsDrawnBoxTakesTheTyping) {
+    PointTable t;
+    t.display.show();
+    t.tap("SeatNo_1");
+    t.server("BANK|asha|5000!SEATRESERVEDRES|1|30!");
+    const platform::NodeRef field = t.part("my_lmt");
+    platform::TextField typing(field);
+    for (const platform::PointerSource source : testing_support::kBothSources) {
+        for (const testing_support::FieldSpot& spot : testing_support::spotsAcross(field)) {
+            SCOPED_TRACE(std::string(spot.where) + testing_support::sourceName(source));
+            t.tap("minAllowed");  // which takes the focus from the field
+            ASSERT_FALSE(typing.hasFocus());
+            typing.setText({});
+            testing_support::holdAndLift(t, spot.at, source);
+            EXPECT_EQ(t.part("otherAmount").state(), 2);
+            testing_support::typeKey(field, '5');
+            EXPECT_EQ(typing.text(), QStringLiteral("5"));
+        }
+    }
+}
+
+// The widest amount the field takes shows whole between the field's margins.
+TEST(PointMoney, TheWidestAmountStaysInsideTheFieldsMargins) {
+    PointTable t;
+    t.tap("SeatNo_1");
+    t.server("BANK|asha|5000!SEATRESERVEDRES|1|30!");
+    t.tap("otherAmount");
+    t.type("888888888888888");
+    testing_support::expectTextWithinMargins(t.display, t.part("my_lmt"));
+    t.shoot("credit-widest-amount");
 }
 
 TEST(PointMoney, KeysTypedInTheChatStayInTheChatWhileTheDialogIsOpen) {
