@@ -321,7 +321,9 @@ TEST_F(AssetsTest, Pictures) {
         shoot("ReconnectingAnim");
     }
     {
-        Node back = placed("LoginMC");
+        // Over the lobby, where the player meets it.
+        display.addAssetFolder("qrc:/assets/lobby/");
+        Node back = placed("LobbyMC");
         Node switcher = placed("ActiveTablePopUp", {810, 1290});
         switcher.child("activeDisble1").setVisible(false);
         switcher.child("activeDisble2").setVisible(false);

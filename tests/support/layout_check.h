@@ -142,6 +142,8 @@ struct Drawing {
     std::map<const QQuickItem*, QRectF> boxes;
     // Owners that fill the window with a ground that hides what lies beneath.
     std::vector<const QQuickItem*> grounds;
+    // Owners that draw over the whole window: a ground, or a cover that dims what lies beneath.
+    std::vector<const QQuickItem*> covers;
 };
 
 inline Drawing drawingOf(platform::Display& display, const QQuickItem* stage, const QRectF& window) {
@@ -155,8 +157,10 @@ inline Drawing drawingOf(platform::Display& display, const QQuickItem* stage, co
         // A ground or cover over the whole window is where the owner's drawing stands, not its box.
         if (part.box != window)
             d.boxes[owner] |= part.box;
-        else if (part.hides)
-            d.grounds.push_back(owner);
+        else {
+            d.covers.push_back(owner);
+            if (part.hides) d.grounds.push_back(owner);
+        }
     }
     return d;
 }
@@ -175,9 +179,15 @@ inline bool coveredWhole(const Drawing& d, const QQuickItem* owner, size_t first
 }
 
 // The controls drawn over another part where both show, as "control over part at (x, y)".
-inline QStringList controlsOver(platform::Display& display, Drawing& d, const QRectF& window, double touch) {
+inline QStringList controlsOver(platform::Display& display, Drawing& d, const QQuickItem* stage,
+                                const QRectF& window, double touch) {
     const auto isControl = [&](const QQuickItem* o) {
         return !platform::NodeAccess::ref(&display, const_cast<QQuickItem*>(o)).hitChildren();
+    };
+    // A strip that stands over a screen without covering it, as the tables' switcher does over a table,
+    // is drawn over what lies beneath as a control is: its panel, not only its entries.
+    const auto floats = [&](const QQuickItem* o) {
+        return o->parentItem() == stage && std::find(d.covers.begin(), d.covers.end(), o) == d.covers.end();
     };
     const auto ground = [&](const QQuickItem* o) {
         return std::find(d.grounds.begin(), d.grounds.end(), o) != d.grounds.end();
@@ -186,7 +196,7 @@ inline QStringList controlsOver(platform::Display& display, Drawing& d, const QR
     std::map<std::pair<const QQuickItem*, const QQuickItem*>, std::pair<QRegion, size_t>> meetings;
     for (size_t j = 0; j < d.parts.size(); ++j) {
         const QQuickItem* over = d.owners[j];
-        if (!isControl(over)) continue;
+        if (!isControl(over) && !floats(over)) continue;
         for (size_t i = 0; i < j; ++i) {
             const QQuickItem* under = d.owners[i];
             // A control stands on its holder, on a screen's ground or cover, and on a part that holds
@@ -230,7 +240,7 @@ inline void expectLayoutApart(platform::Display& display, const QString& screen)
     const double touch =
         std::max(1.0, kTouch * window.width() / (landscape ? platform::kStageLong : platform::kStageShort));
     Drawing drawing = drawingOf(display, stage, window);
-    const QStringList over = controlsOver(display, drawing, window, touch);
+    const QStringList over = controlsOver(display, drawing, stage, window, touch);
     EXPECT_TRUE(cut.isEmpty()) << screen.toStdString()
                                << ": a text is cut: " << cut.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(over.isEmpty()) << screen.toStdString() << ": a control is drawn over another part: "
