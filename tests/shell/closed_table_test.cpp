@@ -118,6 +118,10 @@ TEST(ClosedTable, ADealPoolOrTournamentTableGoesAndThePlayerHearsWhy) {
         {"SUSPEND|asha!", kPoolPort,
          "You have been suspended from a table.\nIt has closed. Please contact the administrator."},
         {"ALREADY_LOGIN!", kTournamentPort, "You have been logged out of a table.\nIt has closed."},
+        // The same name joined the table from elsewhere.
+        {"LOGGEDOUT|asha!", kDealPort, "You have been logged out of a table.\nIt has closed."},
+        {"LOGGEDOUT|asha!", kPoolPort, "You have been logged out of a table.\nIt has closed."},
+        {"LOGGEDOUT|asha!", kTournamentPort, "You have been logged out of a table.\nIt has closed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -139,7 +143,10 @@ TEST(ClosedTable, ADealPoolOrTournamentTableGoesAndThePlayerHearsWhy) {
         EXPECT_EQ(s.rig.find("msgPopUp").state(), shell::kTableFace);
         // The Point table has moved up to the first entry, and its mark of the table in front with it.
         EXPECT_EQ(s.rig.find("currentTableMC").state(), 1);
-        testing_support::shoot(s.rig.display, QStringLiteral("table-taken-away-%1").arg(c.port));
+        testing_support::shoot(s.rig.display,
+                               QStringLiteral("table-taken-away-%1-%2")
+                                   .arg(c.port)
+                                   .arg(QString::fromLatin1(c.command).section('|', 0, 0).remove('!')));
         EXPECT_TRUE(s.rig.tap("msgOkBtn"));
         EXPECT_FALSE(s.rig.find("msgPopUp"));
     }
