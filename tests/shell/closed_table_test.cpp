@@ -66,6 +66,8 @@ TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
         {"ALREADY_LOGIN!", MsgState::LoggedOut},
         {"SUSPEND|asha!", MsgState::Suspended},
         {"GAMEDISABLE!", MsgState::ClosedByServer},
+        // The same name joined the table from elsewhere; the link stays open.
+        {"LOGGEDOUT|asha!", MsgState::LoggedOut},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -109,28 +111,33 @@ TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
 // A chat line at a Point table the server has closed stays in the field, and the closed message comes
 // back over the chat box to say why: Send tapped through the window does not end in silence.
 TEST(ClosedPointTable, AChatLineStaysAndTheClosedMessageComesOverTheBox) {
-    DrawnShell s;
-    ShellRig& rig = s.rig;
-    s.sitAt(101, table::kPointStem, kPointPort);
-    s.server(kPointPort, "CHATSETTINGS|N|N|False!GAMEDISABLE!");
-    ASSERT_TRUE(s.tapOnTable(0, "open_chat"));
-    ASSERT_TRUE(rig.shows("chat_mc"));
-    rig.find("chat_txt").setText(QStringLiteral("anyone there?"));
-    ASSERT_TRUE(rig.tap("SendChat"));
-    EXPECT_EQ(rig.find("chat_txt").text(), QStringLiteral("anyone there?"));
-    EXPECT_EQ(s.view(0).panels().message(), MsgState::ClosedByServer);
-    // Where the box stood over the message, the message is drawn now.
-    platform::NodeRef panel = rig.find("Msg_mc");
-    const QRectF box = panel.stageBounds();
-    ASSERT_TRUE(rig.find("chat_mc").stageBounds().contains(box.left() + box.width() / 8, box.center().y()));
-    const QImage shown = testing_support::tap_check::grabbed(rig.display);
-    panel.setVisible(false);
-    const QImage hidden = testing_support::tap_check::grabbed(rig.display);
-    panel.setVisible(true);
-    const QPoint covered =
-        rig.display.stageToWindow({box.left() + box.width() / 8, box.center().y()}).toPoint();
-    EXPECT_TRUE(testing_support::tap_check::changedNear(shown, hidden, covered, {4, 4}, shown.rect()));
-    testing_support::shoot(rig.display, QStringLiteral("point-closed-chat-send"));
+    for (const char* end : {"GAMEDISABLE!", "LOGGEDOUT|asha!"}) {
+        SCOPED_TRACE(end);
+        DrawnShell s;
+        ShellRig& rig = s.rig;
+        s.sitAt(101, table::kPointStem, kPointPort);
+        s.server(kPointPort, "CHATSETTINGS|N|N|False!" + QString::fromLatin1(end));
+        ASSERT_TRUE(s.tapOnTable(0, "open_chat"));
+        ASSERT_TRUE(rig.shows("chat_mc"));
+        rig.find("chat_txt").setText(QStringLiteral("anyone there?"));
+        ASSERT_TRUE(rig.tap("SendChat"));
+        EXPECT_EQ(rig.find("chat_txt").text(), QStringLiteral("anyone there?"));
+        EXPECT_NE(s.view(0).panels().message(), MsgState::None);
+        EXPECT_TRUE(rig.plain(rig.gameLine(kPointPort)->written).filter(QStringLiteral("MSG|")).isEmpty());
+        // Where the box stood over the message, the message is drawn now.
+        platform::NodeRef panel = rig.find("Msg_mc");
+        const QRectF box = panel.stageBounds();
+        ASSERT_TRUE(
+            rig.find("chat_mc").stageBounds().contains(box.left() + box.width() / 8, box.center().y()));
+        const QImage shown = testing_support::tap_check::grabbed(rig.display);
+        panel.setVisible(false);
+        const QImage hidden = testing_support::tap_check::grabbed(rig.display);
+        panel.setVisible(true);
+        const QPoint covered =
+            rig.display.stageToWindow({box.left() + box.width() / 8, box.center().y()}).toPoint();
+        EXPECT_TRUE(testing_support::tap_check::changedNear(shown, hidden, covered, {4, 4}, shown.rect()));
+        testing_support::shoot(rig.display, QStringLiteral("point-closed-chat-send-%1").arg(end[0] == 'G'));
+    }
 }
 
 // The other tables go as the server ends the stay, and the player is told why wherever the player is:

@@ -28,7 +28,7 @@ void Rummy_View::makeSideFlows() {
                 .settingsToggle = [this] { return settingsPanel_.control(QStringLiteral("ChatOnOff")); },
                 .refusedAtClosedTable =
                     [this] {
-                        if (!model_.getStayEndStatus()) return false;
+                        if (!panels_.showsFinal()) return false;
                         // The closed message comes back over the chat box.
                         panels_.showFinal(panels_.message());
                         return true;
