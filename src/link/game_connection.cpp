@@ -7,6 +7,10 @@
 #include "link/game_events.h"
 
 namespace wire {
+namespace {
+// How the end of a stay is told to the player when the server logs the player out of the table.
+constexpr int kLoggedOutStatus = 0;
+}  // namespace
 
 Rummy_GMSocketConnection::Rummy_GMSocketConnection(const VariantLink& variant, platform::Clock& clock,
                                                    platform::Network& network, const CipherKeys& keys)
@@ -133,7 +137,10 @@ void Rummy_GMSocketConnection::removeViewOnCashout() {
 
 void Rummy_GMSocketConnection::GameExit() {
     closeSocket();
-    raise(game::CASHOUT, COstatus);
+    // The player is told of it as of any logout; the cash-out still carries the status it holds.
+    const std::shared_ptr<bool> alive = alive_;
+    serverEndedStay.raise(kLoggedOutStatus);
+    if (*alive) raise(game::CASHOUT, COstatus);
 }
 
 void Rummy_GMSocketConnection::cashOut(int status) {

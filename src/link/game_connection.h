@@ -54,7 +54,7 @@ class Rummy_GMSocketConnection : public EventSource {
     void CashoutURL();
     // The confirmed leaving of a Point table.
     void removeViewOnCashout();
-    // Logged out by the server: closes for good without a word.
+    // Logged out by the server: closes for good without a word to it.
     void GameExit();
     void closeSocket();
 

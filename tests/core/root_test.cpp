@@ -180,7 +180,7 @@ TEST_F(Root, AServerEndedStayIsReportedSoTheShellUnloadsTheTable) {
     EXPECT_EQ(pool->model(), nullptr);
     EXPECT_TRUE(host.calls.empty());  // only once the command has been handled
     clock.advance(0);
-    EXPECT_EQ(host.calls, std::vector<QString>{"ended 9"});
+    EXPECT_EQ(host.calls, std::vector<QString>{"ended 9 status 0"});
     EXPECT_EQ(pool->displayState(), 1);
 }
 

@@ -66,6 +66,8 @@ TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
         {"ALREADY_LOGIN!", MsgState::LoggedOut},
         {"SUSPEND|asha!", MsgState::Suspended},
         {"GAMEDISABLE!", MsgState::ClosedByServer},
+        // The same name joined the table from elsewhere; the link stays open.
+        {"LOGGEDOUT|asha!", MsgState::LoggedOut},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -106,6 +108,38 @@ TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
     }
 }
 
+// A chat line at a Point table the server has closed stays in the field, and the closed message comes
+// back over the chat box to say why: Send tapped through the window does not end in silence.
+TEST(ClosedPointTable, AChatLineStaysAndTheClosedMessageComesOverTheBox) {
+    for (const char* end : {"GAMEDISABLE!", "LOGGEDOUT|asha!"}) {
+        SCOPED_TRACE(end);
+        DrawnShell s;
+        ShellRig& rig = s.rig;
+        s.sitAt(101, table::kPointStem, kPointPort);
+        s.server(kPointPort, "CHATSETTINGS|N|N|False!" + QString::fromLatin1(end));
+        ASSERT_TRUE(s.tapOnTable(0, "open_chat"));
+        ASSERT_TRUE(rig.shows("chat_mc"));
+        rig.find("chat_txt").setText(QStringLiteral("anyone there?"));
+        ASSERT_TRUE(rig.tap("SendChat"));
+        EXPECT_EQ(rig.find("chat_txt").text(), QStringLiteral("anyone there?"));
+        EXPECT_NE(s.view(0).panels().message(), MsgState::None);
+        EXPECT_TRUE(rig.plain(rig.gameLine(kPointPort)->written).filter(QStringLiteral("MSG|")).isEmpty());
+        // Where the box stood over the message, the message is drawn now.
+        platform::NodeRef panel = rig.find("Msg_mc");
+        const QRectF box = panel.stageBounds();
+        ASSERT_TRUE(
+            rig.find("chat_mc").stageBounds().contains(box.left() + box.width() / 8, box.center().y()));
+        const QImage shown = testing_support::tap_check::grabbed(rig.display);
+        panel.setVisible(false);
+        const QImage hidden = testing_support::tap_check::grabbed(rig.display);
+        panel.setVisible(true);
+        const QPoint covered =
+            rig.display.stageToWindow({box.left() + box.width() / 8, box.center().y()}).toPoint();
+        EXPECT_TRUE(testing_support::tap_check::changedNear(shown, hidden, covered, {4, 4}, shown.rect()));
+        testing_support::shoot(rig.display, QStringLiteral("point-closed-chat-send-%1").arg(end[0] == 'G'));
+    }
+}
+
 // The other tables go as the server ends the stay, and the player is told why wherever the player is:
 // here at a Point table in front of the table that goes.
 TEST(ClosedTable, ADealPoolOrTournamentTableGoesAndThePlayerHearsWhy) {
@@ -118,6 +152,10 @@ TEST(ClosedTable, ADealPoolOrTournamentTableGoesAndThePlayerHearsWhy) {
         {"SUSPEND|asha!", kPoolPort,
          "You have been suspended from a table.\nIt has closed. Please contact the administrator."},
         {"ALREADY_LOGIN!", kTournamentPort, "You have been logged out of a table.\nIt has closed."},
+        // The same name joined the table from elsewhere.
+        {"LOGGEDOUT|asha!", kDealPort, "You have been logged out of a table.\nIt has closed."},
+        {"LOGGEDOUT|asha!", kPoolPort, "You have been logged out of a table.\nIt has closed."},
+        {"LOGGEDOUT|asha!", kTournamentPort, "You have been logged out of a table.\nIt has closed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -139,7 +177,10 @@ TEST(ClosedTable, ADealPoolOrTournamentTableGoesAndThePlayerHearsWhy) {
         EXPECT_EQ(s.rig.find("msgPopUp").state(), shell::kTableFace);
         // The Point table has moved up to the first entry, and its mark of the table in front with it.
         EXPECT_EQ(s.rig.find("currentTableMC").state(), 1);
-        testing_support::shoot(s.rig.display, QStringLiteral("table-taken-away-%1").arg(c.port));
+        testing_support::shoot(s.rig.display,
+                               QStringLiteral("table-taken-away-%1-%2")
+                                   .arg(c.port)
+                                   .arg(QString::fromLatin1(c.command).section('|', 0, 0).remove('!')));
         EXPECT_TRUE(s.rig.tap("msgOkBtn"));
         EXPECT_FALSE(s.rig.find("msgPopUp"));
     }

@@ -272,6 +272,8 @@ class Rummy_View final : public TableView {
     void handStartCancelled();
     // The server ended the player's stay; the table stays in sight.
     void stayended();
+    // The server logged the player's name out of a Point table: it ends as a closed one.
+    void loggedoutplayer();
     // The turn notice that the table waits for no action of the player's.
     void noTurnWaiting();
 

@@ -99,7 +99,7 @@ const std::vector<Rummy_View::Case>& Rummy_View::cases() {
         // The other tables are taken away at once, by their cash-out.
         {"stayended", P, "ERRORLOG :stayended", nullptr, &Rummy_View::stayended},
         {"creditinformation", P, "", nullptr, nullptr},
-        {"loggedoutplayer", P, "", nullptr, nullptr},
+        {"loggedoutplayer", P, "ERRORLOG :loggedoutplayer", nullptr, &Rummy_View::loggedoutplayer},
         {"tryingconnection", All, "", nullptr, nullptr},
     };
     return table;

@@ -25,7 +25,14 @@ void Rummy_View::makeSideFlows() {
             ChatBox::Hooks{
                 .send = [this](const QString& word, const QStringList& fields) { sendCommand(word, fields); },
                 .tableId = [this] { return model_.GetTABLEID(); },
-                .settingsToggle = [this] { return settingsPanel_.control(QStringLiteral("ChatOnOff")); }},
+                .settingsToggle = [this] { return settingsPanel_.control(QStringLiteral("ChatOnOff")); },
+                .refusedAtClosedTable =
+                    [this] {
+                        if (!panels_.showsFinal()) return false;
+                        // The closed message comes back over the chat box.
+                        panels_.showFinal(panels_.message());
+                        return true;
+                    }},
             reporter());
     if (const EndOfGameLook* look = endOfGameLookOf(v))
         decisions_.emplace(

@@ -42,4 +42,12 @@ void Rummy_View::stayended() {
     noTurnWaiting();
 }
 
+// The server logged the player's name out of a Point table, as the name joined it from elsewhere. Its
+// link stays open, but nothing more comes to the player here: the table ends as a closed one does.
+void Rummy_View::loggedoutplayer() {
+    const auto logout = model_.getloggedoutINFOArray();
+    if (!logout || logout->value(1) != model_.getNickName()) return;
+    stayended();
+}
+
 }  // namespace table::view

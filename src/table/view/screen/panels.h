@@ -63,6 +63,8 @@ class Panels {
     // The server ended the player's stay: `s` shows over every panel and stays, as nothing that comes
     // after it can still take place at this table.
     void showFinal(MsgState s);
+    // Whether the player's stay has ended, so that the last message stays.
+    bool showsFinal() const { return final_; }
     // Whether the message panel shows one of `kept`.
     bool showsAnyOf(std::initializer_list<MsgState> kept) const;
     void setMessageText(const char* part, const QString& text);

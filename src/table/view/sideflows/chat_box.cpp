@@ -124,6 +124,8 @@ void ChatBox::SendChatFun() {
         if (!chat_.allowed()) return;
         const QString line = sendableChatText(field_->text());
         if (line.isEmpty()) return;
+        // The line would go nowhere: it stays in the field, under the table's word of why.
+        if (hooks_.refusedAtClosedTable && hooks_.refusedAtClosedTable()) return;
         hooks_.send(QStringLiteral("MSG"), {QString::number(hooks_.tableId()), line});
         // The line comes back from the server like everybody's; it is added to the history then.
         field_->setText({});

@@ -38,6 +38,8 @@ class ChatBox {
         std::function<int()> tableId;
         // The open settings panel's chat toggle, or none.
         std::function<platform::NodeRef()> settingsToggle;
+        // True where the table can send nothing any more, once it has put why in front of the player.
+        std::function<bool()> refusedAtClosedTable;
     };
     // `face` picks the box's look (1 Point, 2 Deal, 3 Pool); `bubbles`: each line also shows in a bubble
     // at its sender's seat.
