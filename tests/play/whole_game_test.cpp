@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/arrange.h"
+#include "platform/display_renderer.h"
 #include "standin/operator.h"
 #include "support/real_client.h"
 #include "support/shots.h"
@@ -262,6 +263,7 @@ TEST_F(Play, APointHandFromTheBuyInToItsResults) {
 // Leave buttons, each in turn and more than once, and then through a whole hand: the renderer must draw
 // every state the lobby and the tables pass through.
 TEST_F(Play, EveryFrameIsDrawnWhileTablesAreOpenedAndLeftAndAHandIsPlayed) {
+    constexpr int kEmulatedGpuSeconds = 240;
     client->drawsEveryFrame = true;
     // A window made as small as this draws the artwork's finest parts a pixel or less across.
     client->display.resize({135, 240});
@@ -280,7 +282,9 @@ TEST_F(Play, EveryFrameIsDrawnWhileTablesAreOpenedAndLeftAndAHandIsPlayed) {
     ASSERT_FALSE(HasFatalFailure());
     takeSeat("200");
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(playUntil([&] { return handWon(); }, 60));
+    // A GPU without hardware (Mesa's software GL, in a virtual display) draws every sample of every frame
+    // on the processor, at several times the software renderer's cost: the same hand takes longer.
+    EXPECT_TRUE(playUntil([&] { return handWon(); }, platform::drawnBySoftware() ? 60 : kEmulatedGpuSeconds));
     client->frame(60);
     EXPECT_TRUE(errorReports().isEmpty()) << errorReports().join('\n').toStdString();
 }
