@@ -74,6 +74,38 @@ inline QImage pileHidden(platform::Display& display, const platform::NodeRef& it
     return beneath;
 }
 
+// Look-alikes of `item` over its very box in the tree below `node`: a cover drawn as the item is, which
+// passes taps on to it (the tables' switcher draws the open table's entry so).
+inline void collectTwins(const platform::NodeRef& node, const platform::NodeRef& item,
+                         std::vector<platform::NodeRef>& twins) {
+    if (node == item || !node.visible()) return;
+    const QRectF a = node.stageBounds(), b = item.stageBounds();
+    const auto near = [](QPointF x, QPointF y) {
+        return std::abs(x.x() - y.x()) <= 1 && std::abs(x.y() - y.y()) <= 1;
+    };
+    if (near(a.topLeft(), b.topLeft()) && near(a.bottomRight(), b.bottomRight())) twins.push_back(node);
+    for (int i = 0; i < node.childCount(); ++i)
+        collectTwins(node.childAt(i), item, twins);
+}
+
+// What the window shows with `item` and its look-alikes over its box hidden; each is shown again after.
+inline QImage twinsHidden(platform::Display& display, const platform::NodeRef& item) {
+    platform::NodeRef root = item;
+    while (root.parent())
+        root = root.parent();
+    std::vector<platform::NodeRef> twins{item};
+    collectTwins(root, item, twins);
+    std::vector<double> was;
+    for (platform::NodeRef& t : twins) {
+        was.push_back(t.alpha());
+        t.setAlpha(0);
+    }
+    const QImage beneath = grabbed(display);
+    for (std::size_t i = 0; i < twins.size(); ++i)
+        twins[i].setAlpha(was[i]);
+    return beneath;
+}
+
 // The box of a text that `item` or one of its parts draws at `p`, in stage units; empty if none does.
 inline QRectF textBoxAt(const platform::NodeRef& item, QPointF p) {
     if (!item.visible()) return {};
@@ -154,7 +186,9 @@ inline void expectTapsReachWhatIsDrawn(platform::Display& display, const QString
             if (changedNear(shown, hidden, centre, near, within)) continue;
             // Hidden, a drawing shows what lies beneath, which may look the same: a card on a pile of
             // cards, a list's ground on its holder's.
-            if (!changedNear(shown, pileHidden(display, item, p), centre, near, within)) unseen.push_back(at);
+            if (changedNear(shown, pileHidden(display, item, p), centre, near, within)) continue;
+            if (control && changedNear(shown, twinsHidden(display, item), centre, near, within)) continue;
+            unseen.push_back(at);
         }
         for (const QPoint& at : unseen) {
             const QPointF p = display.windowToStage(at);
