@@ -5,8 +5,7 @@
 // `percentName` names the percentage text; `variant`, when set, names the game under the emblem.
 // `connecting` shows, in place of the bar, a busy ring and "Connecting..." while the start-up calls wait
 // for their answers: from state 2 the ring turns, a turn in 30 states; at rest (state 1, and the last
-// state) neither shows. The emblem waits for the loading itself: its vector drawing would hold back the
-// window's first frame, which this ground is there to give at once.
+// state) neither shows.
 import QtQuick
 import Rummy.Display
 
@@ -28,7 +27,6 @@ Item {
 
     Emblem {
         id: emblem
-        visible: !root.connecting
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.wide ? 120 : 430
         scale: root.wide ? 1.0 : 1.2
