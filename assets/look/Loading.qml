@@ -5,7 +5,9 @@
 // `percentName` names the percentage text; `variant`, when set, names the game under the emblem.
 // `connecting` shows, in place of the bar, a busy ring and "Connecting..." while the start-up calls wait
 // for their answers: from state 2 the ring turns, a turn in 30 states; at rest (state 1, and the last
-// state) neither shows.
+// state) neither shows. State 2 is the window's first frame at start-up: it shows the felt's ground and
+// the ring alone, and the emblem and the felt's pattern come with the next state, a thirtieth of a
+// second on, as drawing them too held that first frame back for longer than the rest of the start.
 import QtQuick
 import Rummy.Display
 
@@ -19,14 +21,19 @@ Item {
     property string variant
     property bool connecting: false
     readonly property bool turning: connecting && stateNo >= 2 && stateNo < stateCount - 1
+    readonly property bool dressed: !connecting || stateNo !== 2
     width: wide ? 1920 : 1080
     height: wide ? 1080 : 1920
     readonly property real fraction: Math.max(0, Math.min(100, stateNo)) / 100
 
-    Felt { lightY: root.wide ? 0.35 : 0.32 }
+    Felt {
+        lightY: root.wide ? 0.35 : 0.32
+        pattern: root.dressed
+    }
 
     Emblem {
         id: emblem
+        visible: root.dressed
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.wide ? 120 : 430
         scale: root.wide ? 1.0 : 1.2

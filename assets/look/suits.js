@@ -24,38 +24,56 @@ function outline(suit) {
 // Numbers each path command takes; C and L repeat in pairs, A takes radii, turn, flags and an end point.
 var arity = { M: 2, L: 2, C: 2, A: 7, Z: 0 };
 
-// `path` (in the 100 by 100 box) drawn `size` square with its centre at (cx, cy), turned half round if
-// `turned`.
-function placed(path, cx, cy, size, turned) {
-    var s = size / 100;
-    var half = size / 2;
-    // Fixed decimals: a sum that comes out a hair off zero would print with an exponent.
-    var fixed = function (v) { return v.toFixed(2); };
-    var point = function (x, y) {
-        return turned ? [fixed(cx + half - x * s), fixed(cy + half - y * s)]
-                      : [fixed(cx - half + x * s), fixed(cy - half + y * s)];
-    };
+// `path` read once into its commands, each with the numbers it takes: reading a path's text is the
+// slow part of placing it, and every pip, court half and lattice suit places one of a few outlines.
+var readOutlines = {};
+
+function read(path) {
+    var made = readOutlines[path];
+    if (made !== undefined) return made;
     var tokens = path.match(/[A-Za-z]|-?[0-9.]+/g);
-    var out = [];
+    made = [];
     var command = "M";
     var args = [];
     for (var i = 0; i < tokens.length; ++i) {
         var t = tokens[i];
         if (/[A-Za-z]/.test(t)) {
             command = t;
-            out.push(t);
+            made.push({ command: t, args: null });
             continue;
         }
         args.push(Number(t));
         if (args.length < arity[command]) continue;
-        if (command === "A") {
-            var end = point(args[5], args[6]);
-            out.push(fixed(args[0] * s), fixed(args[1] * s), args[2], args[3], args[4], end[0], end[1]);
-        } else {
-            var p = point(args[0], args[1]);
-            out.push(p[0], p[1]);
-        }
+        made.push({ command: command, args: args });
         args = [];
+    }
+    readOutlines[path] = made;
+    return made;
+}
+
+// Fixed decimals: a sum that comes out a hair off zero would print with an exponent.
+function fixed(v) {
+    return v.toFixed(2);
+}
+
+// `path` (in the 100 by 100 box) drawn `size` square with its centre at (cx, cy), turned half round if
+// `turned`.
+function placed(path, cx, cy, size, turned) {
+    var s = turned ? -size / 100 : size / 100;
+    var x0 = turned ? cx + size / 2 : cx - size / 2;
+    var y0 = turned ? cy + size / 2 : cy - size / 2;
+    var steps = read(path);
+    var out = [];
+    for (var i = 0; i < steps.length; ++i) {
+        var step = steps[i];
+        var args = step.args;
+        if (args === null)
+            out.push(step.command);
+        else if (step.command === "A")
+            out.push(fixed(args[0] * Math.abs(s)), fixed(args[1] * Math.abs(s)), args[2], args[3], args[4],
+                     fixed(x0 + args[5] * s), fixed(y0 + args[6] * s));
+        else
+            out.push(fixed(x0 + args[0] * s), fixed(y0 + args[1] * s));
     }
     return out.join(" ");
 }
@@ -113,15 +131,16 @@ var latticeRows = {};
 
 // One row of a diagonal lattice of suits, each `size` square and `step` apart, every other row half a
 // step along: spades, hearts, clubs and diamonds in turn, starting two further along on each row. The
-// row's box is `size` high, its first suit at its left; one outline, made once for each row.
+// row's box is `size` high, its first suit at its left. Every other row is the same outline, so only
+// two are made, once each: the felt behind the start screen's first frame waits for them.
 function latticeRow(step, cols, row, size) {
-    var name = step + " " + cols + " " + row + " " + size;
+    var name = step + " " + cols + " " + (row % 2) + " " + size;
     var made = latticeRows[name];
     if (made !== undefined) return made;
     var order = ["spade", "heart", "club", "diamond"];
     var parts = [];
     for (var col = 0; col < cols; ++col)
-        parts.push(placed(outline(order[(col + row * 2) % 4]), col * step + (row % 2) * step / 2 + size / 2,
+        parts.push(placed(outline(order[(col + (row % 2) * 2) % 4]), col * step + (row % 2) * step / 2 + size / 2,
                           size / 2, size, false));
     made = parts.join(" ");
     latticeRows[name] = made;

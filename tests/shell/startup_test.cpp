@@ -32,6 +32,17 @@ bool showsFelt(const QImage& picture) {
     return true;
 }
 
+// How many pixels of the start screen's gold wordmark the picture shows, in the band where it stands.
+int wordmarkPixels(const QImage& picture) {
+    int gold = 0;
+    for (int y = int(picture.height() * 0.44); y < int(picture.height() * 0.51); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            gold += c.red() > 180 && c.green() > 130 && c.blue() < 120;
+        }
+    return gold;
+}
+
 // What the window shows now, and what it shows a few frames later.
 std::pair<QImage, QImage> nowAndLater(ShellRig& rig) {
     constexpr int kFrames = 5;
@@ -50,6 +61,9 @@ TEST(Startup, FromTheFirstFrameTheGroundShowsAndARingTurns) {
     const auto [first, later] = nowAndLater(rig);
     EXPECT_TRUE(showsFelt(first));
     EXPECT_NE(later, first) << "nothing moves while the calls wait";
+    // The first frame is the ground and the ring alone, as it comes sooner so; the emblem follows.
+    EXPECT_EQ(wordmarkPixels(first), 0);
+    EXPECT_GT(wordmarkPixels(later), 1000);
     testing_support::shoot(rig.display, "starting");
 
     rig.web.answer(shell::kWebApiPath + "getclientversion", 0);
