@@ -270,6 +270,9 @@ class Main final : public lobby::LobbyHost, public table::TableHost {
     double lastTurnNo_ = 0;
     // The open tables at which the player must act; a table's mark goes with it when it leaves the list.
     std::vector<const table::TableModule*> waiting_;
+    // The table the switcher's mark stands for: the one in front, or the last one in front while the
+    // lobby is. Never read through: a table that has gone is only looked for, not found.
+    const table::TableModule* marked_ = nullptr;
 
     // tournaments
     bool startTourneyTBL_ = false;

@@ -123,12 +123,14 @@ void Main::BlinkTableOnTurn(double tableId) {
 
 void Main::showEntryMarks() {
     if (!switcher_) return;
-    // The mark of the table in front goes with it as well.
-    const auto front = std::find(tableRoots_.begin(), tableRoots_.end(), inFront_);
-    if (inFront_ && front != tableRoots_.end()) {
-        const int entry = static_cast<int>(front - tableRoots_.begin()) + 1;
-        switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(entry);
-    }
+    // The mark of the table in front goes with it as well; with the table it stood for gone, it shows
+    // no entry rather than one the table has left, empty or another table's.
+    if (inFront_) marked_ = inFront_;
+    const auto marked = std::find(tableRoots_.begin(), tableRoots_.end(), marked_);
+    platform::NodeRef mark = switcher_.child(QStringLiteral("currentTableMC"));
+    const bool shown = marked_ && marked != tableRoots_.end();
+    mark.setVisible(shown);
+    if (shown) mark.gotoAndStop(static_cast<int>(marked - tableRoots_.begin()) + 1);
     for (int k = 1; k <= kEntries; ++k) {
         const bool lit = k <= static_cast<int>(tableRoots_.size()) &&
                          std::find(waiting_.begin(), waiting_.end(), tableRoots_.at(k - 1)) != waiting_.end();

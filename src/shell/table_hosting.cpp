@@ -98,7 +98,7 @@ void Main::tableLoadComplete(const Request& r) {
     inFront_ = raw;
     setFront(false);
     addActiveTablePopUp();
-    if (switcher_) switcher_.child(QStringLiteral("currentTableMC")).gotoAndStop(slot);
+    showEntryMarks();
     keepBoxesInSight();
     // The table is in front before the next load is asked for, so that a refusal's pop-up takes the
     // table's layout and stands over the switcher.
@@ -166,6 +166,7 @@ void Main::removeTable(int index) {
     activeTables_.erase(activeTables_.begin() + index);
     tableRoots_.erase(tableRoots_.begin() + index);
     if (inFront_ == root) inFront_ = nullptr;
+    if (marked_ == root) marked_ = nullptr;
     std::erase(waiting_, root);
     showEntryMarks();
     root->shutDown();

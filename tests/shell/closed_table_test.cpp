@@ -55,6 +55,29 @@ struct DrawnShell {
         return true;
     }
     int glow(int entry) const { return rig.find(QStringLiteral("turnGlowMC%1").arg(entry)).state(); }
+    // Which of the lobby's switcher entries the gold pointer of the table in front is drawn beside:
+    // the pixels of its colour just left of each entry's middle.
+    std::vector<bool> pointedAt() {
+        const QImage shot = rig.display.grab().convertToFormat(QImage::Format_RGB32);
+        std::vector<bool> drawn;
+        for (int entry = 1; entry <= 3; ++entry) {
+            const QRectF box = rig.find(QStringLiteral("active%1").arg(entry)).stageBounds();
+            int gold = 0;
+            for (double x = box.left() - kPointerReach; x < box.left() + kPointerReach; x += 1)
+                for (double y = box.center().y() - kPointerReach; y < box.center().y() + kPointerReach;
+                     y += 1) {
+                    const QPoint at = rig.display.stageToWindow({x, y}).toPoint();
+                    gold += shot.rect().contains(at) && isPointerGold(shot.pixelColor(at));
+                }
+            drawn.push_back(gold > kPointerPixels);
+        }
+        return drawn;
+    }
+    static constexpr double kPointerReach = 12;
+    static constexpr int kPointerPixels = 20;
+    static bool isPointerGold(const QColor& c) {
+        return c.red() > 220 && c.green() > 190 && c.blue() > 110 && c.blue() < 170;
+    }
 };
 
 TEST(ClosedPointTable, SaysWhyStopsItsClockAndLeaveTakesItAway) {
@@ -236,6 +259,35 @@ TEST(TurnMarks, FollowTheirTablesWhenAnEarlierTableCloses) {
     EXPECT_EQ(s.glow(1), kGlowOn);
     EXPECT_EQ(s.glow(2), kGlowOff);
     testing_support::shoot(s.rig.display, QStringLiteral("switcher-mark-follows-table"));
+}
+
+// The lobby's switcher points at the table last in front, at the entry it stands at now; once that
+// table has gone it points at none, neither at the entry left empty nor at another table.
+TEST(SwitcherMark, PointsAtTheTableLastInFrontAndAtNoneOnceItHasGone) {
+    DrawnShell s;
+    s.sitAt(101, table::kDealStem, kDealPort);
+    s.sitAt(102, table::kPointStem, kPointPort);
+    s.sitAt(103, table::kPoolStem, kPoolPort);
+    ASSERT_TRUE(s.rig.tap("active2"));
+    ASSERT_TRUE(s.tapOnTable(1, "lobbyBtn"));
+    ASSERT_TRUE(s.rig.tap("ActiveTables"));
+    EXPECT_EQ(s.pointedAt(), (std::vector<bool>{false, true, false}));
+    // The Deal table before it closes: the Point table moves up, and the pointer with it.
+    s.server(kDealPort, "SUSPEND|asha!");
+    ASSERT_TRUE(s.rig.tap("msgOkBtn"));
+    ASSERT_EQ(s.rig.shell.ActiveTables(), (std::vector<int>{102, 103}));
+    if (!s.rig.shows("ActiveTablesTab")) {
+        ASSERT_TRUE(s.rig.tap("ActiveTables"));
+    }
+    EXPECT_EQ(s.pointedAt(), (std::vector<bool>{true, false, false}));
+    // The Point table is left: the pointer goes with it.
+    ASSERT_TRUE(s.rig.tap("active1"));
+    ASSERT_TRUE(s.tapOnTable(0, "leavetabletButton"));
+    ASSERT_TRUE(s.tapOnTable(0, "leavetableYes"));
+    ASSERT_EQ(s.rig.shell.ActiveTables(), (std::vector<int>{103}));
+    ASSERT_TRUE(s.rig.tap("ActiveTables"));
+    EXPECT_EQ(s.pointedAt(), (std::vector<bool>{false, false, false}));
+    testing_support::shoot(s.rig.display, QStringLiteral("switcher-mark-gone-with-its-table"));
 }
 
 }  // namespace
