@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "link/command.h"
 #include "support/real_client.h"
@@ -50,52 +51,56 @@ bool logInToTheTableList(testing_support::RealClient& client) {
            client.until([&] { return client.shell.lobbyScreen() && client.shows("row0"); });
 }
 
-TEST(RealClient, FromTheFirstScreenToATable) {
+// A client logged in to the stand-in's lobby, which the test takes on from its table list.
+struct RealClient : ::testing::Test {
     Standin standin;
-    ASSERT_TRUE(standin.start());
     platform::Clock clock{platform::Clock::Mode::Manual};
-    testing_support::RealClient client(standin.settings, clock);
-    ASSERT_TRUE(logInToTheTableList(client));
-    EXPECT_EQ(client.shell.state().RUserName, "asha");
+    std::unique_ptr<testing_support::RealClient> client;
 
-    client.tapRow(0);
-    ASSERT_TRUE(client.until([&] { return client.table() && client.table()->model(); }));
+    void SetUp() override {
+        ASSERT_TRUE(standin.start());
+        client = std::make_unique<testing_support::RealClient>(standin.settings, clock);
+        ASSERT_TRUE(logInToTheTableList(*client));
+    }
+    // Taps the list's first row; true once its table knows its type and its players.
+    bool seatedAtTheFirstRow() {
+        client->tapRow(0);
+        return client->until([&] {
+            const table::Rummy_Model* model = client->table() ? client->table()->model() : nullptr;
+            return model && model->gettabletypeArray() && model->getplayerArray();
+        });
+    }
+};
+
+TEST_F(RealClient, FromTheFirstScreenToATable) {
+    EXPECT_EQ(client->shell.state().RUserName, "asha");
 #if STANDIN_SEAT_STEP
-    EXPECT_TRUE(client.until([&] {
-        const table::Rummy_Model* model = client.table()->model();
-        return model && model->gettabletypeArray() && model->getplayerArray();
-    }));
+    EXPECT_TRUE(seatedAtTheFirstRow());
+#else
+    client->tapRow(0);
+    EXPECT_TRUE(client->until([&] { return client->table() && client->table()->model(); }));
 #endif
 }
 
 #if STANDIN_SEAT_STEP
 // The operator disables a Point table that the player sits at: the table stays in sight with its clock
 // stopped and says it is closed, and Leave, tapped through the window, takes it away.
-TEST(RealClient, APointTableTheOperatorDisablesSaysSoAndLeaveTakesItAway) {
-    Standin standin;
-    ASSERT_TRUE(standin.start());
-    platform::Clock clock{platform::Clock::Mode::Manual};
-    testing_support::RealClient client(standin.settings, clock);
-    ASSERT_TRUE(logInToTheTableList(client));
-    client.tapRow(0);
-    ASSERT_TRUE(client.until([&] {
-        const table::Rummy_Model* model = client.table() ? client.table()->model() : nullptr;
-        return model && model->gettabletypeArray() && model->getplayerArray();
-    }));
-    ASSERT_EQ(client.table()->GmID(), 12);
+TEST_F(RealClient, APointTableTheOperatorDisablesSaysSoAndLeaveTakesItAway) {
+    ASSERT_TRUE(seatedAtTheFirstRow());
+    ASSERT_EQ(client->table()->GmID(), 12);
     // The chat line the stand-in takes as the operator's order.
-    table::Rummy_Model& model = *client.table()->model();
+    table::Rummy_Model& model = *client->table()->model();
     const auto line = wire::buildCommand(wire::Form::Game, QStringLiteral("MSG"),
                                          {QString::number(model.GetTABLEID()), QStringLiteral("/disable")});
     ASSERT_TRUE(line);
     model.SetSendCMD(*line);
-    ASSERT_TRUE(client.until(
-        [&] { return client.view()->panels().message() == table::view::MsgState::ClosedByServer; }));
-    EXPECT_FALSE(client.view()->turnClock().running());
-    ASSERT_TRUE(client.display.tap(QStringLiteral("leavetabletButton")));
-    ASSERT_TRUE(client.until([&] { return client.shows("leavetableYes"); }));
-    ASSERT_TRUE(client.display.tap(QStringLiteral("leavetableYes")));
-    EXPECT_TRUE(client.until([&] { return client.shell.TableRootArray().empty(); }));
+    ASSERT_TRUE(client->until(
+        [&] { return client->view()->panels().message() == table::view::MsgState::ClosedByServer; }));
+    EXPECT_FALSE(client->view()->turnClock().running());
+    ASSERT_TRUE(client->display.tap(QStringLiteral("leavetabletButton")));
+    ASSERT_TRUE(client->until([&] { return client->shows("leavetableYes"); }));
+    ASSERT_TRUE(client->display.tap(QStringLiteral("leavetableYes")));
+    EXPECT_TRUE(client->until([&] { return client->shell.TableRootArray().empty(); }));
 }
 #endif
 
