@@ -290,12 +290,14 @@ Item {
         Item {
             readonly property bool bottomEdge: parent.y + parent.originY > 900
             readonly property bool rightEdge: parent.x + parent.originX > 1500
+            readonly property bool rightHalf: parent.x + parent.originX > 960
             visible: parent.stateNo === 2
             // Clear of the avatar and the extra-time marker round it: above them at the seat on the
             // bottom edge, under them at the seat on the right edge (the add-cash button stands beyond
-            // the plate), and under the plate elsewhere, clear of the deck row's captions beneath the top
-            // seats and of the discards icon beneath the seat on the left edge.
-            x: bottomEdge || rightEdge ? 0 : 134
+            // the plate), and under the plate elsewhere: clear of the discards icon beneath the seat on
+            // the left edge, and of the deck row's captions and places beneath the top seats, which
+            // leave room further right on the right half of the table and further left on the left.
+            x: bottomEdge || rightEdge ? 0 : rightHalf ? 158 : 134
             y: bottomEdge ? -50 : rightEdge ? 144 : 124
             width: 140; height: 46
             RoundRect {
@@ -337,7 +339,7 @@ Item {
         property real originX: 26
         property real originY: 26
         property bool hitSelf: false
-        readonly property bool byFacts: x + originX < 830 && y + originY < 170
+        readonly property bool byFacts: x + originX < 830 && y + originY < 140
         x: root.offTable; y: 0
         width: 52; height: 52
         RoundRect {
@@ -752,13 +754,16 @@ Item {
         TickBox {
             objectName: "LastGameCheckBox"
             words: "Leave after this game"
-            x: 12; y: 130
+            // Narrow enough that the information button beside it stays clear of the dealer button at
+            // the seat on its right.
+            width: 234
+            x: 8; y: 130
         }
         Button {
             objectName: "lastGameInfo"
             kind: "bare"
             width: 72; height: 120
-            x: 266; y: 130
+            x: 244; y: 130
             RoundRect {
                 width: 56; height: 56; radius: 28
                 x: 8; y: 32

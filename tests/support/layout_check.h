@@ -67,7 +67,7 @@ inline const Allowed kAllowed[] = {
     {QRegularExpression(QStringLiteral("^timerBlink$")), QRegularExpression(QStringLiteral("^Circular_mc$")),
      "the extra-time marker rings the turn ring"},
     {QRegularExpression(QStringLiteral("^DealerBtn$")),
-     QRegularExpression(QStringLiteral("^(SeatNo_\\d|Circular_mc)$")),
+     QRegularExpression(QStringLiteral("^(SeatNo_\\d|Circular_mc|timerBlink)$")),
      "the dealer button is a badge on the rim of its seat's avatar, as the seat's dropped mark is"},
 };
 
