@@ -289,12 +289,16 @@ Item {
         width: 140; height: 140
         Item {
             readonly property bool bottomEdge: parent.y + parent.originY > 900
-            readonly property bool leftEdge: parent.x + parent.originX < 200
+            readonly property bool rightEdge: parent.x + parent.originX > 1500
+            readonly property bool rightHalf: parent.x + parent.originX > 960
             visible: parent.stateNo === 2
-            // Under the avatar, except at the seat on the bottom edge, where it goes above, and at the
-            // seat on the left edge, where it goes under the plate, clear of the discards icon.
-            x: leftEdge ? 90 : 0
-            y: bottomEdge ? -36 : leftEdge ? 122 : 104
+            // Clear of the avatar and the extra-time marker round it: above them at the seat on the
+            // bottom edge, under them at the seat on the right edge (the add-cash button stands beyond
+            // the plate), and under the plate elsewhere: clear of the discards icon beneath the seat on
+            // the left edge, and of the deck row's captions and places beneath the top seats, which
+            // leave room further right on the right half of the table and further left on the left.
+            x: bottomEdge || rightEdge ? 0 : rightHalf ? 158 : 134
+            y: bottomEdge ? -50 : rightEdge ? 144 : 124
             width: 140; height: 46
             RoundRect {
                 objectName: "blink"
@@ -328,24 +332,32 @@ Item {
             }
         }
     }
-    RoundRect {
+    // The dealer button: a badge on the top left of the dealer's avatar, but at the top seat, where the
+    // table's facts box stands there, on its bottom left, under the box.
+    Item {
         objectName: "DealerBtn"
         property real originX: 26
         property real originY: 26
         property bool hitSelf: false
+        readonly property bool byFacts: x + originX < 830 && y + originY < 140
         x: root.offTable; y: 0
         width: 52; height: 52
-        radius: 26
-        color: Theme.card
-        border.width: 4
-        border.color: Theme.goldDark
-        PlainText {
-            anchors.fill: parent
-            text: "D"
-            font.pixelSize: 30
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.ink
+        RoundRect {
+            x: parent.byFacts ? -37 : 0
+            y: parent.byFacts ? 46 : 0
+            width: 52; height: 52
+            radius: 26
+            color: Theme.card
+            border.width: 4
+            border.color: Theme.goldDark
+            PlainText {
+                anchors.fill: parent
+                text: "D"
+                font.pixelSize: 30
+                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.ink
+            }
         }
     }
 
@@ -592,7 +604,8 @@ Item {
         property int stateCount: 3
         property bool hitSelf: false
         visible: !root.isPoint
-        x: 1740; y: 8
+        // Under the settings button's caption: beside the button it stood on the button's disc.
+        x: 1696; y: 132
         width: 36; height: 36
         RoundRect {
             anchors.fill: parent
@@ -741,13 +754,16 @@ Item {
         TickBox {
             objectName: "LastGameCheckBox"
             words: "Leave after this game"
-            x: 12; y: 130
+            // Narrow enough that the information button beside it stays clear of the dealer button at
+            // the seat on its right.
+            width: 234
+            x: 8; y: 130
         }
         Button {
             objectName: "lastGameInfo"
             kind: "bare"
             width: 72; height: 120
-            x: 266; y: 130
+            x: 244; y: 130
             RoundRect {
                 width: 56; height: 56; radius: 28
                 x: 8; y: 32

@@ -1,9 +1,10 @@
 #pragma once
 // Whether a screen reads whole and its controls stand apart. A text is cut when its laid-out lines do
 // not fit its box: elided, or wider or taller than the box. A control (a named item hit as one piece: a
-// button, an icon, a seat, a row) is drawn over another part when what it draws covers what that part
-// draws and both show there: nothing else hides the place. The ground a screen stands on, and a cover
-// over the whole window, are no parts to be drawn over.
+// button, a seat, a row; or an icon that takes no taps: a marker, a timer, the dealer button) is drawn
+// over another part when what it draws covers what that part draws and both show there: nothing else
+// hides the place. The ground a screen stands on, and a cover over the whole window, are no parts to be
+// drawn over.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 #include "platform/display.h"
 #include "platform/display_node_access.h"
+#include "platform/display_node_data.h"
 #include "platform/input_hit.h"
 
 namespace testing_support {
@@ -59,6 +61,55 @@ inline const Allowed kAllowed[] = {
     {QRegularExpression(QStringLiteral("^btnIMBack$")), QRegularExpression(QStringLiteral("^NewGrpMC$")),
      "never shown together: the I'm-back button is for a player out of the hand, the new-group target "
      "shows only while the player drags a card of the hand (a picture of the layout shows every extra)"},
+    {QRegularExpression(QStringLiteral("^(Circular_mc|timerBlink)$")),
+     QRegularExpression(QStringLiteral("^SeatNo_\\d$")),
+     "the turn ring and the extra-time marker ring the avatar of the seat whose turn runs"},
+    {QRegularExpression(QStringLiteral("^timerBlink$")), QRegularExpression(QStringLiteral("^Circular_mc$")),
+     "the extra-time marker rings the turn ring"},
+    {QRegularExpression(QStringLiteral("^DealerBtn$")),
+     QRegularExpression(QStringLiteral("^(SeatNo_\\d|Circular_mc|timerBlink)$")),
+     "the dealer button is a badge on the rim of its seat's avatar, as the seat's dropped mark is"},
+};
+
+// Icons that take no taps, yet stand on the screen as a button does: the turn's ring, timer and
+// extra-time marker and the dealer button at the table, the sound mark by its buttons, the validity marks
+// over the hand's groups. The seat's glow is no icon: a glow only tints what lies beneath.
+inline const QRegularExpression kIcons(
+    QStringLiteral("^(DealerBtn|blinktimer|timerBlink|Circular_mc|snd_mc|validness_\\d)$"));
+
+inline bool isIcon(const QQuickItem* item) {
+    return kIcons.match(item->objectName()).hasMatch();
+}
+
+// Whether `item` stands apart as one piece: a control hit as one, or an icon.
+inline bool isControl(platform::Display& display, const QQuickItem* item) {
+    return isIcon(item) || !platform::NodeAccess::ref(&display, const_cast<QQuickItem*>(item)).hitChildren();
+}
+
+// While it lives, every icon under a root, and each named part of one, counts as drawing: what passes
+// taps on is otherwise taken for a tint (a glow, a dim cover) and left out of what a screen draws.
+class IconsDrawn {
+  public:
+    explicit IconsDrawn(const QQuickItem* root) { mark(root, false); }
+    ~IconsDrawn() {
+        for (platform::NodeData* d : marked_)
+            d->hitSelf = false;
+    }
+    IconsDrawn(const IconsDrawn&) = delete;
+    IconsDrawn& operator=(const IconsDrawn&) = delete;
+
+  private:
+    void mark(const QQuickItem* item, bool inIcon) {
+        inIcon = inIcon || isIcon(item);
+        if (inIcon && !item->objectName().isEmpty()) {
+            platform::NodeData* d = platform::NodeData::of(const_cast<QQuickItem*>(item));
+            if (!d->hitSelf) marked_.push_back(d);
+            d->hitSelf = true;
+        }
+        for (const QQuickItem* kid : item->childItems())
+            mark(kid, inIcon);
+    }
+    std::vector<platform::NodeData*> marked_;
 };
 
 inline bool isCard(const QQuickItem* item) {
@@ -124,7 +175,7 @@ inline const QQuickItem* ownerOf(platform::Display& display, const QQuickItem* i
     for (const QQuickItem* up = item; up && up != stage; up = up->parentItem()) {
         if (up->objectName().isEmpty()) continue;
         if (!named) named = up;
-        if (!platform::NodeAccess::ref(&display, const_cast<QQuickItem*>(up)).hitChildren()) control = up;
+        if (isControl(display, up)) control = up;
     }
     return control ? control : named;
 }
@@ -148,6 +199,7 @@ struct Drawing {
 
 inline Drawing drawingOf(platform::Display& display, const QQuickItem* stage, const QRectF& window) {
     Drawing d;
+    const IconsDrawn icons(stage);
     for (platform::DrawnPart part : platform::drawnParts(stage)) {
         part.box &= window;
         const QQuickItem* owner = ownerOf(display, part.item, stage);
@@ -181,9 +233,6 @@ inline bool coveredWhole(const Drawing& d, const QQuickItem* owner, size_t first
 // The controls drawn over another part where both show, as "control over part at (x, y)".
 inline QStringList controlsOver(platform::Display& display, Drawing& d, const QQuickItem* stage,
                                 const QRectF& window, double touch) {
-    const auto isControl = [&](const QQuickItem* o) {
-        return !platform::NodeAccess::ref(&display, const_cast<QQuickItem*>(o)).hitChildren();
-    };
     // A strip that stands over a screen without covering it, as the tables' switcher does over a table,
     // is drawn over what lies beneath as a control is: its panel, not only its entries.
     const auto floats = [&](const QQuickItem* o) {
@@ -196,13 +245,13 @@ inline QStringList controlsOver(platform::Display& display, Drawing& d, const QQ
     std::map<std::pair<const QQuickItem*, const QQuickItem*>, std::pair<QRegion, size_t>> meetings;
     for (size_t j = 0; j < d.parts.size(); ++j) {
         const QQuickItem* over = d.owners[j];
-        if (!isControl(over) && !floats(over)) continue;
+        if (!isControl(display, over) && !floats(over)) continue;
         for (size_t i = 0; i < j; ++i) {
             const QQuickItem* under = d.owners[i];
             // A control stands on its holder, on a screen's ground or cover, and on a part that holds
             // all its drawing, as a button on a panel does.
             if (under == over || ground(under) || holds(under, over) || d.parts[i].box == window) continue;
-            if (!isControl(under) && d.boxes[under].contains(d.boxes[over])) continue;
+            if (!isControl(display, under) && d.boxes[under].contains(d.boxes[over])) continue;
             const QRectF both = d.parts[i].box & d.parts[j].box;
             if (both.width() <= touch || both.height() <= touch || allowed(over, under)) continue;
             auto& meeting = meetings.try_emplace({under, over}, QRegion(), i).first->second;

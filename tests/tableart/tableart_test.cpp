@@ -631,6 +631,28 @@ TEST_F(TableArtTest, Pictures) {
         identity(table, variant);
         shoot(QStringLiteral("RummyBg_Mc-variant%1").arg(variant));
     }
+    // The turn's marks and the dealer button at each of the six places, where the table puts them: the
+    // timer on the seat, the dealer button up and left of it; clear of each other and of what stands
+    // round every place, in every variant.
+    const QPointF places[] = {{828, 1012}, {1638, 361}, {1315, 193}, {863, 150}, {407, 193}, {85, 361}};
+    for (int variant = 1; variant <= kVariants; ++variant)
+        for (int place = 0; place < 6; ++place) {
+            Node table = onTable("RummyBg_Mc");
+            table.gotoAndStop(variant);
+            identity(table, variant);
+            seatPlayers(table);
+            const QPointF at = places[place];
+            NodeRef timer = table.child("blinktimer");
+            timer.setPosition(at);
+            timer.gotoAndStop(2);
+            timer.child("playertime_txt").setText("18");
+            timer.child("extratime_txt").setText("30");
+            table.child("Circular_mc").setPosition(at);
+            table.child("timerBlink").setPosition(at);
+            table.child("timerBlink").setVisible(true);
+            table.child("DealerBtn").setPosition(at + QPointF(-60, -30));
+            shoot(QStringLiteral("RummyBg_Mc-turn-%1-at-%2").arg(variant).arg(place + 1));
+        }
     {
         Node table = onTable("RummyBg_Mc");
         seatPlayers(table);
