@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegion>
+#include <QSGFlatColorMaterial>
+#include <QSGGeometryNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <algorithm>
@@ -16,7 +18,6 @@
 namespace platform {
 namespace {
 constexpr const char* kUri = "Rummy.Display";
-constexpr const char* kShapeUrl = "qrc:/qml/Rummy/Display/ArcShape.qml";
 constexpr int kFullTurn = 360;
 constexpr int kPieces = 8;
 constexpr int kPieceSpan = kFullTurn / kPieces;
@@ -92,6 +93,42 @@ class PieceNode : public QSGRenderNode {
     QPainterPath path_;
     QRectF bounds_;
 };
+
+// The band as one strip of triangles, for a GPU to fill: a pair of points, outer and inner edge, at
+// every whole degree it covers. The window's samples smooth its edges.
+class BandNode : public QSGGeometryNode {
+  public:
+    BandNode() : geometry_(QSGGeometry::defaultAttributes_Point2D(), 0) {
+        geometry_.setDrawingMode(QSGGeometry::DrawTriangleStrip);
+        setGeometry(&geometry_);
+        setMaterial(&material_);
+    }
+
+    // Takes a new look; false if it draws what it drew.
+    bool take(const PieceLook& look) {
+        if (look == look_) return false;
+        look_ = look;
+        const int degrees = look.to > look.from && look.outer > 0 ? look.to - look.from : 0;
+        geometry_.allocate(degrees > 0 ? 2 * (degrees + 1) : 0);
+        QSGGeometry::Point2D* at = geometry_.vertexDataAsPoint2D();
+        for (int d = 0; degrees > 0 && d <= degrees; ++d) {
+            // Counter-clockwise as seen, where y runs down.
+            const double a = (look.from + d) * M_PI / 180;
+            const QPointF way(std::cos(a), -std::sin(a));
+            const QPointF outer = look.centre + look.outer * way, inner = look.centre + look.inner * way;
+            at[2 * d].set(float(outer.x()), float(outer.y()));
+            at[2 * d + 1].set(float(inner.x()), float(inner.y()));
+        }
+        material_.setColor(look.color);
+        markDirty(DirtyGeometry | DirtyMaterial);
+        return true;
+    }
+
+  private:
+    QSGGeometry geometry_;
+    QSGFlatColorMaterial material_;
+    PieceLook look_;
+};
 }  // namespace
 
 int wholeDegrees(double degrees) {
@@ -141,15 +178,20 @@ void Arc::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* Arc::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    const QPointF centre(width() / 2, height() / 2);
+    const double outer = std::max(0.0, radius_);
+    const double inner = std::clamp(radius_ - thickness_, 0.0, outer);
+    if (!drawnBySoftware()) {
+        auto* band = old ? static_cast<BandNode*>(old) : new BandNode;
+        band->take({0, drawn_, centre, outer, inner, color_});
+        return band;
+    }
     QSGNode* root = old;
     if (!root) {
         root = new QSGNode;
         for (int k = 0; k < kPieces; ++k)
             root->appendChildNode(new PieceNode(window()));
     }
-    const QPointF centre(width() / 2, height() / 2);
-    const double outer = std::max(0.0, radius_);
-    const double inner = std::clamp(radius_ - thickness_, 0.0, outer);
     int from = 0;
     for (QSGNode* n = root->firstChild(); n; n = n->nextSibling(), from += kPieceSpan) {
         const bool goesOn = drawn_ > from + kPieceSpan || drawn_ == kFullTurn;
@@ -163,12 +205,7 @@ QSGNode* Arc::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 void registerArc() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        if (drawnBySoftware())
-            qmlRegisterType<Arc>(kUri, 1, 0, "Arc");
-        else
-            qmlRegisterType(QUrl(QString::fromLatin1(kShapeUrl)), kUri, 1, 0, "Arc");
-    });
+    std::call_once(once, [] { qmlRegisterType<Arc>(kUri, 1, 0, "Arc"); });
 }
 
 }  // namespace platform

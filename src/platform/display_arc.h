@@ -4,9 +4,11 @@
 // ring). `radius` is the band's outer edge and `thickness` its width inward; `color` fills it.
 //
 // It is a shape of its own, not a picture seen through a mask: without a GPU nothing masks. With a GPU
-// it is a stroked Shape. Drawn by the software renderer, the band is eight pieces of an eighth of a turn
-// each, every one with a box of its own: a sweep that changes redraws the one piece at its free end and
-// what lies beneath that piece's box, not the whole ring and the seat under it.
+// it is one strip of triangles, not a Shape: Qt 6.4 now and then leaves a Shape that stands over a
+// seat's other shapes out of a frame, and the ring would be missing. Drawn by the software renderer, the band
+// is eight pieces of an eighth of a turn each, every one with a box of its own: a sweep that changes redraws
+// the one piece at its free end and what lies beneath that piece's box, not the whole ring and the seat under
+// it.
 
 #include <QColor>
 #include <QQuickItem>
@@ -53,8 +55,7 @@ class Arc : public QQuickItem {
 // The whole degrees an arc of `degrees` draws: 0 to 360, and 0 for an angle that is no number.
 int wholeDegrees(double degrees);
 
-// Makes Arc known to the assets, as this item or, where the scene is drawn with a GPU, as a Shape.
-// Once per program, before the first asset is made.
+// Makes Arc known to the assets. Once per program, before the first asset is made.
 void registerArc();
 
 }  // namespace platform

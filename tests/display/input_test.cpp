@@ -316,7 +316,7 @@ TEST_F(InputTest, TextFieldsTakeTextFocusLimitsAndEnter) {
 // nothing, and the focus leaves it.
 TEST_F(InputTest, OnlyAFieldOnScreenTakesTheFocusAndTheKeys) {
     display.show();
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    SKIP_WITHOUT_KEYBOARD();
     auto type = [](const QString& text) {
         QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &e);

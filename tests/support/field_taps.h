@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QStyleHints>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -119,13 +120,22 @@ inline int distance(QRgb a, const QColor& b) {
         {std::abs(qRed(a) - b.red()), std::abs(qGreen(a) - b.green()), std::abs(qBlue(a) - b.blue())});
 }
 
-// The window's pixels of a rectangle in the field's own units, `in` pixels in from each side (a blend at
-// an edge is neither side's); none where that leaves nothing.
+// How far a smoothed edge reaches into the pixels beside it: on a GPU, half a pixel to either side of
+// wherever the edge falls, also just short of a pixel's border.
+inline constexpr double kEdgeReach = 0.5;
+
+// The window's pixels that lie wholly within a rectangle in the field's own units, `in` pixels in from
+// each side less what a smoothed edge reaches (a blend at an edge is neither side's); none where that
+// leaves nothing.
 inline QRect inWindow(const platform::Display& display, const platform::NodeRef& field, const QRectF& local,
                       int in = 1) {
     const QPointF a = display.stageToWindow(field.toStage(local.topLeft()));
     const QPointF b = display.stageToWindow(field.toStage(local.bottomRight()));
-    const QRect inside = QRectF(a, b).normalized().toAlignedRect().adjusted(in, in, -in, -in);
+    const QRectF box = QRectF(a, b).normalized();
+    const double off = in - kEdgeReach;
+    const QRect inside(
+        QPoint(int(std::ceil(box.left() + off)), int(std::ceil(box.top() + off))),
+        QPoint(int(std::floor(box.right() - off)) - 1, int(std::floor(box.bottom() - off)) - 1));
     return inside.isValid() ? inside : QRect();
 }
 

@@ -26,6 +26,8 @@ Item {
     height: 140
     // The plate ends short of the box, so that the seat at the table's right edge shows all of it.
     readonly property real plateW: 222
+    // Across the puck's face, which ends under its rim: beyond the corners of the square picture.
+    readonly property real puckFace: 116
 
     readonly property bool taken: stateNo >= 2 && stateNo <= 8 && stateNo !== 7
     readonly property bool open: stateNo === 7
@@ -82,17 +84,15 @@ Item {
                 color: Theme.textOnGold
             }
         }
+        // The puck's face, up to under its rim, which is drawn over the picture's cover.
         RoundRect {
-            id: puck
             visible: root.taken
-            x: root.originX - 60
-            y: root.originY - 60
-            width: 120
-            height: 120
-            radius: 60
+            x: root.originX - root.puckFace / 2
+            y: root.originY - root.puckFace / 2
+            width: root.puckFace
+            height: root.puckFace
+            radius: root.puckFace / 2
             color: Theme.surface
-            border.width: 4
-            border.color: root.rimColour
         }
         // The stand-in face shown until a picture arrives.
         Item {
@@ -121,16 +121,29 @@ Item {
             width: 80
             height: 80
         }
-        // Rounds the square picture: the puck's colour fills the corners outside the circle.
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeWidth: -1
-                strokeColor: "transparent"
-                fillColor: Theme.surface
-                fillRule: ShapePath.OddEvenFill
-                PathSvg { path: "M-1 -1 L81 -1 L81 81 L-1 81 Z M40 0 A40 40 0 1 0 40.01 0 Z" }
-            }
+        // Rounds the square picture: a band of the puck's colour from the picture's circle out past its
+        // corners covers them. (A Shape with a hole would do, but a GPU now and then leaves it out of a
+        // frame, and the square's corners would flicker.)
+        RoundRect {
+            x: 40 - root.puckFace / 2
+            y: 40 - root.puckFace / 2
+            width: root.puckFace
+            height: root.puckFace
+            radius: root.puckFace / 2
+            color: "transparent"
+            border.width: (root.puckFace - 80) / 2
+            border.color: Theme.surface
+        }
+        // The puck's rim.
+        RoundRect {
+            x: -20
+            y: -20
+            width: 120
+            height: 120
+            radius: 60
+            color: "transparent"
+            border.width: 4
+            border.color: root.rimColour
         }
     }
 
