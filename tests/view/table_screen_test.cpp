@@ -1,6 +1,12 @@
 // The screen's buttons on the real table layout, through the real view, model and controller.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+
 #include "view_fixture.h"
 
 namespace table::view {
@@ -69,6 +75,22 @@ TEST(TableScreen, DisablingTheSeatsHidesTheFreeOnes) {
     }
 }
 
+// Waits until every shown window is exposed. An X display with no window manager tells of a window's
+// state as it was set before the window was mapped, and does so ahead of the window's first exposure:
+// a state asked for before that news has come is undone by it, where a window manager would confirm it.
+void untilExposed() {
+    constexpr int kWaitMs = 5000;
+    QElapsedTimer waited;
+    waited.start();
+    const auto allExposed = [] {
+        const QWindowList windows = QGuiApplication::allWindows();
+        return std::all_of(windows.begin(), windows.end(),
+                           [](const QWindow* w) { return !w->isVisible() || w->isExposed(); });
+    };
+    while (!allExposed() && waited.elapsed() < kWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 TEST(TableScreen, TheFullScreenSwitchByVariant) {
     TableFixture point(wire::Variant::Point);
     point.view->edges().MaxMinScreen();
@@ -81,6 +103,7 @@ TEST(TableScreen, TheFullScreenSwitchByVariant) {
     ASSERT_TRUE(pool.tap("resize_icon"));
     EXPECT_TRUE(pool.display.fullScreen());
     EXPECT_EQ(pool.find("resize_icon").state(), 2);
+    untilExposed();
     pool.tap("resize_icon");
     EXPECT_FALSE(pool.display.fullScreen());
     EXPECT_EQ(pool.find("resize_icon").state(), 1);
