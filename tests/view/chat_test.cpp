@@ -30,6 +30,13 @@ struct ChatTable : TableFixture {
     bool open() { return chat().isOpen() && chat().box().parent().valid(); }
     void type(const QString& text) { find("chat_mc/chat_txt").setText(text); }
     QStringList lines() { return sentSinceJoin().filter(QRegularExpression("^MSG\\|")); }
+    // Chat allowed and its box opened, in a window shown on screen, as keys and taps there need.
+    void openShown() {
+        server(kAllowed);
+        tap("open_chat");
+        display.show();
+        settle();
+    }
 };
 
 class Chat : public ::testing::TestWithParam<wire::Variant> {};
@@ -91,10 +98,7 @@ TEST_P(Chat, ALineGoesOutAsTypedButNeverWithWireOrControlCharacters) {
 
 TEST_P(Chat, EnterInTheFieldSendsTheLine) {
     ChatTable t(GetParam());
-    t.server(kAllowed);
-    t.tap("open_chat");
-    t.display.show();
-    t.settle();
+    t.openShown();
     t.tap("chat_mc/chat_txt");
     SKIP_WITHOUT_KEYBOARD();
     for (const auto& [key, text] : {std::pair{Qt::Key_H, "h"}, {Qt::Key_I, "i"}, {Qt::Key_Return, "\r"}}) {
@@ -178,10 +182,7 @@ TEST_P(Chat, AnOpenBoxSurvivesAReset) {
 // moment and lifted, gives the field the typing: beside its line of text, at the box's ends and corners.
 TEST_P(Chat, ATapAnywhereOnTheFieldsDrawnBoxTakesTheTyping) {
     ChatTable t(GetParam());
-    t.server(kAllowed);
-    t.tap("open_chat");
-    t.display.show();
-    t.settle();
+    t.openShown();
     testing_support::expectEverySpotTakesTheTyping(t, t.find("chat_mc/chat_txt"));
 }
 
